@@ -1,0 +1,75 @@
+#pragma once
+// Vector maths with the game's conventions: x right, y up, z forward; a positive yaw turns
+// clockwise seen from above (forward towards right). Euler angles are in degrees and compose
+// z first, then x, then y; read back they lie in [0, 360). Lerp and slerp clamp t to [0, 1].
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+using Mat4 = glm::mat4;
+
+inline constexpr float kPi = 3.14159265358979323846f;
+inline constexpr float kDeg2Rad = kPi / 180.0f;
+inline constexpr float kRad2Deg = 180.0f / kPi;
+
+inline constexpr Vec3 kRight{1, 0, 0};
+inline constexpr Vec3 kUp{0, 1, 0};
+inline constexpr Vec3 kForward{0, 0, 1};
+
+inline Quat IdentityQuat() { return Quat(1, 0, 0, 0); }
+
+// Rotation from Euler degrees (z, then x, then y).
+Quat Euler(float x, float y, float z);
+inline Quat Euler(const Vec3& e) { return Euler(e.x, e.y, e.z); }
+// The Euler degrees of a rotation, each in [0, 360).
+Vec3 EulerAngles(const Quat& q);
+Quat AngleAxis(float degrees, const Vec3& axis);
+// Rotation whose forward is `forward` and whose up is as close to `up` as possible; a zero
+// forward gives the identity.
+Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
+// Only the heading of a rotation: the yaw of its forward vector.
+Quat YawOnly(const Quat& q);
+// Angle in degrees between two rotations / two vectors (0 for a zero vector).
+float Angle(const Quat& a, const Quat& b);
+float Angle(const Vec3& a, const Vec3& b);
+// Signed angle from a to b about axis, in (-180, 180].
+float SignedAngle(const Vec3& a, const Vec3& b, const Vec3& axis);
+Quat Slerp(const Quat& a, const Quat& b, float t);
+Quat SlerpUnclamped(const Quat& a, const Quat& b, float t);
+Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
+Quat FromToRotation(const Vec3& from, const Vec3& to);
+
+float Clamp(float v, float lo, float hi);
+float Clamp01(float v);
+float Lerp(float a, float b, float t);
+float LerpUnclamped(float a, float b, float t);
+float InverseLerp(float a, float b, float v);
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t);
+Vec3 LerpUnclamped(const Vec3& a, const Vec3& b, float t);
+Vec4 Lerp(const Vec4& a, const Vec4& b, float t);
+float LerpAngle(float a, float b, float t);
+float DeltaAngle(float current, float target);
+float MoveTowards(float current, float target, float maxDelta);
+Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta);
+float Repeat(float t, float length);
+float PingPong(float t, float length);
+float SmoothStep(float from, float to, float t);
+float Sign(float v);  // 1 for v >= 0, -1 otherwise
+bool Approximately(float a, float b);
+float Magnitude(const Vec3& v);
+float SqrMagnitude(const Vec3& v);
+Vec3 Normalized(const Vec3& v);  // zero stays zero
+Vec3 ProjectOnPlane(const Vec3& v, const Vec3& normal);
+float Distance(const Vec3& a, const Vec3& b);
+Vec3 ClampMagnitude(const Vec3& v, float maxLength);
+
+// Whole-number rounding to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+long long RoundHalfEven(double v);
+inline int RoundToInt(double v) { return static_cast<int>(RoundHalfEven(v)); }
+
+}  // namespace engine
