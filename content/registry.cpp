@@ -1,12 +1,13 @@
 #include "content/registry.h"
 
-#include "engine/scene/scene_manager.h"
-
 namespace content {
 
 void RegisterGameContent() {
-  // Build order matters: scenes are also loaded by index.
-  engine::SceneManager::Register(kBootScene, [] {});
+  // Build order matters: scenes are also loaded by index, and the boot scene comes first.
+  RegisterBootContent();
+  RegisterAudioContent();
+  RegisterRenderDemo();
+  RegisterUiDemo();
 }
 
 }  // namespace content

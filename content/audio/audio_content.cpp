@@ -1,0 +1,7 @@
+#include "content/registry.h"
+
+namespace content {
+
+void RegisterAudioContent() {}
+
+}  // namespace content
