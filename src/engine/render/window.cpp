@@ -98,7 +98,7 @@ void Window::RequestFullScreen(bool fullscreen) {
 void Window::RequestVSync(int count) {
   int interval = count > 0 ? 1 : 0;
   if (SDL_GL_SetSwapInterval(interval) != 0) {
-    Log::Warning("vertical sync ", interval ? "on" : "off", " refused: ", SDL_GetError());
+    Log::Info("vertical sync ", interval ? "on" : "off", " refused: ", SDL_GetError());
     Screen::ReportVSync(SDL_GL_GetSwapInterval() != 0 ? 1 : 0);
     return;
   }
