@@ -33,7 +33,6 @@ class Camera : public Component {
   float depth = 0;                 // render order: lower first
   uint32_t cullingMask = ~0u;      // layers drawn
   Rect rect{0, 0, 1, 1};           // normalised viewport on the target
-  bool allowPostProcess = true;    // the post-processing pass applies when it draws to the screen
 
   // Per layer: beyond this distance from the camera (along its view), objects of that layer are
   // not drawn; 0 means no limit of its own (the far plane applies).
@@ -71,6 +70,7 @@ class Camera : public Component {
   static Camera* main();
   // Enabled cameras on active objects, in render order.
   static std::vector<Camera*> AllInOrder();
+  static void AllInOrder(std::vector<Camera*>& out);  // reuses out's storage
 
   void OnEnable() override;
   void OnDisable() override;
@@ -86,6 +86,7 @@ enum class LightType { Directional };
 // The scene's sun: the first enabled directional light lights everything lit.
 class Light : public Component {
  public:
+  ~Light() override { OnDisable(); }
   LightType type = LightType::Directional;
   Color color{1, 0.96f, 0.9f, 1};
   float intensity = 1;

@@ -83,15 +83,28 @@ class Font {
     Vec2 uvMin{0}, uvMax{0};
     bool hasBitmap = false;
   };
+  struct Item {
+    uint32_t codepoint;
+    Color color;
+    bool bold;
+    float advance;  // at the layout size, kerning with the next included
+  };
+  struct Line {
+    size_t begin, end;  // items [begin, end), trailing spaces excluded
+    float width;
+  };
   Font();
   const Glyph& GetGlyph(uint32_t codepoint, bool bold);
   bool Pack(int w, int h, int& x, int& y);
-  template <class Emit>
-  void Run(std::string_view text, const TextStyle& style, float maxWidth, Emit&& emit);
+  // Splits into items (tags read when rich) and breaks them into lines.
+  void Prepare(std::string_view text, const TextStyle& style, float maxWidth);
 
   std::unique_ptr<Face> regular_, bold_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::shared_ptr<Texture2D> atlas_;
+  std::vector<Item> items_;
+  std::vector<Line> lines_;
+  bool atlasFullLogged_ = false;
   int packX_ = 0, packY_ = 0, packRow_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// OpenGL 3.3 core through libepoxy; needs a current context (the window's).
+// OpenGL 3.3 core through libepoxy; needs a current context (the window's, or any other).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,7 +8,8 @@
 
 namespace engine {
 
-// Null with a log line when the context lacks what we need.
-std::unique_ptr<RenderDevice> MakeGlDevice(std::string* error = nullptr);
+// `present` shows the finished frame (the window's buffer swap). Null with `error` set when the
+// context lacks what we need or a shader of ours does not compile.
+std::unique_ptr<RenderDevice> MakeGlDevice(std::function<void()> present, std::string* error = nullptr);
 
 }  // namespace engine

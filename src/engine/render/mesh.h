@@ -50,7 +50,7 @@ class Mesh {
   // Empties every array (keeping their capacity).
   void Clear();
   void RecalculateBounds();
-  // Smooth normals: each vertex gets the normalised sum of its triangles' face normals.
+  // Smooth normals: each vertex gets the normalised, area-weighted sum of its triangles' normals.
   void RecalculateNormals();
   const Bounds& bounds() const { return bounds_; }
   void SetBounds(const Bounds& b) { bounds_ = b; }
@@ -63,6 +63,7 @@ class Mesh {
 
   // Back-end bookkeeping.
   uint32_t deviceHandle = 0;
+  uint32_t deviceSerial = 0;  // which device made the handle
   uint64_t deviceVersion = 0;
 
  private:

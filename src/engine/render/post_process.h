@@ -58,6 +58,7 @@ inline Vignette* PostProcessProfile::TryGet<Vignette>() { return &vignette; }
 
 class PostProcessVolume : public Component {
  public:
+  ~PostProcessVolume() override { OnDisable(); }
   PostProcessProfile& profile() { return profile_; }
   const PostProcessProfile& profile() const { return profile_; }
   // Whether any effect would change the picture.

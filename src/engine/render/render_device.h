@@ -78,10 +78,16 @@ class RenderDevice {
 
   // The device in use (null before one is made, and after it is gone).
   static RenderDevice* Current();
+  // Unique per device made in this process; resources remember which device holds them.
+  uint32_t serial() const { return serial_; }
 
  protected:
   RenderDevice();
   DeviceStats stats_;
+
+ private:
+  uint32_t serial_;
+  RenderDevice* previous_;
 };
 
 }  // namespace engine

@@ -25,44 +25,58 @@ struct RenderStats {
   int culled = 0;      // renderers skipped by frustum, mask or distance
 };
 
+// One draw of the frame, for tests and tools.
+struct DrawRecord {
+  DrawCommand command;
+  const Camera* camera = nullptr;  // null: not a camera's draw
+  const Renderer* renderer = nullptr;
+  int queue = 0;
+};
+
 class RenderSystem : public EngineSystem {
  public:
   explicit RenderSystem(std::unique_ptr<RenderDevice> device);
   ~RenderSystem() override;
 
   void Render() override;
+  // Serves capture requests, then presents.
   void EndFrame() override;
 
   RenderDevice& device() { return *device_; }
   const RenderStats& stats() const { return stats_; }
-  // The draws of the last camera rendered, in order (for tests and tools).
-  const std::vector<DrawCommand>& lastDraws() const { return lastDraws_; }
+  // The scene draws of the last frame, in the order they were made.
+  const std::vector<DrawRecord>& frameDraws() const { return frameDraws_; }
   Canvas2D& canvas() { return canvas_; }
 
-  // Renders one camera now into `target` (null: the camera's own target) at `superSize` times
-  // its size; used by captures and by tools.
+  // Renders one camera now into `target` (null: the camera's own target, or the screen).
   void RenderCamera(Camera& camera, RenderTexture* target);
 
   // The system of the current world, or null.
   static RenderSystem* Current();
 
-  // Capture requests (served after this frame's rendering).
+  // Writes the screen to `path` at the end of this frame (at superSize times its size).
   void RequestCapture(std::string path, int superSize);
-  bool hasRenderedFrame() const { return framesRendered_ > 0; }
+  uint64_t framesRendered() const { return framesRendered_; }
+  // Renders the whole view (every screen camera, post pass, overlay) into `target`.
+  void RenderViewInto(RenderTexture& target);
 
  private:
-  void CollectAndDraw(Camera& camera, int width, int height);
+  void DrawCamera(Camera& camera, RenderTexture* target, int targetWidth, int targetHeight);
+  void DrawOverlay(int width, int height);
   void ServeCaptures();
 
+  struct Item {
+    Renderer* renderer;
+    Mesh* mesh;
+    const Material* material;
+    Mat4 model;
+    float distance;
+    int queue;
+  };
   std::unique_ptr<RenderDevice> device_;
   RenderStats stats_;
   Canvas2D canvas_;
-  std::vector<DrawCommand> lastDraws_;
-  struct Item {
-    Renderer* renderer;
-    float distance;
-    uint64_t key;
-  };
+  std::vector<DrawRecord> frameDraws_;
   std::vector<Item> items_;
   std::vector<Camera*> cameras_;
   std::shared_ptr<RenderTexture> sceneTarget_;

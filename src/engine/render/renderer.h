@@ -2,6 +2,7 @@
 // Components that put geometry on screen. A renderer draws one mesh with one material; the
 // material is shared unless material() was asked for, which gives the renderer its own copy.
 #include <memory>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/render/types.h"
@@ -65,6 +66,7 @@ class MeshRenderer : public Renderer {
 class WorldMeshRenderer : public Renderer {
  public:
   WorldMeshRenderer();
+  WorldMeshRenderer(const WorldMeshRenderer& o);  // a copy draws its own mesh
   Mesh& mesh() { return *mesh_; }
   Mesh* renderMesh() const override { return mesh_.get(); }
   Mat4 renderMatrix() const override { return Mat4(1); }

@@ -32,6 +32,7 @@ class Texture {
 
   // Back-end bookkeeping.
   uint32_t deviceHandle = 0;
+  uint32_t deviceSerial = 0;  // which device made the handle
   uint64_t deviceVersion = 0;
   uint64_t settingsVersion() const { return settingsVersion_; }
 
