@@ -3,7 +3,7 @@
 #include "catalogue/CarNames.h"
 #include "catalogue/CarSetup.h"
 #include "catalogue/CarsManager.h"
-#include "catalogue_fixture.h"
+#include "catalogue/catalogue_fixture.h"
 #include "engine/core/log.h"
 #include "engine/scene/assets.h"
 

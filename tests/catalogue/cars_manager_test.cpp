@@ -6,7 +6,7 @@
 #include "catalogue/CarsManager.h"
 #include "catalogue/SaveKeys.h"
 #include "catalogue/SaveText.h"
-#include "catalogue_fixture.h"
+#include "catalogue/catalogue_fixture.h"
 #include "engine/core/time.h"
 
 namespace {

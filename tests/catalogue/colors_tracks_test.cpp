@@ -7,7 +7,7 @@
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
 #include "catalogue/TrackOverrides.h"
-#include "catalogue_fixture.h"
+#include "catalogue/catalogue_fixture.h"
 #include "online/RemoteConfigManager.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "catalogue/SaveText.h"
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
-#include "catalogue_fixture.h"
+#include "catalogue/catalogue_fixture.h"
 
 namespace {
 using catalogue_testing::CatalogueTest;

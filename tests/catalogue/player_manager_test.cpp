@@ -2,7 +2,7 @@
 
 #include "catalogue/AvatarsLoader.h"
 #include "catalogue/PlayerManager.h"
-#include "catalogue_fixture.h"
+#include "catalogue/catalogue_fixture.h"
 #include "catalogue/SaveText.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "catalogue/SaveKeys.h"
 #include "catalogue/SaveText.h"
 #include "catalogue/ScoresManager.h"
-#include "catalogue_fixture.h"
+#include "catalogue/catalogue_fixture.h"
 #include "engine/scene/scene_manager.h"
 #include "menu/MenuAnimController.h"
 #include "online/GPG.h"
