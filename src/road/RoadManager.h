@@ -33,6 +33,7 @@ class RoadManager : public engine::Component {
   static RoadManager* Instance;
 
   RoadManager() = default;
+  RoadManager(const RoadManager&) = delete;  // one per scene, never copied
   ~RoadManager() override;
 
   // ---- configuration (per scene) ----
