@@ -3,6 +3,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "road_fixture.h"
 
@@ -82,13 +84,14 @@ TEST_F(RoadResetTest, TrianglesPairUpEachPlaneAndFaceUp) {
   RoadManager& r = *s.road;
   ASSERT_EQ(r.triangles.size(), 60u);
   for (int i = 0; i < 20; ++i) {
-    size_t t = 3 * static_cast<size_t>(i);
+    const size_t t = 3 * static_cast<size_t>(i);
+    const uint32_t u = static_cast<uint32_t>(i);
     if (i % 2 == 0) {
-      EXPECT_EQ((std::vector<int>{r.triangles[t], r.triangles[t + 1], r.triangles[t + 2]}),
-                (std::vector<int>{i, i + 1, i + 2}));
+      EXPECT_EQ((std::vector<uint32_t>{r.triangles[t], r.triangles[t + 1], r.triangles[t + 2]}),
+                (std::vector<uint32_t>{u, u + 1, u + 2}));
     } else {
-      EXPECT_EQ((std::vector<int>{r.triangles[t], r.triangles[t + 1], r.triangles[t + 2]}),
-                (std::vector<int>{i + 1, i, i + 2}));
+      EXPECT_EQ((std::vector<uint32_t>{r.triangles[t], r.triangles[t + 1], r.triangles[t + 2]}),
+                (std::vector<uint32_t>{u + 1, u, u + 2}));
     }
     Vec3 a = r.verts[static_cast<size_t>(r.triangles[t])];
     Vec3 b = r.verts[static_cast<size_t>(r.triangles[t + 1])];
@@ -245,4 +248,36 @@ TEST_F(RoadResetTest, ASceneWithTooFewPlanesIsRefusedAtLoad) {
     }
   }
   engine::SceneManager::ClearRegistry();
+}
+
+TEST_F(RoadResetTest, TheRenderersMeshIsTheRoadAndFollowsEveryPlaneInPlace) {
+  RoadScene<> s([](RoadManager& r) { r.gameObject()->AddComponent<engine::MeshRenderer>(); });
+  RoadManager& r = *s.road;
+  auto* renderer = r.gameObject()->GetComponent<engine::MeshRenderer>();
+  ASSERT_NE(renderer->mesh(), nullptr);
+  ASSERT_EQ(renderer->mesh(), r.mesh);
+  EXPECT_TRUE(r.mesh->dynamic());
+  r.ResetRoad();
+  engine::Mesh& m = *r.mesh;
+  EXPECT_EQ(m.vertices(), r.verts);
+  EXPECT_EQ(m.uvs(), r.uvsList);
+  EXPECT_EQ(m.colors(), r.colorsList);
+  EXPECT_EQ(m.triangles(), r.triangles);
+  EXPECT_NEAR(m.bounds().center.z, 20, 1e-4);
+  // In the engine's own winding the strip faces up.
+  engine::Mesh copy(m);
+  copy.RecalculateNormals();
+  for (const Vec3& n : copy.normals()) EXPECT_NEAR(n.y, 1, 1e-5);
+
+  const uint64_t version = m.version();
+  const Vec3* storage = m.vertices().data();
+  s.PutCar({0, 0, 6});
+  Step(1, 0.02f);
+  ASSERT_EQ(r.planeNumber, 11);
+  EXPECT_GT(m.version(), version);
+  EXPECT_EQ(m.vertices().data(), storage) << "rewritten in place";
+  EXPECT_EQ(m.vertices(), r.verts);
+  EXPECT_NEAR(m.vertices().back().z, 80, 1e-4);
+  EXPECT_NEAR(m.bounds().center.z, 30, 1e-4);
+  EXPECT_EQ(renderer->mesh(), r.mesh);
 }
