@@ -36,6 +36,13 @@ int FirstClosestPlane(float roadStart, float planeLength) {
 }
 }  // namespace
 
+bool RoadManager::AddPointAlive() {
+  if (addHelper && addHelperRight && addHelperLeft) return true;
+  if (!addPointLost_) engine::Log::Error("RoadManager: the add point or its edge points are gone; the road stops");
+  addPointLost_ = true;
+  return false;
+}
+
 RoadManager::~RoadManager() {
   if (Instance == this) Instance = nullptr;
 }
@@ -147,6 +154,7 @@ void RoadManager::ResetRoad() {
     engine::Log::Warning("RoadManager: ResetRoad before the generator was created; ignored");
     return;
   }
+  if (!AddPointAlive()) return;
   Transform& add = addHelper->transform();
 
   // 1. Width back to the standard.
@@ -394,6 +402,7 @@ void RoadManager::FixedUpdate() { Advance(); }
 void RoadManager::Advance() {
   // 1.
   if (!created_ || !carController || !carController->carLoaded()) return;
+  if (!AddPointAlive()) return;
   // 2.
   const auto& meshVertices = mesh->vertices();
   if (meshVertices.size() == verts.size()) std::copy(meshVertices.begin(), meshVertices.end(), verts.begin());
@@ -428,6 +437,7 @@ void RoadManager::Advance() {
 
 engine::Sequence RoadManager::AddRoadPlane(int plane) {
   co_await engine::NextPhysicsStep();
+  if (!AddPointAlive()) co_return;
   // 1. Shift the strip by one plane.
   const size_t n = verts.size();
   if (n < 2) co_return;
@@ -612,7 +622,7 @@ void RoadManager::CheckTurnSteps() {
     lastRoadChange = now;
   }
   // 2.
-  if (roadChangeStep < 0) return;
+  if (roadChangeStep < 0 || !AddPointAlive()) return;
   // 3.
   const float fraction =
       roadChangeSteps > 0 ? static_cast<float>(roadChangeStep) / static_cast<float>(roadChangeSteps) : 0.0f;
@@ -643,6 +653,7 @@ engine::Sequence RoadManager::MakeTurns() {
       continue;
     }
     // c. Plan the next turn.
+    if (!AddPointAlive()) continue;
     startRotation = targetRotation;
     const Transform& add = addHelper->transform();
     const Vec3 pos = add.position();
@@ -709,6 +720,7 @@ void RoadManager::PlaceRockets() {
 void RoadManager::SpawnBigStop(GameObject* stop, bool isRight, float distance, float lift, GameObject* arrow,
                                int sideTaken) {
   const float s = isRight ? 1.0f : -1.0f;
+  if (!AddPointAlive()) return;
   const Transform& add = addHelper->transform();
   // 1-2. The stop beside the front plane, on that plane's recycle list.
   if (stop) {

@@ -223,6 +223,8 @@ class RoadManager : public engine::Component {
 
  private:
   void Advance();
+  // The add point and its edge points are scene objects; without them nothing can be laid.
+  bool AddPointAlive();
   void FollowRoad();
   // Hands the arrays to the mesh and its collider (triangles too when `withTriangles`).
   void PushMesh(bool withTriangles);
@@ -230,7 +232,7 @@ class RoadManager : public engine::Component {
   void RecycleObstacleList(int plane);
 
   bool created_ = false;
+  bool addPointLost_ = false;
   engine::GameObject* markerRoot_ = nullptr;
-  bool firstTurnFrame_ = true;
   std::vector<std::map<int, ObjectList>::node_type> spareLists_;  // recycled list storage
 };

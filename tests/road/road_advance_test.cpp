@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "road_fixture.h"
 
@@ -431,4 +432,24 @@ TEST(RoadDeterminism, TheSameSeedLaysTheSameRoad) {
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << i;
   EXPECT_GT(a.back().x, 200);
+}
+
+TEST_F(RoadAdvanceTest, ALostAddPointStopsTheRoadWithALineInsteadOfACrash) {
+  RoadScene<TestRoad> s;
+  TestRoad& r = *s.road;
+  r.ResetRoad();
+  r.StartGenerate();
+  s.driver->speed = 2;
+  OneStep(20);
+  const int planes = r.planeNumber;
+  ASSERT_GT(planes, 10);
+  const int warnings = engine::Log::WarningCount();
+  GameObject::Destroy(s.add);
+  Step(1);  // the destroy happens at the end of the frame
+  OneStep(50);
+  r.ResetRoad();
+  r.SpawnMotel(true);
+  r.CheckTurnSteps();
+  EXPECT_LE(r.planeNumber, planes + 1) << "nothing more is laid";
+  EXPECT_EQ(engine::Log::WarningCount(), warnings + 1) << "said once";
 }

@@ -102,6 +102,7 @@ class TestRoad : public RoadManager {
   engine::Sequence AddRoadTurns() override {
     co_await engine::NextPhysicsStep();
     SurfaceStep();
+    if (!addHelper) co_return;
     if (placingBigL <= 0 && placingBigR <= 0 && !borderStraightLeft && !borderStraightRight &&
         !(roadVisType == 0 && firstStraight)) {
       float f = turnSteps != 0 ? turnStep / turnSteps : 1.0f;
@@ -146,6 +147,9 @@ struct RoadScene {
     road->camFollower = follower;
     road->camFollowerHelper = followerHelper;
     road->car = carObject;
+    GameObject* markerTemplate = GameObject::Create("PlaneIDTemplate");
+    markerTemplate->AddComponent<PlaneID>();
+    road->planeIDObj = markerTemplate;
     road->carController = &car;
     configure(*road);
     roadObject->SetActive(true);
