@@ -77,8 +77,7 @@ Toggle* CreateToggle(std::string name, Transform* parent, std::string label) {
   mark->SetRaycastTarget(false);
   Text* t = CreateText("Label", &o->transform(), std::move(label), 20);
   RectOf(t->gameObject())->Stretch(34, 0, 0, 0);
-  t->SetAlignment(TextAnchor::MiddleLeft);
-  t->SetRaycastTarget(false);
+  t->SetAlignment(TextAnchor::MiddleLeft);  // tapping the label works the toggle too
   toggle->SetTargetGraphic(box);
   toggle->SetGraphic(mark);
   return toggle;
