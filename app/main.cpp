@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/render/capture.h"
 #include "engine/render/gl_device.h"
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     world.AddSystem(std::make_unique<RenderSystem>(std::move(device)));
+  }
+  if (!InputSystem::StartForRun(options.inputScript, !options.headless, error)) {
+    std::fprintf(stderr, "kalvero: %s\n", error.c_str());
+    return 2;
   }
   SceneManager::LoadScene(options.scene.empty() ? content::kBootScene : options.scene);
 
