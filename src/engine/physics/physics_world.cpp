@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/bullet_memory.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/geometry.h"
@@ -189,6 +190,9 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
 
   // The step.
   void Sync(bool stepping, float stepLength);
+  void KeepTreesBalanced();
+  int stepsSinceTreeCheck = 0;
+  int treeRebuilds = 0;
   void WriteBack(float dt);
   void GatherContacts();
   void Dispatch();
@@ -227,6 +231,7 @@ struct PhysicsWorld::Impl : public btOverlapFilterCallback {
 };
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : self(owner) {
+  physics_memory::InstallBulletAllocator();
   config = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
@@ -467,11 +472,30 @@ void PhysicsWorld::Impl::ReAddAll() {
 
 // ---- the step -------------------------------------------------------------------------------
 
+void PhysicsWorld::Impl::KeepTreesBalanced() {
+  // Bullet moves colliders that stay put into a second tree one at a time, as they settle. Loaded
+  // in a burst along a road, that tree grows into a long chain and every ray walks all of it;
+  // its incremental tidying does not keep up. Now and then check the depth, and rebuild when bad.
+  if (++stepsSinceTreeCheck < 25) return;
+  stepsSinceTreeCheck = 0;
+  for (const btDbvt& tree : broadphase->m_sets) {
+    if (tree.m_leaves < 16) continue;
+    int ideal = 1;
+    while ((1 << ideal) < tree.m_leaves) ++ideal;
+    if (btDbvt::maxdepth(tree.m_root) > 3 * ideal) {
+      broadphase->optimize();
+      ++treeRebuilds;
+      return;
+    }
+  }
+}
+
 void PhysicsWorld::Impl::Sync(bool stepping, float stepLength) {
   if (filterDirty) {
     filterDirty = false;
     ReAddAll();
   }
+  if (stepping) KeepTreesBalanced();
   // Bodies: where they are now (a changed transform is a teleport) and where they go this step.
   for (auto& b : bodies) {
     if (!b.live) continue;
