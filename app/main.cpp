@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/registry.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/command_line.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
   Prefs::Set(std::make_unique<SqliteStore>((std::filesystem::path(dataDir) / "save.db").string()));
   Random::Seed(options.seedGiven ? options.seed : 1);
 
+  // Headless runs go faster than real time: they never open the sound device.
+  if (options.headless) AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Silent);
   World world;
   SceneManager::LoadScene(options.scene.empty() ? content::kBootScene : options.scene);
 
