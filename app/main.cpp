@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/kv_store.h"
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
   // Headless runs go faster than real time: they never open the sound device.
   if (options.headless) AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Silent);
   World world;
+  if (!InputSystem::StartForRun(options.inputScript, !options.headless, error)) {
+    std::fprintf(stderr, "kalvero: %s\n", error.c_str());
+    return 2;
+  }
   SceneManager::LoadScene(options.scene.empty() ? content::kBootScene : options.scene);
 
   // Headless: a virtual clock of 1/60 s per frame, as fast as the machine allows.

@@ -1,8 +1,133 @@
+// The boot scene (the loader and the menu audio), the ten manager templates, and the catalogue's
+// data: the handling setups of every car and the paint slots each car offers.
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "boot/MainLoader.h"
+#include "car/MobileControllerManager.h"
+#include "catalogue/AudioGlobal.h"
+#include "catalogue/CarColorManager.h"
+#include "catalogue/CarNames.h"
+#include "catalogue/CarSetup.h"
+#include "catalogue/CarsManager.h"
+#include "catalogue/PlayerManager.h"
+#include "catalogue/ScoresManager.h"
+#include "catalogue/SoundSource.h"
+#include "catalogue/TrackManager.h"
 #include "content/registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
+#include "online/Ads.h"
+#include "online/DatabaseManager.h"
+#include "online/GPG.h"
+#include "run/LevelingManager.h"
 
 namespace content {
+namespace {
 
-void RegisterBootContent() { engine::SceneManager::Register(kBootScene, [] {}); }
+const std::string kContentDir = KALVERO_CONTENT_DIR;
+constexpr const char* kMenuMusic = "Audio/menu_music";
+
+// Every setup of the data file by name, read once.
+const std::map<std::string, std::shared_ptr<CarSetup>, std::less<>>& CarSetupLibrary() {
+  static const auto library = [] {
+    std::map<std::string, std::shared_ptr<CarSetup>, std::less<>> byName;
+    for (CarSetup& setup : ReadCarSetups(kContentDir + "/cars/car_setups.json")) {
+      std::string name = setup.objectName;
+      byName[name] = std::make_shared<CarSetup>(std::move(setup));
+    }
+    return byName;
+  }();
+  return library;
+}
+
+// The paint slots of every car: colour numbers per slot, slot 0 unlocked.
+std::vector<CarColor> ReadCarColors() {
+  std::string path = kContentDir + "/cars/car_colors.json";
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+  std::vector<CarColor> colors(CarNames::kCarCount);
+  auto cars = doc.is_object() ? doc.find("cars") : doc.end();
+  if (!doc.is_object() || cars == doc.end() || !cars->is_array()) {
+    engine::Log::Error(path, ": no \"cars\" list; every car offers colour 0 only");
+  }
+  for (size_t i = 0; i < colors.size(); ++i) {
+    const nlohmann::json* slots = nullptr;
+    if (doc.is_object() && cars != doc.end() && cars->is_array() && i < cars->size()) slots = &(*cars)[i];
+    if (slots && slots->is_array()) {
+      for (size_t k = 0; k < slots->size(); ++k) {
+        if ((*slots)[k].is_number_integer()) colors[i].colorIndexes.push_back((*slots)[k].get<int>());
+        else engine::Log::Warning(path, ": cars[", i, "][", k, "] is not a colour number; left out");
+      }
+    } else if (slots) {
+      engine::Log::Warning(path, ": cars[", i, "] is not a list");
+    }
+    if (colors[i].colorIndexes.empty()) colors[i].colorIndexes.push_back(0);
+    colors[i].unlocked.assign(colors[i].colorIndexes.size(), false);
+    colors[i].unlocked[0] = true;
+  }
+  return colors;
+}
+
+template <class T>
+void RegisterManager(const std::string& address) {
+  engine::AssetRegistry::RegisterTemplate(address, [](engine::GameObject& root) { root.AddComponent<T>(); });
+}
+
+void RegisterManagerTemplates() {
+  RegisterManager<CarsManager>("Main/CarsManager");
+  RegisterManager<ScoresManager>("Main/ScoresManager");
+  RegisterManager<TrackManager>("Main/TrackManager");
+  RegisterManager<Ads>("Main/AdsManager");
+  engine::AssetRegistry::RegisterTemplate("Main/ColorManager", [](engine::GameObject& root) {
+    root.AddComponent<CarColorManager>()->carColorNumbers = ReadCarColors();
+  });
+  RegisterManager<MobileControllerManager>("Main/ControllerManager");
+  RegisterManager<LevelingManager>("Main/LevelingManager");
+  RegisterManager<PlayerManager>("Main/PlayerManager");
+  RegisterManager<DatabaseManager>("Main/LeaderboardsManager");
+  RegisterManager<GPG>("Main/GPG");
+}
+
+void RegisterCarSetups() {
+  for (std::string_view asset : CarNames::carObjNames) {
+    for (std::string name : {std::string(asset), std::string(asset) + "Cool"}) {
+      engine::AssetRegistry::RegisterAsset<CarSetup>("CarSetup/" + name, [name]() -> std::shared_ptr<CarSetup> {
+        auto& library = CarSetupLibrary();
+        auto it = library.find(name);
+        return it == library.end() ? nullptr : it->second;
+      });
+    }
+  }
+}
+
+void BuildBootScene() {
+  auto* audio = engine::GameObject::Create("AudioGlobal");
+  audio->AddComponent<SoundSource>(kMenuMusic, true, true);
+  audio->AddComponent<AudioGlobal>();
+
+  auto* loaderObject = engine::GameObject::Create("MainLoader");
+  auto* loader = loaderObject->AddComponent<MainLoader>();
+  loader->MenuAudioManager = audio;
+}
+
+}  // namespace
+
+void RegisterBootContent() {
+  engine::SceneManager::Register(kBootScene, BuildBootScene);
+  // The menu is the menu's own content; until it registers itself, an empty scene stands in at
+  // build index 1 and the menu's registration later fills it in place.
+  if (!engine::SceneManager::Exists("main_menu")) engine::SceneManager::Register("main_menu", [] {});
+  RegisterManagerTemplates();
+  RegisterCarSetups();
+}
 
 }  // namespace content

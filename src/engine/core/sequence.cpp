@@ -61,6 +61,11 @@ void Sequence::promise_type::unhandled_exception() {
 namespace detail {
 uint64_t CurrentFrame() { return World::Current() ? World::Current()->clock().frameCount : 0; }
 uint64_t CurrentStep() { return World::Current() ? World::Current()->clock().stepCount : 0; }
+uint64_t StepToResumeAt() {
+  if (!World::Current()) return 1;
+  const Clock& c = World::Current()->clock();
+  return c.inFixedStep && !c.stepSequencesRan ? c.stepCount : c.stepCount + 1;
+}
 double GameTime() { return World::Current() ? World::Current()->clock().time : 0; }
 double RealTime() { return World::Current() ? World::Current()->clock().unscaledTime : 0; }
 }  // namespace detail
@@ -186,7 +191,7 @@ bool Scheduler::Due(const Entry& e, SequencePhase phase) const {
   const Clock& c = World::Get().clock();
   switch (phase) {
     case SequencePhase::PhysicsStep:
-      return w.kind == WaitKind::PhysicsStep && c.stepCount > w.step;
+      return w.kind == WaitKind::PhysicsStep && c.stepCount >= w.step;
     case SequencePhase::EndOfFrame:
       return w.kind == WaitKind::EndOfFrame;
     case SequencePhase::Frame:

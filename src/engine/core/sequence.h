@@ -22,7 +22,7 @@ struct WaitState {
   WaitKind kind = WaitKind::None;
   double until = 0;       // game or real clock, for the timed waits
   uint64_t frame = 0;     // frame in which the wait began
-  uint64_t step = 0;      // physics step counter when the wait began
+  uint64_t step = 0;      // physics step at whose end a step wait resumes
   bool (*test)(void*) = nullptr;  // WaitUntil: calls the predicate stored in the awaiter
   void* testObject = nullptr;
   uint64_t child = 0;     // the sequence being awaited
@@ -75,6 +75,8 @@ class Sequence {
 namespace detail {
 uint64_t CurrentFrame();
 uint64_t CurrentStep();
+// The step at whose end a wait for the next physics step begun now resumes.
+uint64_t StepToResumeAt();
 double GameTime();
 double RealTime();
 
@@ -120,13 +122,14 @@ struct NextFrame : detail::WaitBase {
   }
 };
 
-// Resumes in the next physics step, after the per-step handlers.
+// Resumes after the simulation of a physics step: of the current one when waited for from a
+// step's handlers, else of the next one; always before the following step's handlers.
 struct NextPhysicsStep : detail::WaitBase {
   void await_suspend(Sequence::Handle h) const noexcept {
     auto& w = h.promise().wait;
     w = {};
     w.kind = WaitKind::PhysicsStep;
-    w.step = detail::CurrentStep();
+    w.step = detail::StepToResumeAt();
     w.frame = detail::CurrentFrame();
   }
 };

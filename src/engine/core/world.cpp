@@ -44,8 +44,12 @@ World::~World() {
 //   2. systems' BeginFrame: input devices and action maps
 //   3. Start of components enabled since the last frame
 //   4. physics steps due (fixed 0.02 s, as many as the game clock owes), each:
-//        per-step handlers -> sequences waiting for a step -> systems' PhysicsStep
-//        (collider sync to transforms, simulation, contact dispatch) -> after-step handlers
+//        per-step handlers -> systems' PhysicsStep (collider sync to transforms, simulation,
+//        contact dispatch) -> after-step handlers -> sequences waiting for a step.
+//      A sequence that waits for the next physics step from inside a step's handlers resumes at
+//      the end of that same step, after its simulation; from anywhere else (a frame phase, or the
+//      step's own sequence pass) at the end of the next step. Either way it runs before the
+//      following step's handlers, so work a handler hands to a sequence is done by then.
 //   5. Start of components enabled during the steps, then per-frame handlers
 //   6. work deferred from earlier frames (address loads), sequences waiting on frames, game or
 //      real seconds or conditions, delayed destroys that are due
@@ -117,10 +121,12 @@ void World::PhysicsSteps() {
     ++c.stepCount;
     c.fixedTime += c.fixedDeltaTime;
     c.inFixedStep = true;
+    c.stepSequencesRan = false;
     RunHandlers(kListFixed);
-    scheduler_->Run(SequencePhase::PhysicsStep);
     for (auto& [type, s] : systems_) s->PhysicsStep(c.fixedDeltaTime);
     RunHandlers(kListAfterPhysics);
+    c.stepSequencesRan = true;
+    scheduler_->Run(SequencePhase::PhysicsStep);
     c.inFixedStep = false;
   }
   if (c.accumulator < 0) c.accumulator = 0;

@@ -29,6 +29,7 @@ struct Clock {
   uint64_t frameCount = 0;
   uint64_t stepCount = 0;
   bool inFixedStep = false;
+  bool stepSequencesRan = false;  // this step's sequences have been resumed: a new wait is for the next step
   int targetFrameRate = 60;
 };
 

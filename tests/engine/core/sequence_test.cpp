@@ -102,6 +102,31 @@ TEST_F(SequenceTest, EachWaitKindResumesWhereTheFrameOrderSays) {
   EXPECT_EQ(order, (std::vector<std::string>{"fixed", "update", "until-seq", "late"}));
 }
 
+TEST_F(SequenceTest, AStepWaitBegunInAStepHandlerResumesAtThatStepsEndBeforeTheNextStep) {
+  // Two steps in one frame: work a per-step handler hands to a sequence is done before the next
+  // step's handler runs, and a sequence waiting again from its own pass waits for the next step.
+  struct Stepper : Component {
+    std::vector<std::string>* order;
+    int n = 0;
+    Sequence Later(int id) {
+      co_await NextPhysicsStep();
+      order->push_back("seq" + std::to_string(id));
+      co_await NextPhysicsStep();
+      order->push_back("again" + std::to_string(id));
+    }
+    void FixedUpdate() override {
+      ++n;
+      order->push_back("fixed" + std::to_string(n));
+      if (n == 1) StartSequence(Later(n));
+    }
+  };
+  std::vector<std::string> order;
+  auto* s = GameObject::Create("s")->AddComponent<Stepper>();
+  s->order = &order;
+  Step(1, 0.04f);
+  EXPECT_EQ(order, (std::vector<std::string>{"fixed1", "seq1", "fixed2", "again1"}));
+}
+
 TEST_F(SequenceTest, StoppingANameStopsEveryInstanceOnThatComponentOnly) {
   auto* other = GameObject::Create("other")->AddComponent<Host>();
   int ticks = 0;

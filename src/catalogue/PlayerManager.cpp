@@ -1,0 +1,151 @@
+#include "catalogue/PlayerManager.h"
+
+#include "catalogue/ManagerSingleton.h"
+#include "catalogue/SaveText.h"
+#include "engine/core/log.h"
+#include "engine/core/md5.h"
+#include "engine/storage/kv_store.h"
+#include "online/GPG.h"
+
+PlayerManager* PlayerManager::Instance = nullptr;
+
+namespace {
+constexpr savetext::Guard kAvatarGuard{PlayerManager::AVATARS_KEY, savekeys::kAvatarsDigestKey,
+                                       savekeys::kAvatarsAddon};
+}
+
+void PlayerManager::Awake() {
+  if (!singleton::Claim(Instance, this)) return;
+  LoadSaved();
+  engine::Log::Info("PlayerManager ready: '", playerName, "', avatar ", playerAvatarIndex);
+}
+
+void PlayerManager::OnDestroy() { singleton::Release(Instance, this); }
+
+std::string PlayerManager::CleanName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (char c : name) {
+    auto u = static_cast<unsigned char>(c);
+    if (c == ';' || c == '$' || c == '#' || u < 0x20 || u == 0x7f) continue;
+    out += c;
+  }
+  return out;
+}
+
+bool PlayerManager::IsPlayerId(std::string_view id) {
+  if (id.size() != 32) return false;
+  for (char c : id)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+void PlayerManager::LoadSaved() {
+  auto& store = engine::Prefs::Store();
+  avatarsUnlocked.fill(false);
+  playerName = CleanName(store.GetString(PREFS_KEY_NAME, DEFAULT_NAME));
+  if (playerName.empty()) playerName = DEFAULT_NAME;
+  playerAvatarIndex = store.GetInt(PREFS_KEY_AVATAR, DEFAULT_AVATAR_INDEX);
+  playerId = store.GetString(PREFS_KEY_ID, "");
+
+  // A mismatching avatar list is ignored in memory only: the stored text stays until the next
+  // unlock rewrites it.
+  std::string avatars = store.GetString(AVATARS_KEY, "");
+  if (store.GetString(AVATARS_HASH_KEY) != savetext::Digest(avatars, AVATARS_HASH_ADDON)) avatars.clear();
+  LoadAvatars(avatars);
+  GenerateNewIdIfEmpty();
+  AvatarsLoader::LoadAvatars();
+}
+
+void PlayerManager::LoadAvatars(std::string_view text) {
+  for (int i = 0; i < kAvatarCount; ++i) {
+    auto at = static_cast<size_t>(i);
+    avatarsUnlocked[at] = i < 2 || (at < text.size() && text[at] == '1');
+  }
+}
+
+std::string PlayerManager::AvatarText() const {
+  std::string out;
+  for (bool unlocked : avatarsUnlocked) out += unlocked ? '1' : '0';
+  return out;
+}
+
+void PlayerManager::GenerateNewIdIfEmpty() {
+  if (!playerId.empty()) return;
+  std::string id = engine::SecureRandomHex128();
+  if (!IsPlayerId(id)) {
+    engine::Log::Error("no player id could be made; the profile stays without one");
+    return;
+  }
+  SetPlayerId(id);
+}
+
+AvatarsLoader::Picture PlayerManager::GetPlayerAvatar() {
+  if (!playerAvatar) playerAvatar = AvatarsLoader::GetAvatar(playerAvatarIndex);
+  return playerAvatar;
+}
+
+int PlayerManager::GetAvatarPrice(int index) const {
+  if (index < 0 || index >= kAvatarCount) {
+    engine::Log::Warning("GetAvatarPrice: no avatar ", index);
+    return 0;
+  }
+  return avatarPrice[static_cast<size_t>(index)];
+}
+
+bool PlayerManager::GetAvatarStatus(int index) const {
+  return index >= 0 && index < kAvatarCount && avatarsUnlocked[static_cast<size_t>(index)];
+}
+
+bool PlayerManager::CanSetNewName(std::string_view name) const {
+  std::string clean = CleanName(name);
+  return !clean.empty() && clean != playerName;
+}
+
+void PlayerManager::SetPlayerName(std::string_view name) {
+  if (!CanSetNewName(name)) return;
+  playerName = CleanName(name);
+  engine::Prefs::SetString(PREFS_KEY_NAME, playerName);
+}
+
+void PlayerManager::SetAvatarIndex(int index) {
+  if (index == playerAvatarIndex) return;
+  playerAvatar.reset();
+  playerAvatarIndex = index;
+  engine::Prefs::SetInt(PREFS_KEY_AVATAR, index);
+}
+
+void PlayerManager::SetPlayerId(std::string_view id) {
+  playerId.assign(id);
+  engine::Prefs::SetString(PREFS_KEY_ID, playerId);
+}
+
+void PlayerManager::UnlockAvatar(int index) {
+  if (index < 0 || index >= kAvatarCount) return;
+  avatarsUnlocked[static_cast<size_t>(index)] = true;
+  savetext::WriteGuarded(kAvatarGuard, AvatarText());
+}
+
+std::string PlayerManager::GetPlayerData() const {
+  return playerName + ";" + std::to_string(playerAvatarIndex) + ";" + playerId + ";" + AvatarText();
+}
+
+void PlayerManager::LoadDataFromString(std::string_view text) {
+  auto fields = savetext::Split(text, ';');
+  SetPlayerName(fields[0]);
+  if (fields.size() >= 2) {
+    if (auto index = savetext::ParseInt(fields[1])) SetAvatarIndex(*index);
+  }
+  if (fields.size() >= 3) {
+    if (IsPlayerId(fields[2])) SetPlayerId(fields[2]);
+    else engine::Log::Warning("the cloud profile's player id is not 32 hex digits; the local id stays");
+  }
+  if (fields.size() == 4) LoadAvatars(fields[3]);
+}
+
+void PlayerManager::LoadNameFromPlatformIfDefault() {
+  if (playerName != DEFAULT_NAME && !playerName.empty()) return;
+  if (!GPG::Instance) return;
+  std::string name = GPG::Instance->PlayerName();
+  if (!name.empty()) SetPlayerName(name);
+}

@@ -1,0 +1,781 @@
+#include "engine/render/gl_device.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/canvas2d.h"
+#include "engine/render/gl_shaders.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/post_process.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+GLuint Compile(GLenum type, const char* src, std::string& error) {
+  GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    error = log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+GLuint Link(const char* vs, const char* fs, std::string& error) {
+  GLuint v = Compile(GL_VERTEX_SHADER, vs, error);
+  if (!v) return 0;
+  GLuint f = Compile(GL_FRAGMENT_SHADER, fs, error);
+  if (!f) {
+    glDeleteShader(v);
+    return 0;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    error = log;
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+// Uniform locations of a mesh program.
+struct MeshProgram {
+  GLuint id = 0;
+  GLint model, normalMatrix, view, proj, mainST, secST, carPos, bend;
+  GLint lightDir, lightColor, ambient, fog, fogColor, fogRange, cameraPos;
+  GLint mainTex, secTex, color, roadBlend, dirtBlend, value, gloss, additive;
+  uint64_t frameVersion = 0;
+
+  void Locate() {
+    auto u = [this](const char* n) { return glGetUniformLocation(id, n); };
+    model = u("u_model");
+    normalMatrix = u("u_normalMatrix");
+    view = u("u_view");
+    proj = u("u_proj");
+    mainST = u("u_mainST");
+    secST = u("u_secST");
+    carPos = u("u_carPos");
+    bend = u("u_bend");
+    lightDir = u("u_lightDir");
+    lightColor = u("u_lightColor");
+    ambient = u("u_ambient");
+    fog = u("u_fog");
+    fogColor = u("u_fogColor");
+    fogRange = u("u_fogRange");
+    cameraPos = u("u_cameraPos");
+    mainTex = u("u_mainTex");
+    secTex = u("u_secTex");
+    color = u("u_color");
+    roadBlend = u("u_roadBlend");
+    dirtBlend = u("u_dirtBlend");
+    value = u("u_value");
+    gloss = u("u_gloss");
+    additive = u("u_additive");
+    glUseProgram(id);
+    glUniform1i(mainTex, 0);
+    glUniform1i(secTex, 1);
+  }
+};
+
+struct MeshGL {
+  GLuint vao = 0, vbo = 0, ebo = 0;
+  GLsizei indexCount = 0;
+  size_t vboBytes = 0, eboBytes = 0;
+};
+
+struct TextureGL {
+  GLuint id = 0;
+  uint64_t settings = 0;
+  int width = 0, height = 0;
+  bool mipmaps = false;
+};
+
+struct TargetGL {
+  GLuint fbo = 0;         // drawn into (multisampled when samples > 1)
+  GLuint color = 0;       // the colour texture (of the resolve target when multisampled)
+  GLuint msColor = 0, depth = 0;
+  GLuint resolveFbo = 0;  // multisampled only
+  int width = 0, height = 0, samples = 1;
+  uint64_t resolvedVersion = 0;
+};
+
+struct Vertex {
+  float pos[3];
+  float normal[3];
+  float uv[2];
+  float color[4];
+};
+
+class GlDevice final : public RenderDevice {
+ public:
+  explicit GlDevice(std::function<void()> present) : present_(std::move(present)) {}
+  ~GlDevice() override;
+  bool Init(std::string& error);
+
+  const char* name() const override { return "gl"; }
+  bool drawsPixels() const override { return true; }
+  void BeginFrame(int w, int h) override;
+  void SetRenderTarget(RenderTexture* target) override;
+  void SetViewport(int x, int y, int w, int h) override { glViewport(x, y, w, h); }
+  void Clear(bool color, bool depth, const Color& c) override;
+  void SetFrameUniforms(const FrameUniforms& u) override {
+    frame_ = u;
+    ++frameVersion_;
+  }
+  void Draw(const DrawCommand& command) override;
+  void DrawCanvas(const Canvas2D& canvas, int w, int h) override;
+  void Copy(RenderTexture* src, RenderTexture* dst) override;
+  void PostProcess(RenderTexture* src, RenderTexture* dst, const PostProcessProfile& profile, float time) override;
+  bool ReadPixels(RenderTexture* src, Texture2D& out) override;
+  void Present() override {
+    if (present_) present_();
+  }
+  void ReleaseMesh(Mesh& mesh) override;
+  void ReleaseTexture(uint32_t handle) override;
+  void ReleaseRenderTexture(RenderTexture& rt) override;
+
+ private:
+  MeshGL* Upload(Mesh& mesh);
+  GLuint TextureId(const Texture* t, bool white = true);
+  TargetGL* Target(RenderTexture& rt);
+  void Resolve(RenderTexture& rt, TargetGL& t);
+  void ApplyState(const Shader& s);
+  void BindFrame(MeshProgram& p);
+  MeshProgram& ProgramFor(ShaderProgram p);
+
+  std::function<void()> present_;
+  MeshProgram lit_, road_, paint_, unlit_;
+  GLuint uiProgram_ = 0, postProgram_ = 0;
+  GLint uiScreen_ = -1, uiText_ = -1, uiTex_ = -1;
+  struct {
+    GLint src, lut, ca, curves, saturation, vignette, vignetteSmooth, vignetteColor, grain, grainSize, time;
+  } post_{};
+  GLuint uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0, emptyVao_ = 0, lut_ = 0;
+  std::array<Color32, 256> lutData_{};
+  bool lutValid_ = false;
+  FrameUniforms frame_;
+  uint64_t frameVersion_ = 1;
+  std::unordered_map<uint32_t, MeshGL> meshes_;
+  std::unordered_map<uint32_t, TextureGL> textures_;
+  std::unordered_map<uint32_t, TargetGL> targets_;
+  uint32_t nextHandle_ = 1;
+  std::vector<Vertex> scratch_;
+  RenderTexture* target_ = nullptr;
+  int screenW_ = 0, screenH_ = 0;
+  // Cached state.
+  int blend_ = -1, zwrite_ = -1, cull_ = -1;
+  GLuint program_ = 0;
+};
+
+bool GlDevice::Init(std::string& error) {
+  if (epoxy_gl_version() < 33) {
+    error = "OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+            std::to_string(epoxy_gl_version() % 10);
+    return false;
+  }
+  struct {
+    MeshProgram* p;
+    const char* fs;
+    const char* name;
+  } progs[] = {{&lit_, glsl::kLitFragment, "lit"},
+               {&road_, glsl::kRoadFragment, "road"},
+               {&paint_, glsl::kCarPaintFragment, "car paint"},
+               {&unlit_, glsl::kUnlitFragment, "unlit"}};
+  for (auto& p : progs) {
+    p.p->id = Link(glsl::kMeshVertex, p.fs, error);
+    if (!p.p->id) {
+      error = std::string("the ") + p.name + " shader does not build: " + error;
+      return false;
+    }
+    p.p->Locate();
+  }
+  uiProgram_ = Link(glsl::kUiVertex, glsl::kUiFragment, error);
+  if (!uiProgram_) {
+    error = "the UI shader does not build: " + error;
+    return false;
+  }
+  uiScreen_ = glGetUniformLocation(uiProgram_, "u_screen");
+  uiText_ = glGetUniformLocation(uiProgram_, "u_text");
+  uiTex_ = glGetUniformLocation(uiProgram_, "u_tex");
+  postProgram_ = Link(glsl::kFullscreenVertex, glsl::kPostFragment, error);
+  if (!postProgram_) {
+    error = "the post-processing shader does not build: " + error;
+    return false;
+  }
+  auto pu = [this](const char* n) { return glGetUniformLocation(postProgram_, n); };
+  post_ = {pu("u_src"),      pu("u_lut"),    pu("u_ca"),        pu("u_curves"),
+           pu("u_saturation"), pu("u_vignette"), pu("u_vignetteSmooth"), pu("u_vignetteColor"),
+           pu("u_grain"),    pu("u_grainSize"), pu("u_time")};
+
+  glGenVertexArrays(1, &uiVao_);
+  glGenBuffers(1, &uiVbo_);
+  glGenBuffers(1, &uiEbo_);
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glGenVertexArrays(1, &emptyVao_);
+  glBindVertexArray(0);
+
+  glGenTextures(1, &lut_);
+  glBindTexture(GL_TEXTURE_2D, lut_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 256, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CCW);  // our clockwise front faces turn counter-clockwise through the z flip
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  Log::Info("renderer: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
+            reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return true;
+}
+
+GlDevice::~GlDevice() {
+  for (auto& [h, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
+  }
+  for (auto& [h, t] : textures_) glDeleteTextures(1, &t.id);
+  for (auto& [h, t] : targets_) {
+    glDeleteFramebuffers(1, &t.fbo);
+    if (t.resolveFbo) glDeleteFramebuffers(1, &t.resolveFbo);
+    glDeleteTextures(1, &t.color);
+    if (t.msColor) glDeleteRenderbuffers(1, &t.msColor);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+  }
+  for (MeshProgram* p : {&lit_, &road_, &paint_, &unlit_}) glDeleteProgram(p->id);
+  glDeleteProgram(uiProgram_);
+  glDeleteProgram(postProgram_);
+  glDeleteVertexArrays(1, &uiVao_);
+  glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteBuffers(1, &uiVbo_);
+  glDeleteBuffers(1, &uiEbo_);
+  glDeleteTextures(1, &lut_);
+}
+
+void GlDevice::BeginFrame(int w, int h) {
+  screenW_ = w;
+  screenH_ = h;
+  target_ = nullptr;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+TargetGL* GlDevice::Target(RenderTexture& rt) {
+  if (rt.deviceHandle && rt.deviceSerial == serial()) {
+    auto it = targets_.find(rt.deviceHandle);
+    if (it != targets_.end()) return &it->second;
+  }
+  TargetGL t;
+  t.width = rt.width();
+  t.height = rt.height();
+  t.samples = rt.samples();
+  glGenTextures(1, &t.color);
+  glBindTexture(GL_TEXTURE_2D, t.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  GLenum depthFormat = rt.depthBits() == 16 ? GL_DEPTH_COMPONENT16
+                       : rt.depthBits() == 32 ? GL_DEPTH_COMPONENT32F
+                                              : GL_DEPTH_COMPONENT24;
+  glGenFramebuffers(1, &t.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  if (t.samples > 1) {
+    glGenRenderbuffers(1, &t.msColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.msColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, GL_RGBA8, t.width, t.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.msColor);
+    if (rt.depthBits()) {
+      glGenRenderbuffers(1, &t.depth);
+      glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, depthFormat, t.width, t.height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
+    glGenFramebuffers(1, &t.resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.resolveFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+  } else {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    if (rt.depthBits()) {
+      glGenRenderbuffers(1, &t.depth);
+      glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+      glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, t.width, t.height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  if (status != GL_FRAMEBUFFER_COMPLETE) Log::Error("render texture ", t.width, "x", t.height, " is incomplete (", status, ")");
+  // Leave whatever was bound before bound again.
+  TargetGL* current = target_ && target_ != &rt ? Target(*target_) : nullptr;
+  glBindFramebuffer(GL_FRAMEBUFFER, current ? current->fbo : 0);
+  uint32_t handle = nextHandle_++;
+  rt.deviceHandle = handle;
+  rt.deviceSerial = serial();
+  return &targets_.emplace(handle, t).first->second;
+}
+
+void GlDevice::Resolve(RenderTexture& rt, TargetGL& t) {
+  if (t.samples <= 1 || t.resolvedVersion == rt.contentVersion) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, t.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t.resolveFbo);
+  glBlitFramebuffer(0, 0, t.width, t.height, 0, 0, t.width, t.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  t.resolvedVersion = rt.contentVersion;
+  TargetGL* current = target_ ? Target(*target_) : nullptr;
+  glBindFramebuffer(GL_FRAMEBUFFER, current ? current->fbo : 0);
+}
+
+void GlDevice::SetRenderTarget(RenderTexture* target) {
+  target_ = target;
+  if (!target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
+  TargetGL* t = Target(*target);
+  glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+}
+
+void GlDevice::Clear(bool color, bool depth, const Color& c) {
+  GLbitfield bits = 0;
+  if (color) {
+    glClearColor(c.r, c.g, c.b, c.a);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    bits |= GL_COLOR_BUFFER_BIT;
+  }
+  if (depth) {
+    glDepthMask(GL_TRUE);
+    zwrite_ = 1;
+    bits |= GL_DEPTH_BUFFER_BIT;
+  }
+  if (!bits) return;
+  glClear(bits);
+  ++stats_.clears;
+  if (target_) ++target_->contentVersion;
+}
+
+MeshGL* GlDevice::Upload(Mesh& mesh) {
+  MeshGL* m = nullptr;
+  if (mesh.deviceHandle && mesh.deviceSerial == serial()) {
+    auto it = meshes_.find(mesh.deviceHandle);
+    if (it != meshes_.end()) m = &it->second;
+  }
+  if (!m) {
+    uint32_t handle = nextHandle_++;
+    m = &meshes_[handle];
+    glGenVertexArrays(1, &m->vao);
+    glGenBuffers(1, &m->vbo);
+    glGenBuffers(1, &m->ebo);
+    glBindVertexArray(m->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m->ebo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    mesh.deviceHandle = handle;
+    mesh.deviceSerial = serial();
+    mesh.deviceVersion = 0;
+  }
+  if (mesh.deviceVersion != mesh.version()) {
+    const auto& p = mesh.vertices();
+    const auto& n = mesh.normals();
+    const auto& uv = mesh.uvs();
+    const auto& c = mesh.colors();
+    scratch_.resize(p.size());
+    for (size_t i = 0; i < p.size(); ++i) {
+      Vertex& v = scratch_[i];
+      Vec3 nn = i < n.size() ? n[i] : Vec3(0, 1, 0);
+      Vec2 tt = i < uv.size() ? uv[i] : Vec2(0);
+      Color cc = i < c.size() ? c[i] : colors::kWhite;
+      std::memcpy(v.pos, &p[i], sizeof v.pos);
+      std::memcpy(v.normal, &nn, sizeof v.normal);
+      std::memcpy(v.uv, &tt, sizeof v.uv);
+      std::memcpy(v.color, &cc, sizeof v.color);
+    }
+    const GLenum usage = mesh.dynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindVertexArray(m->vao);
+    size_t vbytes = scratch_.size() * sizeof(Vertex), ibytes = mesh.triangles().size() * sizeof(uint32_t);
+    glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
+    if (vbytes > m->vboBytes || !mesh.dynamic()) {
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vbytes), scratch_.data(), usage);
+      m->vboBytes = vbytes;
+    } else {
+      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), scratch_.data());
+    }
+    if (ibytes > m->eboBytes || !mesh.dynamic()) {
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ibytes), mesh.triangles().data(), usage);
+      m->eboBytes = ibytes;
+    } else {
+      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), mesh.triangles().data());
+    }
+    m->indexCount = static_cast<GLsizei>(mesh.triangles().size());
+    mesh.deviceVersion = mesh.version();
+  }
+  return m;
+}
+
+GLuint GlDevice::TextureId(const Texture* tex, bool white) {
+  if (!tex) return TextureId((white ? Texture2D::White() : Texture2D::Black()).get(), white);
+  auto* mutableTex = const_cast<Texture*>(tex);
+  if (tex->isRenderTexture()) {
+    auto& rt = static_cast<RenderTexture&>(*mutableTex);
+    TargetGL* t = Target(rt);
+    Resolve(rt, *t);
+    return t->color;
+  }
+  auto& t2 = static_cast<Texture2D&>(*mutableTex);
+  TextureGL* g = nullptr;
+  if (t2.deviceHandle && t2.deviceSerial == serial()) {
+    auto it = textures_.find(t2.deviceHandle);
+    if (it != textures_.end()) g = &it->second;
+  }
+  if (!g) {
+    uint32_t handle = nextHandle_++;
+    g = &textures_[handle];
+    glGenTextures(1, &g->id);
+    t2.deviceHandle = handle;
+    t2.deviceSerial = serial();
+    t2.deviceVersion = 0;
+  }
+  glBindTexture(GL_TEXTURE_2D, g->id);
+  const bool mips = t2.filterMode() == FilterMode::Trilinear;
+  if (t2.deviceVersion != t2.version()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2.width(), t2.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t2.pixels().data());
+    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    t2.deviceVersion = t2.version();
+    g->settings = 0;
+  }
+  if (g->settings != t2.settingsVersion()) {
+    if (mips && !g->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    g->mipmaps = mips;
+    GLint minF = t2.filterMode() == FilterMode::Point ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+    GLint magF = t2.filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    GLint wrap = t2.wrapMode() == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minF);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magF);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    g->settings = t2.settingsVersion();
+  }
+  return g->id;
+}
+
+void GlDevice::ApplyState(const Shader& s) {
+  int blend = static_cast<int>(s.blend());
+  if (blend != blend_) {
+    if (s.blend() == BlendMode::Opaque) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+      if (s.blend() == BlendMode::Alpha) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    }
+    blend_ = blend;
+  }
+  int z = s.zWrite() ? 1 : 0;
+  if (z != zwrite_) {
+    glDepthMask(z ? GL_TRUE : GL_FALSE);
+    zwrite_ = z;
+  }
+  int cull = s.cullBackFaces() ? 1 : 0;
+  if (cull != cull_) {
+    if (cull) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
+    cull_ = cull;
+  }
+}
+
+MeshProgram& GlDevice::ProgramFor(ShaderProgram p) {
+  switch (p) {
+    case ShaderProgram::Road: return road_;
+    case ShaderProgram::CarPaint: return paint_;
+    case ShaderProgram::Unlit:
+    case ShaderProgram::Particles: return unlit_;
+    default: return lit_;
+  }
+}
+
+void GlDevice::BindFrame(MeshProgram& p) {
+  if (program_ != p.id) {
+    glUseProgram(p.id);
+    program_ = p.id;
+  }
+  if (p.frameVersion == frameVersion_) return;
+  p.frameVersion = frameVersion_;
+  glUniformMatrix4fv(p.view, 1, GL_FALSE, &frame_.view[0][0]);
+  glUniformMatrix4fv(p.proj, 1, GL_FALSE, &frame_.projection[0][0]);
+  glUniform3fv(p.lightDir, 1, &frame_.lightDirection[0]);
+  glUniform3f(p.lightColor, frame_.lightColor.r, frame_.lightColor.g, frame_.lightColor.b);
+  glUniform3f(p.ambient, frame_.ambient.r, frame_.ambient.g, frame_.ambient.b);
+  glUniform1i(p.fog, frame_.fog ? 1 : 0);
+  glUniform3f(p.fogColor, frame_.fogColor.r, frame_.fogColor.g, frame_.fogColor.b);
+  glUniform2f(p.fogRange, frame_.fogStart, frame_.fogEnd);
+  glUniform3fv(p.cameraPos, 1, &frame_.cameraPosition[0]);
+}
+
+void GlDevice::Draw(const DrawCommand& cmd) {
+  if (!cmd.mesh || !cmd.material) return;
+  const Material& mat = *cmd.material;
+  const Shader& shader = *mat.shader();
+  if (shader.program() == ShaderProgram::UI || shader.program() == ShaderProgram::Post) return;
+  MeshGL* m = Upload(*cmd.mesh);
+  if (!m->indexCount) return;
+  MeshProgram& p = ProgramFor(shader.program());
+  BindFrame(p);
+  ApplyState(shader);
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, &cmd.model[0][0]);
+  glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(cmd.model)));
+  glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &nm[0][0]);
+  const Material::Value* mainTex = mat.Find("_MainTex");
+  const Material::Value* secTex = mat.Find("_SecTex");
+  Vec2 ms = mainTex ? mainTex->scale : Vec2(1), mo = mainTex ? mainTex->offset : Vec2(0);
+  Vec2 ss = secTex ? secTex->scale : ms, so = secTex ? secTex->offset : mo;
+  glUniform4f(p.mainST, ms.x, ms.y, mo.x, mo.y);
+  glUniform4f(p.secST, ss.x, ss.y, so.x, so.y);
+  Color c = mat.GetColor("_Color");
+  glUniform4f(p.color, c.r, c.g, c.b, c.a);
+  Vec4 car = mat.GetVector("_CarPos");
+  glUniform4f(p.carPos, car.x, car.y, car.z, car.w);
+  glUniform1f(p.bend, mat.GetFloat("_Bend"));
+  glUniform1i(p.fog, frame_.fog && cmd.fog ? 1 : 0);
+  if (p.roadBlend >= 0) glUniform1i(p.roadBlend, shader.ground ? 0 : 1);
+  if (p.dirtBlend >= 0) glUniform1i(p.dirtBlend, shader.dirtBlend ? 1 : 0);
+  if (p.value >= 0) glUniform1f(p.value, mat.GetFloat("_Value"));
+  if (p.gloss >= 0) glUniform1f(p.gloss, mat.GetFloat("_Gloss"));
+  if (p.additive >= 0) glUniform1i(p.additive, shader.blend() == BlendMode::Additive ? 1 : 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, TextureId(secTex ? secTex->texture.get() : nullptr));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, TextureId(mainTex ? mainTex->texture.get() : nullptr));
+  glBindVertexArray(m->vao);
+  glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+  ++stats_.drawCalls;
+  stats_.triangles += m->indexCount / 3;
+  if (target_) ++target_->contentVersion;
+}
+
+void GlDevice::DrawCanvas(const Canvas2D& canvas, int w, int h) {
+  if (canvas.batches().empty()) return;
+  glUseProgram(uiProgram_);
+  program_ = uiProgram_;
+  glUniform2f(uiScreen_, static_cast<float>(w), static_cast<float>(h));
+  glUniform1i(uiTex_, 0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  cull_ = 0;
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  blend_ = static_cast<int>(BlendMode::Alpha);
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvas.vertices().size() * sizeof(UiVertex)),
+               canvas.vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvas.indices().size() * sizeof(uint32_t)),
+               canvas.indices().data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  // The canvas is in screen pixels; a bigger target (a capture at N times) scales it up.
+  GLint vp[4];
+  glGetIntegerv(GL_VIEWPORT, vp);
+  const float sx = static_cast<float>(vp[2]) / static_cast<float>(std::max(w, 1));
+  const float sy = static_cast<float>(vp[3]) / static_cast<float>(std::max(h, 1));
+  for (const auto& b : canvas.batches()) {
+    if (!b.indexCount) continue;
+    if (b.clip) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(b.clipRect.x * sx), static_cast<GLint>(b.clipRect.y * sy),
+                static_cast<GLsizei>(std::max(0.0f, b.clipRect.width * sx)),
+                static_cast<GLsizei>(std::max(0.0f, b.clipRect.height * sy)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glUniform1i(uiText_, b.mode == UiMode::Text ? 1 : 0);
+    glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
+    ++stats_.drawCalls;
+    ++stats_.uiBatches;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  if (target_) ++target_->contentVersion;
+}
+
+void GlDevice::Copy(RenderTexture* src, RenderTexture* dst) {
+  GLuint readFbo = 0, drawFbo = 0;
+  int sw = screenW_, sh = screenH_, dw = screenW_, dh = screenH_;
+  if (src) {
+    TargetGL* t = Target(*src);
+    Resolve(*src, *t);
+    readFbo = t->samples > 1 ? t->resolveFbo : t->fbo;
+    sw = t->width;
+    sh = t->height;
+  }
+  if (dst) {
+    TargetGL* t = Target(*dst);
+    drawFbo = t->fbo;
+    dw = t->width;
+    dh = t->height;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFbo);
+  glBlitFramebuffer(0, 0, sw, sh, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, (sw == dw && sh == dh) ? GL_NEAREST : GL_LINEAR);
+  if (dst) ++dst->contentVersion;
+  TargetGL* current = target_ ? Target(*target_) : nullptr;
+  glBindFramebuffer(GL_FRAMEBUFFER, current ? current->fbo : 0);
+}
+
+void GlDevice::PostProcess(RenderTexture* src, RenderTexture* dst, const PostProcessProfile& profile, float time) {
+  if (!src) return;
+  TargetGL* s = Target(*src);
+  Resolve(*src, *s);
+  SetRenderTarget(dst);
+  if (dst) glViewport(0, 0, dst->width(), dst->height());
+  else glViewport(0, 0, screenW_, screenH_);
+  glUseProgram(postProgram_);
+  program_ = postProgram_;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  blend_ = static_cast<int>(BlendMode::Opaque);
+  glDisable(GL_CULL_FACE);
+  cull_ = 0;
+  const auto& ca = profile.chromaticAberration;
+  const auto& gr = profile.grain;
+  const auto& cc = profile.colorCurves;
+  const auto& vg = profile.vignette;
+  glUniform1i(post_.src, 0);
+  glUniform1i(post_.lut, 1);
+  glUniform1f(post_.ca, ca.active ? Clamp01(ca.intensity) : 0.0f);
+  glUniform1f(post_.grain, gr.active ? Clamp01(gr.intensity) : 0.0f);
+  glUniform1f(post_.grainSize, gr.size);
+  glUniform1f(post_.time, time);
+  glUniform1i(post_.curves, cc.active ? 1 : 0);
+  glUniform1f(post_.saturation, cc.saturation);
+  glUniform1f(post_.vignette, vg.active ? Clamp01(vg.intensity) : 0.0f);
+  glUniform1f(post_.vignetteSmooth, Clamp01(vg.smoothness));
+  glUniform3f(post_.vignetteColor, vg.color.r, vg.color.g, vg.color.b);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, lut_);
+  if (cc.active) {
+    auto lut = cc.Bake();
+    if (!lutValid_ || lut != lutData_) {
+      lutData_ = lut;
+      lutValid_ = true;
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 256, 1, GL_RGBA, GL_UNSIGNED_BYTE, lutData_.data());
+    }
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, s->color);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  ++stats_.postPasses;
+  glEnable(GL_DEPTH_TEST);
+  if (dst) ++dst->contentVersion;
+}
+
+bool GlDevice::ReadPixels(RenderTexture* src, Texture2D& out) {
+  int w = screenW_, h = screenH_;
+  GLuint fbo = 0;
+  if (src) {
+    TargetGL* t = Target(*src);
+    Resolve(*src, *t);
+    fbo = t->samples > 1 ? t->resolveFbo : t->fbo;
+    w = t->width;
+    h = t->height;
+  }
+  if (out.width() != w || out.height() != h) out.Reinitialize(w, h);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  if (!src) glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out.mutablePixels().data());  // rows from the bottom, as ours
+  out.Apply();
+  TargetGL* current = target_ ? Target(*target_) : nullptr;
+  glBindFramebuffer(GL_FRAMEBUFFER, current ? current->fbo : 0);
+  return glGetError() == GL_NO_ERROR;
+}
+
+void GlDevice::ReleaseMesh(Mesh& mesh) {
+  auto it = meshes_.find(mesh.deviceHandle);
+  if (it != meshes_.end()) {
+    glDeleteVertexArrays(1, &it->second.vao);
+    glDeleteBuffers(1, &it->second.vbo);
+    glDeleteBuffers(1, &it->second.ebo);
+    meshes_.erase(it);
+  }
+  mesh.deviceHandle = 0;
+}
+
+void GlDevice::ReleaseTexture(uint32_t handle) {
+  auto it = textures_.find(handle);
+  if (it == textures_.end()) return;
+  glDeleteTextures(1, &it->second.id);
+  textures_.erase(it);
+}
+
+void GlDevice::ReleaseRenderTexture(RenderTexture& rt) {
+  if (target_ == &rt) SetRenderTarget(nullptr);
+  auto it = targets_.find(rt.deviceHandle);
+  if (it != targets_.end()) {
+    TargetGL& t = it->second;
+    glDeleteFramebuffers(1, &t.fbo);
+    if (t.resolveFbo) glDeleteFramebuffers(1, &t.resolveFbo);
+    glDeleteTextures(1, &t.color);
+    if (t.msColor) glDeleteRenderbuffers(1, &t.msColor);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    targets_.erase(it);
+  }
+  rt.deviceHandle = 0;
+}
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> MakeGlDevice(std::function<void()> present, std::string* error) {
+  auto device = std::make_unique<GlDevice>(std::move(present));
+  std::string why;
+  if (!device->Init(why)) {
+    Log::Error("OpenGL renderer unavailable: ", why);
+    if (error) *error = why;
+    return nullptr;
+  }
+  return device;
+}
+
+}  // namespace engine

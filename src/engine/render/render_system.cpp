@@ -1,0 +1,268 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/post_process.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+RenderSystem* g_current = nullptr;
+
+struct Plane {
+  Vec3 n;
+  float d;
+};
+
+// The six planes of the view volume in world space (inside: n.p + d >= 0), from the GL clip matrix.
+void FrustumPlanes(const Mat4& m, Plane out[6]) {
+  auto row = [&m](int r) { return Vec4(m[0][r], m[1][r], m[2][r], m[3][r]); };
+  Vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+  Vec4 p[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+  for (int i = 0; i < 6; ++i) {
+    float len = glm::length(Vec3(p[i]));
+    if (len < 1e-12f) len = 1;
+    out[i] = {Vec3(p[i]) / len, p[i].w / len};
+  }
+}
+
+bool BoxOutside(const Plane planes[6], const Bounds& b) {
+  for (int i = 0; i < 6; ++i) {
+    const Plane& p = planes[i];
+    float r = std::abs(p.n.x) * b.extents.x + std::abs(p.n.y) * b.extents.y + std::abs(p.n.z) * b.extents.z;
+    if (glm::dot(p.n, b.center) + p.d < -r) return true;
+  }
+  return false;
+}
+
+const PostProcessProfile& NoEffects() {
+  static const PostProcessProfile p = [] {
+    PostProcessProfile q;
+    q.chromaticAberration.active = q.grain.active = q.colorCurves.active = q.vignette.active = false;
+    return q;
+  }();
+  return p;
+}
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::move(device)) {
+  previous_ = g_current;
+  g_current = this;
+  items_.reserve(1024);
+  frameDraws_.reserve(1024);
+}
+
+RenderSystem::~RenderSystem() {
+  sceneTarget_.reset();  // while the device still stands
+  if (g_current == this) g_current = previous_;
+}
+
+RenderSystem* RenderSystem::Current() { return g_current; }
+
+void RenderSystem::RequestCapture(std::string path, int superSize) {
+  if (superSize < 1 || superSize > 8) {
+    Log::Warning("capture size factor ", superSize, " outside 1..8; using 1");
+    superSize = 1;
+  }
+  captures_.push_back({std::move(path), superSize});
+}
+
+void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th) {
+  const Rect& r = cam.rect;
+  int vx = static_cast<int>(std::lround(r.x * tw)), vy = static_cast<int>(std::lround(r.y * th));
+  int vw = std::max(1, static_cast<int>(std::lround(r.width * tw)));
+  int vh = std::max(1, static_cast<int>(std::lround(r.height * th)));
+  device_->SetRenderTarget(target);
+  device_->SetViewport(vx, vy, vw, vh);
+  if (cam.clearFlags == ClearFlags::SolidColor) device_->Clear(true, true, cam.backgroundColor);
+  else if (cam.clearFlags == ClearFlags::Depth) device_->Clear(false, true, cam.backgroundColor);
+
+  const Transform& ct = cam.gameObject()->transform();
+  FrameUniforms u;
+  u.view = cam.worldToCameraMatrix();
+  u.projection = cam.projectionMatrix();
+  u.cameraPosition = ct.position();
+  u.fog = RenderSettings::fog;
+  u.fogColor = RenderSettings::fogColor;
+  u.fogStart = RenderSettings::fogStartDistance;
+  u.fogEnd = RenderSettings::fogEndDistance;
+  u.ambient = RenderSettings::ambientLight;
+  if (Light* sun = Light::Sun()) {
+    u.lightDirection = Normalized(sun->direction());
+    u.lightColor = sun->color * sun->intensity;
+  } else {
+    u.lightColor = Color(0);
+  }
+  if (World* w = World::Current()) u.time = static_cast<float>(w->clock().unscaledTime);
+  device_->SetFrameUniforms(u);
+
+  Plane planes[6];
+  FrustumPlanes(u.projection * u.view, planes);
+  const Vec3 camPos = u.cameraPosition, camFwd = ct.forward();
+  const auto& layerCull = cam.layerCullDistances();
+  items_.clear();
+  for (Renderer* rend : Renderer::All()) {
+    Mesh* mesh = rend->renderMesh();
+    const Material* mat = rend->sharedMaterial().get();
+    if (!mesh || !mat || mesh->triangles().empty()) continue;
+    const int layer = rend->gameObject()->layer();
+    if (!(cam.cullingMask & (1u << (layer & 31)))) {
+      ++stats_.culled;
+      continue;
+    }
+    Mat4 model = rend->renderMatrix();
+    Bounds b = mesh->bounds().Transformed(model);
+    float depth = glm::dot(b.center - camPos, camFwd);
+    float limit = layerCull[static_cast<size_t>(layer & 31)];
+    if ((limit > 0 && depth - glm::length(b.extents) > limit) || BoxOutside(planes, b)) {
+      ++stats_.culled;
+      continue;
+    }
+    items_.push_back({rend, mesh, mat, model, depth, mat->renderQueue()});
+  }
+  // Opaque: by queue, then shader, then material (fewer state changes), near to far within one.
+  // Transparent: by queue, then far to near. sortingOrder breaks ties the other way round.
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    if (IsTransparentQueue(a.queue)) return a.distance > b.distance;
+    uint32_t sa = a.material->shader()->id(), sb = b.material->shader()->id();
+    if (sa != sb) return sa < sb;
+    if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+    return a.distance < b.distance;
+  });
+  for (const Item& it : items_) {
+    DrawCommand cmd{it.mesh, it.material, it.model, it.renderer->receiveFog};
+    device_->Draw(cmd);
+    frameDraws_.push_back({cmd, &cam, it.renderer, it.queue});
+  }
+  stats_.visible += static_cast<int>(items_.size());
+  ++stats_.cameras;
+}
+
+void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
+  if (!target) target = camera.targetTexture().get();
+  int tw = target ? target->width() : Screen::width(), th = target ? target->height() : Screen::height();
+  DrawCamera(camera, target, tw, th);
+}
+
+void RenderSystem::DrawOverlay(int width, int height) {
+  canvas_.Clear();
+  for (OverlayDrawer* d : OverlayDrawer::All()) d->DrawOverlay(canvas_);
+  if (!canvas_.batches().empty()) device_->DrawCanvas(canvas_, width, height);
+}
+
+void RenderSystem::Render() {
+  const int sw = Screen::width(), sh = Screen::height();
+  stats_ = {};
+  device_->ResetStats();
+  frameDraws_.clear();
+  device_->BeginFrame(sw, sh);
+  device_->SetRenderTarget(nullptr);
+  device_->SetViewport(0, 0, sw, sh);
+  device_->Clear(true, true, colors::kBlack);
+
+  // The screen's cameras draw into an offscreen target when the picture is processed afterwards
+  // (post effects, render scale, anti-aliasing), which is then drawn to the screen.
+  const RenderPipelineConfig& pipe = RenderSettings::pipeline();
+  PostProcessVolume* volume = PostProcessVolume::Current();
+  const bool post = volume && volume->anyActive();
+  const bool offscreen = post || pipe.renderScale != 1.0f || pipe.msaaSamples > 1;
+  RenderTexture* screenTarget = nullptr;
+  if (offscreen) {
+    int w = std::max(1, static_cast<int>(std::lround(sw * pipe.renderScale)));
+    int h = std::max(1, static_cast<int>(std::lround(sh * pipe.renderScale)));
+    if (!sceneTarget_ || sceneTarget_->width() != w || sceneTarget_->height() != h ||
+        sceneTarget_->samples() != pipe.msaaSamples)
+      sceneTarget_ = std::make_shared<RenderTexture>(w, h, 24, pipe.msaaSamples);
+    screenTarget = sceneTarget_.get();
+    device_->SetRenderTarget(screenTarget);
+    device_->SetViewport(0, 0, w, h);
+    device_->Clear(true, true, colors::kBlack);
+  } else if (sceneTarget_) {
+    sceneTarget_.reset();
+  }
+
+  Camera::AllInOrder(cameras_);
+  for (Camera* cam : cameras_) {
+    if (!cam->isActiveAndEnabled()) continue;
+    if (cam->onPreRender) cam->onPreRender(*cam);
+    if (!cam->isActiveAndEnabled()) continue;  // the hook may switch it off
+    RenderTexture* target = cam->targetTexture().get();
+    if (target) DrawCamera(*cam, target, target->width(), target->height());
+    else if (screenTarget) DrawCamera(*cam, screenTarget, screenTarget->width(), screenTarget->height());
+    else DrawCamera(*cam, nullptr, sw, sh);
+  }
+  if (screenTarget) device_->PostProcess(screenTarget, nullptr, post ? volume->profile() : NoEffects(),
+                                         World::Current() ? static_cast<float>(World::Current()->clock().unscaledTime) : 0.0f);
+  device_->SetRenderTarget(nullptr);
+  device_->SetViewport(0, 0, sw, sh);
+  DrawOverlay(sw, sh);
+
+  const DeviceStats& ds = device_->stats();
+  stats_.drawCalls = ds.drawCalls;
+  stats_.triangles = ds.triangles;
+  ++framesRendered_;
+}
+
+void RenderSystem::RenderViewInto(RenderTexture& target) {
+  const int w = target.width(), h = target.height();
+  PostProcessVolume* volume = PostProcessVolume::Current();
+  const bool post = volume && volume->anyActive();
+  std::shared_ptr<RenderTexture> scene = post ? std::make_shared<RenderTexture>(w, h, 24, 1) : nullptr;
+  RenderTexture* into = post ? scene.get() : &target;
+  device_->SetRenderTarget(into);
+  device_->SetViewport(0, 0, w, h);
+  device_->Clear(true, true, colors::kBlack);
+  Camera::AllInOrder(cameras_);
+  for (Camera* cam : cameras_) {
+    if (!cam->isActiveAndEnabled() || cam->targetTexture()) continue;
+    DrawCamera(*cam, into, w, h);
+  }
+  if (post) device_->PostProcess(into, &target, volume->profile(), 0);
+  device_->SetRenderTarget(&target);
+  device_->SetViewport(0, 0, w, h);
+  if (!canvas_.batches().empty()) device_->DrawCanvas(canvas_, Screen::width(), Screen::height());
+  device_->SetRenderTarget(nullptr);
+  device_->SetViewport(0, 0, Screen::width(), Screen::height());
+}
+
+void RenderSystem::ServeCaptures() {
+  if (captures_.empty()) return;
+  std::vector<Capture> pending;
+  pending.swap(captures_);
+  for (const Capture& c : pending) {
+    Texture2D shot(1, 1);
+    bool ok = false;
+    if (c.superSize == 1) {
+      ok = device_->ReadPixels(nullptr, shot);
+    } else {
+      RenderTexture big(Screen::width() * c.superSize, Screen::height() * c.superSize, 24, 1);
+      RenderViewInto(big);
+      ok = device_->ReadPixels(&big, shot);
+    }
+    if (!ok) {
+      Log::Error("screen capture to '", c.path, "' failed: the renderer cannot read pixels");
+      continue;
+    }
+    for (Color32& p : shot.mutablePixels()) p.a = 255;  // a picture of the screen is opaque
+    if (shot.WritePNG(c.path, true)) Log::Info("captured the screen to '", c.path, "' (", shot.width(), "x", shot.height(), ")");
+  }
+}
+
+void RenderSystem::EndFrame() {
+  ServeCaptures();
+  device_->Present();
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// The engine's renderer: once per frame it renders every enabled camera in depth order (cull by
+// frustum, culling mask and per-layer distance; opaque sorted by shader and material, then
+// transparent back to front), applies the post-processing pass to the screen view, draws the
+// overlay (UI) last, serves capture requests, and presents at the end of the frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/render/canvas2d.h"
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class RenderTexture;
+
+struct RenderStats {
+  int cameras = 0;
+  int drawCalls = 0;   // every draw call the device saw this frame (scene, post, UI)
+  int triangles = 0;
+  int visible = 0;     // renderers drawn (summed over cameras)
+  int culled = 0;      // renderers skipped by frustum, mask or distance
+};
+
+// One draw of the frame, for tests and tools.
+struct DrawRecord {
+  DrawCommand command;
+  const Camera* camera = nullptr;  // null: not a camera's draw
+  const Renderer* renderer = nullptr;
+  int queue = 0;
+};
+
+class RenderSystem : public EngineSystem {
+ public:
+  explicit RenderSystem(std::unique_ptr<RenderDevice> device);
+  ~RenderSystem() override;
+
+  void Render() override;
+  // Serves capture requests, then presents.
+  void EndFrame() override;
+
+  RenderDevice& device() { return *device_; }
+  const RenderStats& stats() const { return stats_; }
+  // The scene draws of the last frame, in the order they were made.
+  const std::vector<DrawRecord>& frameDraws() const { return frameDraws_; }
+  Canvas2D& canvas() { return canvas_; }
+
+  // Renders one camera now into `target` (null: the camera's own target, or the screen).
+  void RenderCamera(Camera& camera, RenderTexture* target);
+
+  // The system of the current world, or null.
+  static RenderSystem* Current();
+
+  // Writes the screen to `path` at the end of this frame (at superSize times its size).
+  void RequestCapture(std::string path, int superSize);
+  uint64_t framesRendered() const { return framesRendered_; }
+  // Renders the whole view (every screen camera, post pass, overlay) into `target`.
+  void RenderViewInto(RenderTexture& target);
+
+ private:
+  void DrawCamera(Camera& camera, RenderTexture* target, int targetWidth, int targetHeight);
+  void DrawOverlay(int width, int height);
+  void ServeCaptures();
+
+  struct Item {
+    Renderer* renderer;
+    Mesh* mesh;
+    const Material* material;
+    Mat4 model;
+    float distance;
+    int queue;
+  };
+  std::unique_ptr<RenderDevice> device_;
+  RenderStats stats_;
+  Canvas2D canvas_;
+  std::vector<DrawRecord> frameDraws_;
+  std::vector<Item> items_;
+  std::vector<Camera*> cameras_;
+  std::shared_ptr<RenderTexture> sceneTarget_;
+  struct Capture {
+    std::string path;
+    int superSize;
+  };
+  std::vector<Capture> captures_;
+  uint64_t framesRendered_ = 0;
+  RenderSystem* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// Components that put geometry on screen. A renderer draws one mesh with one material; the
+// material is shared unless material() was asked for, which gives the renderer its own copy.
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/render/types.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+
+class Renderer : public Component {
+ public:
+  Renderer() = default;
+  Renderer(const Renderer& other);  // shares the same material (an own copy stays shared)
+  ~Renderer() override;
+
+  // The material as given (shared with every renderer that has it).
+  const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+  void SetSharedMaterial(std::shared_ptr<Material> m);
+  // This renderer's own copy, made from the shared material on first use.
+  Material* material();
+  bool hasOwnMaterial() const { return ownMaterial_; }
+  // Sets an own material (not shared with anything else).
+  void SetMaterial(std::shared_ptr<Material> m);
+
+  // The geometry to draw this frame and the matrix that places it.
+  virtual Mesh* renderMesh() const = 0;
+  virtual Mat4 renderMatrix() const;
+  // World-space bounds of what is drawn (empty extents and zero centre when there is nothing).
+  Bounds bounds() const;
+
+  // Within one queue, a higher order draws later (transparent and overlay work).
+  int sortingOrder = 0;
+  bool receiveFog = true;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The renderers enabled on active objects, in the order they were enabled.
+  static const std::vector<Renderer*>& All();
+
+ private:
+  std::shared_ptr<Material> material_;
+  bool ownMaterial_ = false;
+  int registryIndex_ = -1;
+};
+
+class MeshRenderer : public Renderer {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+  const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+  void SetMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
+  Mesh* renderMesh() const override { return mesh_.get(); }
+
+ private:
+  std::shared_ptr<Mesh> mesh_;
+};
+
+// Geometry already in world space, rewritten each frame by its owner (particles, trails, lines):
+// the owner fills mesh() in place; the matrix is the identity.
+class WorldMeshRenderer : public Renderer {
+ public:
+  WorldMeshRenderer();
+  WorldMeshRenderer(const WorldMeshRenderer& o);  // a copy draws its own mesh
+  Mesh& mesh() { return *mesh_; }
+  Mesh* renderMesh() const override { return mesh_.get(); }
+  Mat4 renderMatrix() const override { return Mat4(1); }
+
+ private:
+  std::shared_ptr<Mesh> mesh_;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// What the road generator asks of its neighbours: the player's run controller, the traffic
+// manager, the rival-wreck placer, the stop arrows and the border-gap fillers. Each is a link the
+// generator calls only when it is set (or found on the generator's own object); with nothing
+// linked the road still lays, advances, recycles and counts planes on its own.
+#include "engine/core/math.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+struct ScoreData;  // a leaderboard score record, handed to the wreck placer unread
+
+// The run controller of the player's car as the road sees it.
+class RoadCarLink {
+ public:
+  virtual ~RoadCarLink() = default;
+  virtual bool carLoaded() const = 0;
+  virtual bool startDelay() const = 0;
+  virtual bool gameEnded() const = 0;
+  virtual int roadDiff() const = 0;
+  virtual void SetCarOnDirt(float value) = 0;
+  virtual void AddDistance() = 0;
+  // The run controller's own object; the anchor measures the car from it.
+  virtual engine::Transform* controllerTransform() const = 0;
+};
+
+// Traffic release: reset at a road reset, asked once per plane during the run.
+class RoadTrafficLink {
+ public:
+  virtual ~RoadTrafficLink() = default;
+  virtual void ResetCars() = 0;
+  virtual void CarsUpdate(int planeNumber) = 0;
+};
+
+// Rival-score wrecks, on the generator's own object.
+class RoadWreckLink {
+ public:
+  virtual ~RoadWreckLink() = default;
+  virtual void UpdateCurrentDistance(float currentDistance) = 0;
+  virtual void ResetWrecks() = 0;
+  virtual void AddNewHighScore(const ScoreData& score) = 0;
+};
+
+// Arrows announcing big stops, on the generator's own object.
+class RoadIndicatorsLink {
+ public:
+  virtual ~RoadIndicatorsLink() = default;
+  virtual engine::GameObject* GetDonutIndicator() = 0;
+};
+
+// A pool of border-gap fillers.
+class RoadBreakFillersLink {
+ public:
+  virtual ~RoadBreakFillersLink() = default;
+  virtual void DeactivateAll() = 0;
+};
