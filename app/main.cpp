@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/kv_store.h"
 
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
   Random::Seed(options.seedGiven ? options.seed : 1);
 
   World world;
+  if (!InputSystem::StartForRun(options.inputScript, !options.headless, error)) {
+    std::fprintf(stderr, "kalvero: %s\n", error.c_str());
+    return 2;
+  }
   SceneManager::LoadScene(options.scene.empty() ? content::kBootScene : options.scene);
 
   // Headless: a virtual clock of 1/60 s per frame, as fast as the machine allows.
