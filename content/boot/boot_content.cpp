@@ -111,10 +111,7 @@ void RegisterCarSetups() {
 
 void BuildBootScene() {
   auto* audio = engine::GameObject::Create("AudioGlobal");
-  auto* music = audio->AddComponent<SoundSource>();
-  music->clip = kMenuMusic;
-  music->loop = true;
-  music->playOnAwake = true;
+  audio->AddComponent<SoundSource>(kMenuMusic, true, true);
   audio->AddComponent<AudioGlobal>();
 
   auto* loaderObject = engine::GameObject::Create("MainLoader");

@@ -17,10 +17,7 @@ constexpr double kExplosionDelay = 0.15;
 }  // namespace
 
 SoundSource* AudioManager::AddSource(const std::string& clip, bool loop) {
-  auto* source = gameObject()->AddComponent<SoundSource>();
-  source->clip = clip;
-  source->loop = loop;
-  return source;
+  return gameObject()->AddComponent<SoundSource>(clip, loop);
 }
 
 void AudioManager::Awake() {

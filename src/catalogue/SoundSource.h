@@ -28,6 +28,9 @@ class SoundSource : public engine::Component {
   bool playOnAwake = false;  // plays whenever it is switched on
 
   SoundSource() = default;
+  // Builders pass what a source must know before it is first switched on.
+  SoundSource(std::string clip_, bool loop_, bool playOnAwake_ = false)
+      : clip(std::move(clip_)), loop(loop_), playOnAwake(playOnAwake_) {}
   SoundSource(const SoundSource& other);
 
   void Awake() override;

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "catalogue/AudioGlobal.h"
+#include "catalogue/AudioManager.h"
+#include "catalogue/SoundSource.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "support/headless.h"
+
+namespace {
+
+class AudioTest : public testing_support::HeadlessTest {
+ protected:
+  void TearDown() override {
+    AudioManager::musicOn = true;
+    AudioGlobal::soundOn = true;
+    SoundSource::SetListenerVolume(1);
+  }
+  AudioGlobal* MakeGlobal() {
+    auto* o = engine::GameObject::Create("AudioGlobal");
+    o->AddComponent<SoundSource>("Audio/menu_music", true, true);
+    return o->AddComponent<AudioGlobal>();
+  }
+  // A run scene's sound manager with its clips set before it wakes, as content makes it.
+  AudioManager* MakeManager() {
+    auto* o = engine::GameObject::Create("AudioManager");
+    o->SetActive(false);
+    auto* m = o->AddComponent<AudioManager>();
+    m->music1AC = "m1";
+    m->music2AC = "m2";
+    m->music3AC = "m3";
+    m->crashSound = "crash";
+    m->explosionSound = "boom";
+    m->brakeSound = {"b0", "b1", "b2", "b3"};
+    m->coinSound = {"c0", "c1"};
+    o->SetActive(true);
+    return m;
+  }
+  double now() { return world().clock().unscaledTime; }
+};
+
+TEST_F(AudioTest, StoredSwitchesAreReadWhenTheGlobalAudioWakes) {
+  AudioGlobal* global = MakeGlobal();
+  EXPECT_TRUE(AudioGlobal::soundOn);
+  EXPECT_EQ(SoundSource::listenerVolume(), 1);
+  EXPECT_TRUE(global->menuMusic->isPlaying());
+  AudioGlobal::ToggleSound();
+  EXPECT_EQ(headless.store().GetInt("isSoundOn"), 0);
+  EXPECT_EQ(SoundSource::listenerVolume(), 0) << "sound off mutes through the listener";
+  EXPECT_TRUE(global->menuMusic->isPlaying()) << "while the sources keep running";
+  global->ToggleMusic(false);
+  EXPECT_FALSE(global->menuMusic->isPlaying());
+  global->ToggleMusic(true);
+  EXPECT_TRUE(global->menuMusic->isPlaying());
+
+  headless.store().SetInt("isMusicOn", 0);
+  engine::GameObject::Destroy(global->gameObject());
+  Step();
+  global = MakeGlobal();
+  EXPECT_FALSE(AudioGlobal::soundOn);
+  EXPECT_EQ(SoundSource::listenerVolume(), 0);
+  EXPECT_FALSE(AudioManager::musicOn);
+  EXPECT_FALSE(global->menuMusic->isPlaying());
+
+  // With music off the run's layers are switched off from the start and a switch is silent.
+  AudioManager* manager = MakeManager();
+  Step();
+  for (int layer = 1; layer <= 3; ++layer) EXPECT_FALSE(manager->Layer(layer)->isPlaying()) << layer;
+  manager->PlayMusic(2);
+  StepSeconds(5);
+  for (int layer = 1; layer <= 3; ++layer) EXPECT_FALSE(manager->Layer(layer)->isPlaying()) << layer;
+}
+
+TEST_F(AudioTest, ASecondGlobalAudioLeavesTheFirstAsTheOnlyOne) {
+  AudioGlobal* first = MakeGlobal();
+  auto* other = engine::GameObject::Create("MenuAudio");
+  other->AddComponent<SoundSource>("Audio/menu_music", true, true);
+  other->AddComponent<AudioGlobal>();
+  Step();
+  EXPECT_EQ(AudioGlobal::Instance, first);
+  EXPECT_EQ(first->transform().parent(), &other->transform());
+  EXPECT_EQ(other->GetComponent<AudioGlobal>(), nullptr);
+  EXPECT_EQ(other->GetComponent<SoundSource>(), nullptr);
+}
+
+TEST_F(AudioTest, TheRunMusicStartsOnLayerOneAtFullVolume) {
+  AudioManager* manager = MakeManager();
+  EXPECT_FLOAT_EQ(manager->music1AS->volume(), 0.2f) << "quiet until the scene starts";
+  EXPECT_TRUE(manager->skidAS->isPlaying());
+  EXPECT_EQ(manager->skidAS->volume(), 0);
+  Step();
+  EXPECT_TRUE(manager->music1AS->isPlaying());
+  EXPECT_FALSE(manager->music2AS->isPlaying());
+  EXPECT_FALSE(manager->music3AS->isPlaying());
+  for (int layer = 1; layer <= 3; ++layer) EXPECT_FLOAT_EQ(manager->Layer(layer)->volume(), 0.4f);
+}
+
+TEST_F(AudioTest, ALayerSwitchNearTheBarStartCrossfadesAtOnce) {
+  AudioManager* manager = MakeManager();
+  Step();
+  StepSeconds(4.05 - manager->music1AS->time());
+  double phase = std::fmod(manager->music1AS->time(), 4.0);
+  ASSERT_LT(phase, 0.1);
+  manager->PlayMusic(2);
+  EXPECT_TRUE(manager->music2AS->isPlaying()) << "within the same frame";
+  EXPECT_NEAR(manager->music2AS->time(), phase, 1e-5) << "the new layer starts at the old one's bar phase";
+  EXPECT_LT(manager->music2AS->volume(), 0.4f);
+}
+
+TEST_F(AudioTest, ALayerSwitchMidBarWaitsForTheBarThenCrossfadesInHalfASecond) {
+  AudioManager* manager = MakeManager();
+  Step();
+  StepSeconds(2.0 - manager->music1AS->time());
+  ASSERT_NEAR(manager->music1AS->time(), 2.0, 1.0 / 60);
+  double asked = now();
+  manager->PlayMusic(2);
+  EXPECT_FALSE(manager->music2AS->isPlaying());
+  while (!manager->music2AS->isPlaying() && now() - asked < 5) Step();
+  double started = now();
+  EXPECT_NEAR(started - asked, 2.0, 2.5 / 60) << "it waits about two seconds, for the bar";
+  EXPECT_LT(manager->music2AS->time(), 2.5f / 60) << "and joins at the start of the bar";
+
+  while (manager->music1AS->isPlaying() && now() - started < 2) {
+    float s = manager->music2AS->volume() / 0.4f;
+    EXPECT_NEAR(manager->music1AS->volume(), 0.4f * (1 - s), 1e-5) << "the two volumes add up";
+    Step();
+  }
+  EXPECT_NEAR(now() - started, 0.5, 2.5 / 60) << "a crossfade lasts 1 / switchSpeed";
+  Step();
+  EXPECT_FLOAT_EQ(manager->music2AS->volume(), 0.4f);
+  EXPECT_FALSE(manager->music1AS->isPlaying());
+  EXPECT_FALSE(manager->music3AS->isPlaying()) << "only the new layer plays";
+}
+
+TEST_F(AudioTest, SwitchAnytimeDoesNotWaitAndTheCycleWrapsFromThreeToOne) {
+  AudioManager* manager = MakeManager();
+  Step();
+  manager->switchAnytime = true;
+  StepSeconds(1.5);
+  manager->PlayMusic(3);  // from layer 2 in the cycle, which is not playing: phase 0
+  EXPECT_TRUE(manager->music3AS->isPlaying());
+  StepSeconds(1);
+  manager->PlayMusic(1);  // from layer 3
+  EXPECT_TRUE(manager->music1AS->isPlaying());
+  StepSeconds(1);
+  EXPECT_FALSE(manager->music3AS->isPlaying());
+}
+
+TEST_F(AudioTest, MusicVolumeFollowsTheCarBetweenTheQuietAndTheFullLevel) {
+  AudioManager* manager = MakeManager();
+  Step();
+  const std::pair<float, float> cases[] = {{0, 0.2f}, {0.2f, 0.2f}, {0.3f, 0.3f}, {0.4f, 0.4f}, {3, 0.4f}};
+  for (auto [in, out] : cases) {
+    manager->MusicVolume(in);
+    for (int layer = 1; layer <= 3; ++layer) EXPECT_FLOAT_EQ(manager->Layer(layer)->volume(), out) << in;
+  }
+  manager->CarCrashed();
+  EXPECT_FLOAT_EQ(manager->music2AS->volume(), 0.2f);
+  manager->MusicStop(true);
+  for (int layer = 1; layer <= 3; ++layer) EXPECT_FALSE(manager->Layer(layer)->isPlaying());
+  manager->currentMusic = 0;
+  manager->MusicStop(false);
+  for (int layer = 1; layer <= 3; ++layer) {
+    EXPECT_FALSE(manager->Layer(layer)->isPlaying()) << "no layer is current";
+    EXPECT_FLOAT_EQ(manager->Layer(layer)->volume(), 0.4f);
+  }
+  manager->currentMusic = 3;
+  manager->MusicStop(false);
+  EXPECT_TRUE(manager->music3AS->isPlaying());
+}
+
+TEST_F(AudioTest, OneShotsSkidAndBrakes) {
+  AudioManager* manager = MakeManager();
+  Step();
+  manager->CarCrash();
+  ASSERT_EQ(manager->sfxAS->oneShots().size(), 1u);
+  EXPECT_EQ(manager->sfxAS->oneShots().back().clip, "crash");
+  world().clock().timeScale = 0;  // the explosion follows in real time, paused or not
+  Step(8);
+  EXPECT_EQ(manager->sfxAS->oneShots().size(), 1u);
+  Step(2);
+  ASSERT_EQ(manager->sfxAS->oneShots().size(), 2u);
+  EXPECT_EQ(manager->sfxAS->oneShots().back().clip, "boom");
+  world().clock().timeScale = 1;
+  Step();
+
+  engine::Random::Script({0.99, 0.0});
+  manager->Brakes(true);
+  manager->Brakes(false);
+  auto& brakes = manager->brakesAS->oneShots();
+  ASSERT_EQ(brakes.size(), 2u);
+  EXPECT_EQ(brakes[0].clip, "b2") << "only the first three brake clips are used";
+  EXPECT_FLOAT_EQ(brakes[0].volume, 0.3f);
+  EXPECT_EQ(brakes[1].clip, "b0");
+  EXPECT_FLOAT_EQ(brakes[1].volume, 0.6f);
+  EXPECT_FLOAT_EQ(manager->brakesAS->volume(), 1);
+  manager->BrakesOff();
+  EXPECT_EQ(manager->brakesAS->volume(), 0);
+
+  manager->CarRunning(1.3f, 1.0f);
+  EXPECT_FLOAT_EQ(manager->skidAS->pitch(), 1.3f);
+  EXPECT_NEAR(manager->skidAS->volume(), 20.0f / 60, 1e-5) << "eased towards the asked volume";
+  manager->TurnOffSkid();
+  EXPECT_FALSE(manager->skidAS->isPlaying());
+  EXPECT_FALSE(manager->brakesAS->enabled());
+
+  engine::Random::Script({0.6});
+  manager->RandomCoin();
+  EXPECT_EQ(manager->sfxAS->oneShots().back().clip, "c1");
+  EXPECT_FLOAT_EQ(manager->sfxAS->oneShots().back().volume, 0.3f);
+  manager->RandomBollard();  // no bollard clips in this content: nothing, no crash
+  EXPECT_EQ(manager->sfxAS->oneShots().back().clip, "c1");
+}
+
+}  // namespace

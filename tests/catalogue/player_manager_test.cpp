@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/AvatarsLoader.h"
+#include "catalogue/PlayerManager.h"
+#include "catalogue/catalogue_fixture.h"
+#include "catalogue/SaveText.h"
+
+namespace {
+using catalogue_testing::CatalogueTest;
+
+class PlayerTest : public CatalogueTest {
+ protected:
+  PlayerManager* Start() {
+    DestroyManagers();
+    return Spawn<PlayerManager>("Main/PlayerManager");
+  }
+};
+
+TEST_F(PlayerTest, AFreshProfileHasTheDefaultsAndANewRandomIdThatIsKept) {
+  PlayerManager* player = Start();
+  EXPECT_EQ(player->GetPlayerName(), "Player");
+  EXPECT_EQ(player->GetAvatarIndex(), 0);
+  EXPECT_TRUE(PlayerManager::IsPlayerId(player->GetPlayerId())) << player->GetPlayerId();
+  EXPECT_EQ(store().GetString("PlayerId"), player->GetPlayerId());
+  EXPECT_EQ(player->GetPlayerData(), "Player;0;" + player->GetPlayerId() + ";11" + std::string(20, '0'));
+  std::string id = player->GetPlayerId();
+  EXPECT_EQ(Start()->GetPlayerId(), id);
+  store().DeleteAll();
+  EXPECT_NE(Start()->GetPlayerId(), id) << "each new profile draws its own id";
+}
+
+TEST_F(PlayerTest, AvatarPricesAndUnlocks) {
+  PlayerManager* player = Start();
+  std::vector<int> prices;
+  for (int i = 0; i < player->GetAvatarsNumber(); ++i) prices.push_back(player->GetAvatarPrice(i));
+  EXPECT_EQ(prices, (std::vector<int>{0, 0, 50, 50, 100, 100, 100, 100, 150, 150, 150, 150, 200, 200, 200, 200, 250,
+                                      250, 250, 250, 250, 250}));
+  player->UnlockAvatar(3);
+  player->UnlockAvatar(22);
+  player->UnlockAvatar(-1);
+  EXPECT_EQ(store().GetString("PlayerAvatars"), "1101" + std::string(18, '0'));
+  player = Start();
+  EXPECT_TRUE(player->GetAvatarStatus(3));
+  EXPECT_FALSE(player->GetAvatarStatus(2));
+  EXPECT_FALSE(player->GetAvatarStatus(22));
+}
+
+TEST_F(PlayerTest, NicknamesCannotHoldTheSeparatorsOfTheSavedPiecesOrControlCharacters) {
+  PlayerManager* player = Start();
+  struct Case {
+    const char* given;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"Ana;1;x", "Ana1x"}, {"a$b#c", "abc"}, {"tab\there\n", "tabhere"}, {"Zoë", "Zoë"}, {"\x7f" "ok", "ok"},
+  };
+  for (const Case& c : cases) {
+    player->SetPlayerName(c.given);
+    EXPECT_EQ(player->GetPlayerName(), c.kept) << c.given;
+  }
+  EXPECT_FALSE(player->CanSetNewName(""));
+  EXPECT_FALSE(player->CanSetNewName(";;$#"));
+  EXPECT_FALSE(player->CanSetNewName("o;k")) << "the cleaned name equals the current one";
+  player->SetPlayerName("##");
+  EXPECT_EQ(player->GetPlayerName(), "ok");
+  store().SetString("PlayerName", "Bad;Name$");
+  EXPECT_EQ(Start()->GetPlayerName(), "BadName");
+  store().SetString("PlayerName", ";;;");
+  EXPECT_EQ(Start()->GetPlayerName(), "Player");
+  // The piece splits back into its four fields.
+  EXPECT_EQ(savetext::Split(Start()->GetPlayerData(), ';').size(), 4u);
+}
+
+TEST_F(PlayerTest, CloudProfilePieces) {
+  PlayerManager* player = Start();
+  std::string localId = player->GetPlayerId();
+  player->LoadDataFromString("Rider;5");
+  EXPECT_EQ(player->GetPlayerName(), "Rider");
+  EXPECT_EQ(player->GetAvatarIndex(), 5);
+  EXPECT_EQ(player->GetPlayerId(), localId);
+
+  std::string cloudId = "0123456789abcdef0123456789abcdef";
+  player->LoadDataFromString("Rider;7;" + cloudId + ";1111100000000000000001");
+  EXPECT_EQ(player->GetAvatarIndex(), 7);
+  EXPECT_EQ(player->GetPlayerId(), cloudId);
+  EXPECT_TRUE(player->GetAvatarStatus(4));
+  EXPECT_TRUE(player->GetAvatarStatus(21));
+  EXPECT_FALSE(player->GetAvatarStatus(5));
+  EXPECT_EQ(player->GetPlayerData(), "Rider;7;" + cloudId + ";1111100000000000000001");
+  // The cloud's avatar flags live in memory until the next unlock stores them.
+  EXPECT_FALSE(Start()->GetAvatarStatus(4));
+
+  player = Start();
+  for (std::string bad : {"0123456789ABCDEF0123456789ABCDEF", "short", "0123456789abcdef0123456789abcdeg", ""}) {
+    player->LoadDataFromString("Rider;7;" + bad);
+    EXPECT_EQ(player->GetPlayerId(), cloudId) << bad;
+  }
+  player->LoadDataFromString("Rider;seven");
+  EXPECT_EQ(player->GetAvatarIndex(), 7) << "an index that is not a number is ignored";
+  player->LoadDataFromString("");
+  EXPECT_EQ(player->GetPlayerName(), "Rider");
+}
+
+TEST(AvatarsTest, NamesAndLookupsByIndex) {
+  EXPECT_EQ(AvatarsNames::GetName(7), "multi_avatars_7");
+  std::vector<std::shared_ptr<engine::Texture>> pictures;
+  // Pictures stand in as distinct non-null handles; the loader only keeps and hands them out.
+  AvatarsLoader::pictureSource = [&pictures](const std::string& path) -> AvatarsLoader::Picture {
+    if (path.rfind("Textures/Multi/multi_avatars_", 0) != 0) return nullptr;
+    int index = std::stoi(path.substr(std::string("Textures/Multi/multi_avatars_").size()));
+    if (index >= 22) return nullptr;
+    auto owner = std::make_shared<int>(index);
+    AvatarsLoader::Picture p(owner, reinterpret_cast<engine::Texture*>(owner.get()));
+    pictures.push_back(p);
+    return p;
+  };
+  AvatarsLoader::LoadAvatars();
+  EXPECT_EQ(AvatarsLoader::AvatarsAmount(), 22);
+  EXPECT_EQ(AvatarsLoader::GetAvatar(7), pictures[7]);
+  EXPECT_EQ(AvatarsLoader::GetAvatar(30), pictures[0]);
+  EXPECT_EQ(AvatarsLoader::GetAvatar(-1), pictures[0]);
+  EXPECT_EQ(AvatarsLoader::GetAvatarIndex("multi_avatars_12"), 12);
+  EXPECT_EQ(AvatarsLoader::GetAvatarIndex("multi_avatars_22"), -1);
+  AvatarsLoader::pictureSource = nullptr;
+  AvatarsLoader::LoadAvatars();
+  EXPECT_EQ(AvatarsLoader::AvatarsAmount(), 0);
+  EXPECT_EQ(AvatarsLoader::GetAvatar(0), nullptr);
+}
+
+}  // namespace
