@@ -65,7 +65,6 @@ CarMovement* StartBenchRun(testing_support::HeadlessWorld& h) {
   car->trackName = "desert_01";
   car->diffMultiplier = {1, 1.5f, 2};
   car->introPlayed = true;
-  car->carFollower = engine::GameObject::Create("RoadFollower");
   object->SetActive(true);
   for (int i = 0; i < 180 && (!car->carLoaded || car->startDelay); ++i) h.Step();
   car->fullTank = true;
