@@ -6,7 +6,7 @@
 #include <iterator>
 
 // The renderer may compile stb_truetype too; static linkage keeps the two copies apart.
-#define STB_TRUETYPE_STATIC
+#define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
