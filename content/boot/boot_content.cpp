@@ -16,9 +16,10 @@
 #include "catalogue/CarsManager.h"
 #include "catalogue/PlayerManager.h"
 #include "catalogue/ScoresManager.h"
-#include "catalogue/SoundSource.h"
 #include "catalogue/TrackManager.h"
 #include "content/registry.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/scene/assets.h"
@@ -32,7 +33,7 @@ namespace content {
 namespace {
 
 const std::string kContentDir = KALVERO_CONTENT_DIR;
-constexpr const char* kMenuMusic = "Audio/menu_music";
+constexpr const char* kMenuMusic = "Audio/menuMusic";
 
 // Every setup of the data file by name, read once.
 const std::map<std::string, std::shared_ptr<CarSetup>, std::less<>>& CarSetupLibrary() {
@@ -111,8 +112,15 @@ void RegisterCarSetups() {
 
 void BuildBootScene() {
   auto* audio = engine::GameObject::Create("AudioGlobal");
-  audio->AddComponent<SoundSource>(kMenuMusic, true, true);
+  audio->SetActive(false);  // woken once its music is set up
+  auto* music = audio->AddComponent<engine::AudioSource>();
+  auto clip = engine::Content::Load<engine::AudioClip>(kMenuMusic);
+  if (!clip) engine::Log::Warning("no menu music at '", kMenuMusic, "'");
+  music->SetClip(std::move(clip));
+  music->SetLoop(true);
+  music->SetPlayOnAwake(true);
   audio->AddComponent<AudioGlobal>();
+  audio->SetActive(true);
 
   auto* loaderObject = engine::GameObject::Create("MainLoader");
   auto* loader = loaderObject->AddComponent<MainLoader>();
