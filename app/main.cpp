@@ -1,8 +1,11 @@
 // The kalvero program: reads the command line, sets up the store and the back ends, boots the game
 // and runs frames until the window closes or the --frames / --seconds bound is reached.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/registry.h"
@@ -10,8 +13,49 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/sdl_events.h"
+#include "engine/render/capture.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/null_device.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/kv_store.h"
+
+namespace {
+
+// --screenshot waits until the scene it shows has been active for this many frames, so that
+// objects finished on a later frame (address loads, first Starts) are in the picture.
+constexpr int kSettleFrames = 5;
+constexpr long kSettleGiveUpFrames = 600;
+
+// Tracks how long the active scene has been the one to capture.
+class SettleWatch {
+ public:
+  explicit SettleWatch(std::string scene) : scene_(std::move(scene)) {}
+  void Frame() {
+    engine::Scene s = engine::SceneManager::GetActiveScene();
+    bool wanted = scene_.empty() || s.name == scene_;
+    if (s.handle != handle_ || !wanted) {
+      handle_ = s.handle;
+      stable_ = 0;
+    }
+    if (wanted) ++stable_;
+    ++frames_;
+  }
+  bool settled() const { return stable_ >= kSettleFrames || frames_ >= kSettleGiveUpFrames; }
+  bool gaveUp() const { return stable_ < kSettleFrames; }
+
+ private:
+  std::string scene_;
+  int handle_ = -1;
+  int stable_ = 0;
+  long frames_ = 0;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace engine;
@@ -26,6 +70,10 @@ int main(int argc, char** argv) {
     std::fputs(Usage().c_str(), stdout);
     return 0;
   }
+  if (options.headless && !options.screenshot.empty()) {
+    std::fprintf(stderr, "kalvero: --screenshot needs a display; run without --headless (under xvfb-run where there is none)\n");
+    return 2;
+  }
 
   content::RegisterGameContent();
   if (!options.scene.empty() && !SceneManager::Exists(options.scene)) {
@@ -38,18 +86,75 @@ int main(int argc, char** argv) {
   Prefs::Set(std::make_unique<SqliteStore>((std::filesystem::path(dataDir) / "save.db").string()));
   Random::Seed(options.seedGiven ? options.seed : 1);
 
+  // The window outlives the world, so the renderer frees its GL objects while the context stands.
+  std::unique_ptr<Window> window;
   World world;
+  if (options.headless) {
+    Screen::ReportSize(options.width, options.height);
+    world.AddSystem(std::make_unique<RenderSystem>(std::make_unique<NullDevice>()));
+  } else {
+    WindowOptions wo;
+    wo.width = options.width;
+    wo.height = options.height;
+    wo.fullscreen = options.fullscreen;
+    window = Window::Open(wo, error);
+    if (!window) {
+      std::fprintf(stderr, "kalvero: %s (use --headless to run without a display)\n", error.c_str());
+      return 1;
+    }
+    Window* w = window.get();
+    auto device = MakeGlDevice([w] { w->SwapBuffers(); }, &error);
+    if (!device) {
+      std::fprintf(stderr, "kalvero: %s\n", error.c_str());
+      return 1;
+    }
+    world.AddSystem(std::make_unique<RenderSystem>(std::move(device)));
+  }
+  if (!InputSystem::StartForRun(options.inputScript, !options.headless, error)) {
+    std::fprintf(stderr, "kalvero: %s\n", error.c_str());
+    return 2;
+  }
   SceneManager::LoadScene(options.scene.empty() ? content::kBootScene : options.scene);
 
   // Headless: a virtual clock of 1/60 s per frame, as fast as the machine allows.
-  const float frameDelta = 1.0f / 60.0f;
+  // Windowed: real time; vsync paces the frames, or a sleep to the target frame rate without it.
+  const float virtualDelta = 1.0f / 60.0f;
+  using SteadyClock = std::chrono::steady_clock;
+  auto frameStart = SteadyClock::now();
+  SettleWatch settle(options.scene);
+  bool captureRequested = false;
   long frame = 0;
   while (true) {
     if (options.frames >= 0 && frame >= options.frames) break;
     if (options.seconds >= 0 && world.clock().time >= options.seconds) break;
     if (options.frames < 0 && options.seconds < 0 && options.headless && frame >= 60L * 60 * 60) break;
-    world.Frame(frameDelta);
+    float delta = virtualDelta;
+    if (window) {
+      SdlEvents::Pump();
+      if (window->quitRequested()) break;
+      auto now = SteadyClock::now();
+      if (frame > 0) delta = std::chrono::duration<float>(now - frameStart).count();
+      frameStart = now;
+    }
+    if (!options.screenshot.empty() && !captureRequested && settle.settled()) {
+      if (settle.gaveUp()) Log::Warning("the scene did not settle; capturing anyway");
+      std::error_code ec;
+      std::filesystem::remove(options.screenshot, ec);
+      ScreenCapture::CaptureScreenshot(options.screenshot);
+      captureRequested = true;
+    }
+    world.Frame(delta);
     ++frame;
+    settle.Frame();
+    if (captureRequested) {
+      std::error_code ec;
+      bool written = std::filesystem::file_size(options.screenshot, ec) > 0 && !ec;
+      if (!written) std::fprintf(stderr, "kalvero: the screenshot '%s' could not be written\n", options.screenshot.c_str());
+      Log::Info("screenshot after ", frame, " frames");
+      return written ? 0 : 1;
+    }
+    const int target = world.clock().targetFrameRate;
+    if (window && Screen::vSyncCount() == 0 && target > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
   }
   Log::Info("stopped after ", frame, " frames, ", world.clock().time, " game seconds");
   return 0;

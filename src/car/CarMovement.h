@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "car/CarLinks.h"
 #include "car/ScreenRect.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -18,7 +19,7 @@ class Transform;
 }  // namespace engine
 
 class CarObject;
-class CarSetup;
+struct CarSetup;
 class InputController;
 class PolicePatrol;
 class WreckChange;
@@ -160,6 +161,7 @@ class CarMovement : public engine::Component {
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
+  void OnDestroy() override;
   void OnCloned(const engine::CloneMap& map) override;
 
   // --- set-up and resets ---
@@ -206,13 +208,44 @@ class CarMovement : public engine::Component {
 
   // True when the car index is a police car in the selected variant.
   static bool IsPoliceCar(int carIndex, bool coolSelected);
+  // The stored cool-variant flag of a car, read as 1 only when it is exactly 1.
+  static int StoredCoolFlag(int carIndex);
+  // The steering scheme this frame: touch types 0-2, or gamepad types 0-1.
+  enum class Scheme { Touch0, Touch1, Touch2, Pad0, Pad1 };
+  Scheme CurrentScheme() const;
+  // Seconds between the two presses of a pair, for the schemes that drift by pressing both sides.
+  float PressGap() const;
+  void BuildTouchRects(float screenWidth, float screenHeight);
+
+  // One frame of input, drift and brake meters, display and fuel feed.
+  void FrameStep(float dt);
+  // A brake press: resets the drift, and brakes unless the brake is cooling down.
+  void BrakePress();
+  void PressSide(bool left);
+  void ReleaseSide(bool left);
 
  private:
-  friend struct CarMovementAccess;  // tests and the step functions in car/
   engine::Sequence StartDelaySequence();
   engine::Sequence MusicBuildSequence();
   engine::Sequence ExitEarlySequence();
+  engine::Sequence CoinDriftSequence();
+  engine::Sequence DeactivateDelayedSequence(engine::Ref<engine::GameObject> go, float delay);
+  engine::Sequence SoCloseDelayedSequence();
+  engine::Sequence HideDelayedSequence();
+  engine::Sequence CarJumpSequence();
+  engine::Sequence StopCarNowSequence();
   void RequestSetup(bool cool);
-  void BuildTouchRects(float screenWidth, float screenHeight);
-  int StoredCool() const;  // the cool flag of the current car, normalised to 0 or 1
+  void ReleaseBrake();
+  void ShowDriftValueOnCar();
+  void HidePoliceLights();
+  float ReadControls(bool& brakeTouched);  // returns the direction d
+  void ReadTouchType0(const CarTouch* touches, int count);
+  float ReadTouchType1(const CarTouch* touches, int count, bool& brakeTouched);
+  float ReadTouchType2(const CarTouch* touches, int count, bool& brakeTouched);
+  float DirectionFromHeldSides() const;
+  void DriftAndBrakeMeters(float dt, bool brakeTouched);
+  void HeadingTest(float dt);
+  void DisplayAndFuelFeed(float dt);
+
+  bool warnedNoFollower_ = false;
 };

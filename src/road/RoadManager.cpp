@@ -9,6 +9,8 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "road/PlaneID.h"
 
 using engine::GameObject;
@@ -33,6 +35,13 @@ int FirstClosestPlane(float roadStart, float planeLength) {
   return static_cast<int>(std::ceil(static_cast<double>(-roadStart) / planeLength - 1e-4));
 }
 }  // namespace
+
+bool RoadManager::AddPointAlive() {
+  if (addHelper && addHelperRight && addHelperLeft) return true;
+  if (!addPointLost_) engine::Log::Error("RoadManager: the add point or its edge points are gone; the road stops");
+  addPointLost_ = true;
+  return false;
+}
 
 RoadManager::~RoadManager() {
   if (Instance == this) Instance = nullptr;
@@ -86,6 +95,13 @@ void RoadManager::Awake() {
   Instance = this;
   if (!wreckedCarPlacer) wreckedCarPlacer = GetComponent<RoadWreckLink>();
   if (!riObj) riObj = GetComponent<RoadIndicatorsLink>();
+  // The road's one mesh, rewritten in place every plane. Without a renderer (headless tools) the
+  // generator still keeps it, for the collider.
+  auto* renderer = GetComponent<engine::MeshRenderer>();
+  if (renderer && renderer->mesh()) mesh = renderer->mesh();
+  if (!mesh) mesh = std::make_shared<engine::Mesh>("Road");
+  mesh->MarkDynamic();
+  if (renderer && !renderer->mesh()) renderer->SetMesh(mesh);
 
   if (!addHelper) {
     engine::Log::Warning("RoadManager: no add point linked; making one");
@@ -138,6 +154,7 @@ void RoadManager::ResetRoad() {
     engine::Log::Warning("RoadManager: ResetRoad before the generator was created; ignored");
     return;
   }
+  if (!AddPointAlive()) return;
   Transform& add = addHelper->transform();
 
   // 1. Width back to the standard.
@@ -211,6 +228,7 @@ void RoadManager::ResetRoad() {
   }
 
   // 8. A fresh strip starts one plane before the road's start.
+  mesh->Clear();
   std::fill(verts.begin(), verts.end(), Vec3(0));
   add.SetPositionAndRotation({0, 0, roadStart - planeLength}, engine::IdentityQuat());
   planeIDs.clear();
@@ -250,14 +268,15 @@ void RoadManager::ResetRoad() {
   // 10. Two triangles per plane, facing up.
   for (int i = 0; i < 2 * planeCount; ++i) {
     const size_t t = 3 * static_cast<size_t>(i);
+    const uint32_t u = static_cast<uint32_t>(i);
     if (i % 2 == 0) {
-      triangles[t] = i;
-      triangles[t + 1] = i + 1;
+      triangles[t] = u;
+      triangles[t + 1] = u + 1;
     } else {
-      triangles[t] = i + 1;
-      triangles[t + 1] = i;
+      triangles[t] = u + 1;
+      triangles[t + 1] = u;
     }
-    triangles[t + 2] = i + 2;
+    triangles[t + 2] = u + 2;
   }
 
   // 11.
@@ -383,7 +402,10 @@ void RoadManager::FixedUpdate() { Advance(); }
 void RoadManager::Advance() {
   // 1.
   if (!created_ || !carController || !carController->carLoaded()) return;
-  // 2. The working copy of the vertices is the one the mesh was last given.
+  if (!AddPointAlive()) return;
+  // 2.
+  const auto& meshVertices = mesh->vertices();
+  if (meshVertices.size() == verts.size()) std::copy(meshVertices.begin(), meshVertices.end(), verts.begin());
   // 3. A marker missing from the window (the car rolled past its end after the run) stops here.
   Transform* here = PlaneMarker(closestPlane);
   Transform* ahead = PlaneMarker(closestPlane + 1);
@@ -415,6 +437,7 @@ void RoadManager::Advance() {
 
 engine::Sequence RoadManager::AddRoadPlane(int plane) {
   co_await engine::NextPhysicsStep();
+  if (!AddPointAlive()) co_return;
   // 1. Shift the strip by one plane.
   const size_t n = verts.size();
   if (n < 2) co_return;
@@ -464,9 +487,12 @@ engine::Sequence RoadManager::AddRoadPlane(int plane) {
 }
 
 void RoadManager::PushMesh(bool withTriangles) {
-  // The arrays above are the road's mesh; the renderer's mesh and the collider take them from
-  // here once those back ends are attached to the generator's object.
-  (void)withTriangles;
+  // Rewritten in place: the arrays keep their size, so nothing is allocated after the first reset.
+  mesh->SetVertices(verts);
+  mesh->SetUVs(uvsList);
+  mesh->SetColors(colorsList);
+  if (withTriangles) mesh->SetTriangles(triangles);
+  mesh->RecalculateBounds();
 }
 
 // ---- the per-frame anchor ------------------------------------------------------------------
@@ -596,7 +622,7 @@ void RoadManager::CheckTurnSteps() {
     lastRoadChange = now;
   }
   // 2.
-  if (roadChangeStep < 0) return;
+  if (roadChangeStep < 0 || !AddPointAlive()) return;
   // 3.
   const float fraction =
       roadChangeSteps > 0 ? static_cast<float>(roadChangeStep) / static_cast<float>(roadChangeSteps) : 0.0f;
@@ -627,6 +653,7 @@ engine::Sequence RoadManager::MakeTurns() {
       continue;
     }
     // c. Plan the next turn.
+    if (!AddPointAlive()) continue;
     startRotation = targetRotation;
     const Transform& add = addHelper->transform();
     const Vec3 pos = add.position();
@@ -693,6 +720,7 @@ void RoadManager::PlaceRockets() {
 void RoadManager::SpawnBigStop(GameObject* stop, bool isRight, float distance, float lift, GameObject* arrow,
                                int sideTaken) {
   const float s = isRight ? 1.0f : -1.0f;
+  if (!AddPointAlive()) return;
   const Transform& add = addHelper->transform();
   // 1-2. The stop beside the front plane, on that plane's recycle list.
   if (stop) {

@@ -3,7 +3,9 @@
 // without end. Planes are laid at the front along a walking add point, recycled at the back with
 // everything placed on them, and each new plane runs the placement chain that the location
 // generators override (they derive from this class and replace the virtual operations).
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 
 namespace engine {
 class GameObject;
+class Mesh;
 class Transform;
 }  // namespace engine
 
@@ -33,6 +36,7 @@ class RoadManager : public engine::Component {
   static RoadManager* Instance;
 
   RoadManager() = default;
+  RoadManager(const RoadManager&) = delete;  // one per scene, never copied
   ~RoadManager() override;
 
   // ---- configuration (per scene) ----
@@ -64,6 +68,9 @@ class RoadManager : public engine::Component {
   std::vector<ObjectRef> capBillboard;
   ObjectRef gasSign, gasSignRoad, hugeFarm;
 
+  // Taken at creation: the mesh drawn by this object's mesh renderer (made here when it has none).
+  std::shared_ptr<engine::Mesh> mesh;
+
   // Neighbours reached through links (null: absent).
   RoadCarLink* carController = nullptr;        // the player's run controller
   RoadTrafficLink* trafficManager = nullptr;   // the scene's traffic manager
@@ -79,7 +86,7 @@ class RoadManager : public engine::Component {
   std::vector<engine::Vec3> verts;               // 2 x planeCount + 2 vertices, in pairs
   std::vector<engine::Vec2> uvsList;
   std::vector<engine::Vec4> colorsList;
-  std::vector<int> triangles;
+  std::vector<uint32_t> triangles;
   int planeNumber = 0;
   int closestPlane = 0;
 
@@ -216,6 +223,8 @@ class RoadManager : public engine::Component {
 
  private:
   void Advance();
+  // The add point and its edge points are scene objects; without them nothing can be laid.
+  bool AddPointAlive();
   void FollowRoad();
   // Hands the arrays to the mesh and its collider (triangles too when `withTriangles`).
   void PushMesh(bool withTriangles);
@@ -223,7 +232,7 @@ class RoadManager : public engine::Component {
   void RecycleObstacleList(int plane);
 
   bool created_ = false;
+  bool addPointLost_ = false;
   engine::GameObject* markerRoot_ = nullptr;
-  bool firstTurnFrame_ = true;
   std::vector<std::map<int, ObjectList>::node_type> spareLists_;  // recycled list storage
 };

@@ -17,7 +17,9 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string Usage() {
   return "usage: kalvero [--headless] [--data-dir DIR] [--scene NAME] [--seed N]\n"
          "               [--frames N | --seconds S] [--input-script FILE] [--screenshot FILE]\n"
-         "               [--window WxH] [--fullscreen]\n";
+         "               [--window WxH] [--fullscreen]\n"
+         "--screenshot writes the first settled frame as PNG and exits; it needs a display\n"
+         "(not --headless; use xvfb-run where there is none).\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::string& error) {

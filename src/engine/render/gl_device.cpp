@@ -255,7 +255,7 @@ bool GlDevice::Init(std::string& error) {
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glFrontFace(GL_CCW);  // our clockwise front faces turn counter-clockwise through the z flip
+  glFrontFace(GL_CW);  // our front faces are clockwise; flipping z for GL keeps their on-screen winding
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   Log::Info("renderer: ", reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",

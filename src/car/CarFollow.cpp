@@ -1,0 +1,3 @@
+#include "car/CarFollow.h"
+
+CarFollow* CarFollow::Instance = nullptr;

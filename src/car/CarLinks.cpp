@@ -1,0 +1,189 @@
+#include "car/CarLinks.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
+#include "car/CarRoadLink.h"
+#include "car/MobileControllerManager.h"
+#include "catalogue/AudioManager.h"
+#include "catalogue/CarNames.h"
+#include "catalogue/CarsManager.h"
+#include "catalogue/ScoresManager.h"
+#include "run/ChallengeData.h"
+#include "run/LevelingManager.h"
+#include "road/RoadManager.h"
+
+namespace {
+CarLinks& LiveLinks() {
+  static CarLinks live;
+  return live;
+}
+CarLinks* installed = nullptr;
+}  // namespace
+
+CarLinks& CarLinks::Get() { return installed ? *installed : LiveLinks(); }
+void CarLinks::Set(CarLinks* links) { installed = links; }
+
+// --- road ---
+namespace {
+RoadManager* Road() { return RoadManager::Instance; }
+}  // namespace
+void CarLinks::RoadAttachCar() {
+  if (RoadManager* road = Road(); road && !road->carController) road->carController = &CarRoadLink::Shared();
+}
+void CarLinks::RoadResetRoadChange(int change) {
+  if (RoadManager* road = Road()) road->ResetRoadChange(change);
+}
+void CarLinks::RoadResetRoad() {
+  if (RoadManager* road = Road()) road->ResetRoad();
+}
+void CarLinks::RoadStartGenerate() {
+  if (RoadManager* road = Road()) road->StartGenerate();
+}
+void CarLinks::RoadMakeRoadAsphalt() {
+  if (RoadManager* road = Road()) road->MakeRoadAsphalt();
+}
+void CarLinks::RoadSetRoadLevel(int level) {
+  if (RoadManager* road = Road()) road->roadLevel = level;
+}
+void CarLinks::RoadPlaceFirstTownSign() {
+  if (RoadManager* road = Road()) road->PlaceFirstTownSign();
+}
+void CarLinks::RoadStopRoad() {
+  if (RoadManager* road = Road()) road->StopRoad();
+}
+void CarLinks::RoadSetMoreCoins(bool on) {
+  if (RoadManager* road = Road()) road->moreCoins = on;
+}
+bool CarLinks::RoadDirtStart() { return Road() && Road()->dirtStart; }
+void CarLinks::RoadSetCurrentDistance(float shownDistance) {
+  if (RoadManager* road = Road()) road->SetCurrentDistance(shownDistance);
+}
+
+// --- traffic ---
+bool CarLinks::TrafficExists() { return false; }
+bool CarLinks::TrafficKeepsLeft() { return false; }
+void CarLinks::TrafficRunReset() {}
+void CarLinks::TrafficPauseSounds(bool) {}
+void CarLinks::PoliceLightSounds(bool) {}
+void CarLinks::PoliceHideLights(const engine::Ref<PolicePatrol>&, const engine::Ref<PolicePatrol>&) {}
+void CarLinks::DeactivatePoliceCars() {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  std::vector<engine::GameObject*> cars;
+  world->FindAllWithTag("police_car", cars);
+  for (engine::GameObject* car : cars) car->SetActive(false);
+}
+
+// --- the run's display ---
+engine::GameObject* CarLinks::DisplayObject() { return nullptr; }
+void CarLinks::SetSteerPanel(int) {}
+void CarLinks::ResetDistance() {}
+void CarLinks::HideShieldAll() {}
+void CarLinks::ShowDonut(bool) {}
+void CarLinks::ShowPolice(bool) {}
+void CarLinks::SetDriftMulti(float) {}
+void CarLinks::DisplayRefueled() {}
+bool CarLinks::GetLeftSteer(float, float) { return false; }
+bool CarLinks::GetRightSteer(float, float) { return false; }
+bool CarLinks::GetDriftSteer(float, float) { return false; }
+bool CarLinks::GetBrakeSteer(float, float) { return false; }
+void CarLinks::ShowBrake() {}
+void CarLinks::SetBrakesBar(float) {}
+void CarLinks::UpdateDistance(float) {}
+void CarLinks::SetFuelBar(float) {}
+void CarLinks::FuelAlmostEmpty() {}
+void CarLinks::ShowPauseMenu(bool) {}
+void CarLinks::BlockScreen() {}
+
+// --- catalogue and score store ---
+namespace {
+CarsManager* Cars() { return CarsManager::Instance; }
+AudioManager* Audio() { return AudioManager::Instance; }
+}  // namespace
+int CarLinks::CurrentCar() { return Cars() ? Cars()->GetCurrentCarIndex() : 0; }
+void CarLinks::ChangeCar(int index) {
+  if (CarsManager* cars = Cars()) cars->ChangeCar(index);
+}
+void CarLinks::ChangeCarColor(int colour) {
+  if (CarsManager* cars = Cars()) cars->ChangeCarColor(colour);
+}
+bool CarLinks::CarUnlocked(int index) { return !Cars() || Cars()->CarUnlocked(index); }
+std::array<int, 4> CarLinks::CarUpgrades(int index) {
+  if (!Cars() || index < 0 || index >= CarNames::kCarCount) return {0, 0, 0, 0};
+  return Cars()->GetCarUpgrades(index);
+}
+std::string CarLinks::CarObjName(int index) {
+  if (index < 0 || index >= CarNames::kCarCount) return {};
+  return std::string(CarNames::carObjNames[index]);
+}
+std::string_view CarLinks::CoolSuffix() { return CarNames::coolSuffix; }
+void CarLinks::ResetCoins() {
+  if (ScoresManager::Instance) ScoresManager::Instance->ResetCoins();
+}
+bool CarLinks::ZenMode() { return ScoresManager::isZenMode; }
+void CarLinks::AddCoins(int caps) {
+  if (ScoresManager::Instance) ScoresManager::Instance->AddCoins(caps);
+}
+
+// --- gamepad, revive, progression, hints, subtitles ---
+bool CarLinks::GamepadOn() {
+  return MobileControllerManager::Instance && MobileControllerManager::Instance->gamepadOn;
+}
+void CarLinks::SetReviveDisabled(bool) {}
+void CarLinks::ReportBrakeChallenge() {
+  if (LevelingManager::Instance) LevelingManager::Instance->ReportProgress(ChallengeType::Brakes, 1, true);
+}
+bool CarLinks::TutorialExists() { return false; }
+void CarLinks::ResetTutorial() {}
+bool CarLinks::SteeringFirst() { return false; }
+bool CarLinks::BrakesFirst() { return false; }
+void CarLinks::ShowSubtitle(int, float) {}
+
+// --- music and sound effects ---
+void CarLinks::RestartMusic() {
+  if (AudioManager* audio = Audio()) audio->RestartMusic();
+}
+void CarLinks::PlayMusic(int layer) {
+  if (AudioManager* audio = Audio()) audio->PlayMusic(layer);
+}
+void CarLinks::CarCrashedSound() {
+  if (AudioManager* audio = Audio()) audio->CarCrashed();
+}
+void CarLinks::Brakes(bool dirt) {
+  if (AudioManager* audio = Audio()) audio->Brakes(dirt);
+}
+void CarLinks::BrakesOff() {
+  if (AudioManager* audio = Audio()) audio->BrakesOff();
+}
+void CarLinks::CarRunning(float pitch, float volume) {
+  if (AudioManager* audio = Audio()) audio->CarRunning(pitch, volume);
+}
+void CarLinks::MusicVolume(float volume) {
+  if (AudioManager* audio = Audio()) audio->MusicVolume(volume);
+}
+void CarLinks::MusicStop(bool stop) {
+  if (AudioManager* audio = Audio()) audio->MusicStop(stop);
+}
+void CarLinks::RandomCoin() {
+  if (AudioManager* audio = Audio()) audio->RandomCoin();
+}
+
+// --- environment look ---
+void CarLinks::ResetFog(CarObject*) {}
+void CarLinks::JunkyardColor(bool) {}
+void CarLinks::DayCycle() {}
+void CarLinks::UpdateMaterials(const engine::Vec3&) {}
+
+// --- world queries ---
+GroundHit CarLinks::ProbeGround(const engine::Vec3&, const engine::Vec3&) { return {}; }
+int CarLinks::ReadTouches(std::array<CarTouch, 2>&) { return 0; }
+engine::Vec2 CarLinks::ScreenSize() { return {1280, 720}; }
+std::string CarLinks::ActiveSceneName() { return engine::SceneManager::GetActiveScene().name; }
+void CarLinks::LoadScene(std::string_view name) { engine::SceneManager::LoadScene(name); }
+bool CarLinks::EscapeWentDown() { return false; }
+
+engine::GameObject* CarLinks::FindButton(std::string_view name) { return engine::GameObject::Find(name); }
+bool CarLinks::ButtonInteractable(engine::GameObject* button) { return button != nullptr; }
+void CarLinks::PressButton(engine::GameObject*) {}

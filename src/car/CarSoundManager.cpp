@@ -1,0 +1,3 @@
+#include "car/CarSoundManager.h"
+
+CarSoundManager* CarSoundManager::Instance = nullptr;

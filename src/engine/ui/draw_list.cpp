@@ -1,0 +1,99 @@
+#include "engine/ui/draw_list.h"
+
+namespace engine::ui {
+
+void UiMesh::AddQuad(const Rect& r, const Rect& uv, const Color& color) {
+  uint32_t a = AddVertex({r.x, r.y}, {uv.x, uv.y}, color);
+  uint32_t b = AddVertex({r.x, r.yMax()}, {uv.x, uv.yMax()}, color);
+  uint32_t c = AddVertex({r.xMax(), r.yMax()}, {uv.xMax(), uv.yMax()}, color);
+  uint32_t d = AddVertex({r.xMax(), r.y}, {uv.xMax(), uv.y}, color);
+  AddTriangle(a, b, c);
+  AddTriangle(c, d, a);
+}
+
+void DrawList::Clear() {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+  worldTexts_.clear();
+  chars_.clear();
+}
+
+namespace {
+bool SameClip(const DrawCommand& c, const Rect* clip) {
+  if (!clip) return !c.clipped;
+  return c.clipped && c.clip == *clip;
+}
+}  // namespace
+
+void DrawList::AddMesh(const UiMesh& mesh, const Mat4& toScreen, const Color& tint, TextureId texture,
+                       const Rect* clip) {
+  if (mesh.indices.empty()) return;
+  const uint32_t base = static_cast<uint32_t>(vertices_.size());
+  for (const UiVertex& v : mesh.vertices) {
+    Vec4 p = toScreen * Vec4(v.position, 0, 1);
+    vertices_.push_back({Vec2(p), v.uv, v.color * tint});
+  }
+  // Consecutive meshes with the same texture and clip become one command.
+  const bool merge = !commands_.empty() && commands_.back().kind == DrawKind::Mesh &&
+                     commands_.back().texture == texture && SameClip(commands_.back(), clip);
+  if (!merge) {
+    DrawCommand c;
+    c.kind = DrawKind::Mesh;
+    c.texture = texture;
+    c.firstIndex = static_cast<uint32_t>(indices_.size());
+    if (clip) {
+      c.clipped = true;
+      c.clip = *clip;
+    }
+    commands_.push_back(c);
+  }
+  for (uint32_t i : mesh.indices) indices_.push_back(base + i);
+  commands_.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
+}
+
+void DrawList::AddText(std::string_view text, float fontSize, bool bold, const Color& color, Vec2 origin,
+                       const Rect* clip) {
+  if (text.empty() || color.a <= 0) return;
+  DrawCommand c;
+  c.kind = DrawKind::Text;
+  c.textOffset = static_cast<uint32_t>(chars_.size());
+  c.textLength = static_cast<uint32_t>(text.size());
+  c.fontSize = fontSize;
+  c.bold = bold;
+  c.color = color;
+  c.origin = origin;
+  if (clip) {
+    c.clipped = true;
+    c.clip = *clip;
+  }
+  chars_.append(text);
+  commands_.push_back(c);
+}
+
+void DrawList::AddWorldText(const Mat4& model, std::string_view text, float fontSize, bool bold, const Color& color,
+                            Vec2 origin) {
+  if (text.empty() || color.a <= 0) return;
+  WorldTextCommand c;
+  c.model = model;
+  c.textOffset = static_cast<uint32_t>(chars_.size());
+  c.textLength = static_cast<uint32_t>(text.size());
+  c.fontSize = fontSize;
+  c.bold = bold;
+  c.color = color;
+  c.origin = origin;
+  chars_.append(text);
+  worldTexts_.push_back(c);
+}
+
+std::string DrawList::AllText() const {
+  std::string out;
+  for (const DrawCommand& c : commands_) {
+    if (c.kind != DrawKind::Text) continue;
+    if (!out.empty()) out += '|';
+    out.append(TextOf(c));
+  }
+  return out;
+}
+
+}  // namespace engine::ui

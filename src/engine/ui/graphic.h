@@ -1,0 +1,65 @@
+#pragma once
+// Something drawn on a canvas. A graphic builds its triangles in its own rectangle's space
+// (OnPopulateMesh); the interface system places them on screen, applies the opacity of canvas
+// groups and the tint of a button's state, and clips them to masks. A graphic with raycastTarget
+// set takes pointer hits inside its rectangle, even when fully transparent.
+#include "engine/core/component.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/ui_types.h"
+
+namespace engine::ui {
+
+class RectTransform;
+
+struct DrawContext {
+  DrawList* list = nullptr;
+  float alpha = 1;            // canvas groups above
+  const Rect* clip = nullptr; // masks above, screen pixels
+  UiMesh* scratch = nullptr;  // reused mesh storage
+  double realTime = 0;        // for blinking carets and the like
+};
+
+class Graphic : public Component {
+ public:
+  const Color& color() const { return color_; }
+  void SetColor(const Color& c) { color_ = c; }
+  void SetAlpha(float a) { color_.a = a; }
+  bool raycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+  // Set by a selectable for its state (pressed, disabled); multiplies the colour when drawn.
+  const Color& stateTint() const { return stateTint_; }
+  void SetStateTint(const Color& c) { stateTint_ = c; }
+
+  RectTransform* rectTransform() const;
+
+  // Triangles in the rectangle's space; the default is the whole rectangle in the colour.
+  virtual void OnPopulateMesh(UiMesh& mesh) const;
+  virtual TextureId mainTexture() const { return kNoTexture; }
+  // Appends this graphic to the frame's draw list.
+  virtual void Draw(const DrawContext& ctx) const;
+  // Whether a screen point hits this graphic (masks and groups are checked by the caller).
+  virtual bool RaycastHit(Vec2 screenPoint) const;
+
+ protected:
+  Color color_ = kWhite;
+  Color stateTint_ = kWhite;
+  bool raycastTarget_ = true;
+};
+
+// A graphic whose triangles are given by code, in the rectangle's space.
+class MeshGraphic : public Graphic {
+ public:
+  UiMesh& mesh() { return mesh_; }
+  const UiMesh& mesh() const { return mesh_; }
+  void SetMesh(UiMesh mesh) { mesh_ = std::move(mesh); }
+  void SetTexture(TextureId t) { texture_ = t; }
+  // Vertex colours are multiplied by the graphic's colour.
+  void OnPopulateMesh(UiMesh& out) const override;
+  TextureId mainTexture() const override { return texture_; }
+
+ private:
+  UiMesh mesh_;
+  TextureId texture_ = kNoTexture;
+};
+
+}  // namespace engine::ui

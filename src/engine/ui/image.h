@@ -1,0 +1,78 @@
+#pragma once
+// Pictures on a canvas.
+//  - Image: a sprite (a whole texture or a cell of an atlas) or plain colour, drawn whole or
+//    filled to a fraction horizontally, vertically or radially (a clock sweep).
+//  - RawImage: any texture, render textures included, with a texture rectangle.
+#include <optional>
+
+#include "engine/ui/graphic.h"
+
+namespace engine::ui {
+
+struct Sprite {
+  TextureId texture = kNoTexture;
+  Vec2 textureSize{0};
+  Rect rect;  // the sprite's pixels in the texture, from its lower-left corner
+
+  static Sprite Whole(TextureId texture, Vec2 size) { return {texture, size, {0, 0, size.x, size.y}}; }
+  static Sprite FromAtlas(TextureId texture, Vec2 textureSize, Rect cell) { return {texture, textureSize, cell}; }
+  // The texture rectangle in 0..1; the whole texture when the size is unknown.
+  Rect uv() const;
+};
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial360 };
+  // Where filling starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
+  // Radial: 0 bottom, 1 right, 2 top, 3 left.
+  enum FillOrigin { kOriginLeft = 0, kOriginRight = 1, kOriginBottom = 0, kOriginTop = 1 };
+  enum RadialOrigin { kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadialLeft = 3 };
+
+  const std::optional<Sprite>& sprite() const { return sprite_; }
+  void SetSprite(const Sprite& s) { sprite_ = s; }
+  void ClearSprite() { sprite_.reset(); }
+
+  Type type() const { return type_; }
+  void SetType(Type t) { type_ = t; }
+  FillMethod fillMethod() const { return fillMethod_; }
+  void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+  int fillOrigin() const { return fillOrigin_; }
+  void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+  float fillAmount() const { return fillAmount_; }
+  void SetFillAmount(float f);  // clamped to 0..1
+  bool fillClockwise() const { return fillClockwise_; }
+  void SetFillClockwise(bool v) { fillClockwise_ = v; }
+
+  // The rectangle takes the sprite's size in pixels.
+  void SetNativeSize();
+
+  void OnPopulateMesh(UiMesh& mesh) const override;
+  TextureId mainTexture() const override { return sprite_ ? sprite_->texture : kNoTexture; }
+
+ private:
+  void AddRadial(UiMesh& mesh, const Rect& r, const Rect& uv) const;
+  std::optional<Sprite> sprite_;
+  Type type_ = Type::Simple;
+  FillMethod fillMethod_ = FillMethod::Horizontal;
+  int fillOrigin_ = 0;
+  float fillAmount_ = 1;
+  bool fillClockwise_ = true;
+};
+
+class RawImage : public Graphic {
+ public:
+  TextureId texture() const { return texture_; }
+  void SetTexture(TextureId t) { texture_ = t; }
+  const Rect& uvRect() const { return uvRect_; }
+  void SetUvRect(const Rect& r) { uvRect_ = r; }
+
+  void OnPopulateMesh(UiMesh& mesh) const override;
+  TextureId mainTexture() const override { return texture_; }
+
+ private:
+  TextureId texture_ = kNoTexture;
+  Rect uvRect_{0, 0, 1, 1};
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,217 @@
+#include <cmath>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "ui_fixture.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+class DrawListTest : public ui_testing::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    canvas = CreateCanvas("Canvas");
+  }
+  // Area covered by the triangles of mesh command `i`, in screen pixels.
+  float Area(size_t i) const {
+    const DrawList& l = ui->drawList();
+    const DrawCommand& c = l.commands()[i];
+    float area = 0;
+    for (uint32_t k = c.firstIndex; k + 2 < c.firstIndex + c.indexCount + 1; k += 3) {
+      Vec2 a = l.vertices()[l.indices()[k]].position, b = l.vertices()[l.indices()[k + 1]].position,
+           d = l.vertices()[l.indices()[k + 2]].position;
+      area += std::abs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
+  }
+  Rect Bounds(size_t i) const {
+    const DrawList& l = ui->drawList();
+    const DrawCommand& c = l.commands()[i];
+    Vec2 lo{1e9f}, hi{-1e9f};
+    for (uint32_t k = c.firstIndex; k < c.firstIndex + c.indexCount; ++k) {
+      lo = glm::min(lo, l.vertices()[l.indices()[k]].position);
+      hi = glm::max(hi, l.vertices()[l.indices()[k]].position);
+    }
+    return Rect::MinMax(lo, hi);
+  }
+  GameObject* canvas = nullptr;
+};
+
+TEST_F(DrawListTest, ParentsBeforeChildrenCanvasesBySortingOrder) {
+  GameObject* top = CreateCanvas("Top", 3);
+  CreateImage("TopImage", &top->transform())->SetSprite(Sprite::Whole(7, {64, 64}));
+  Image* panel = CreateImage("Panel", &canvas->transform());
+  panel->SetSprite(Sprite::Whole(5, {64, 64}));
+  CreateText("Title", &panel->transform(), "Hello");
+  ui->BuildDrawList();
+  const auto& cmds = ui->drawList().commands();
+  ASSERT_EQ(cmds.size(), 3u);
+  EXPECT_EQ(cmds[0].kind, DrawKind::Mesh);
+  EXPECT_EQ(cmds[0].texture, 5u);
+  EXPECT_EQ(cmds[1].kind, DrawKind::Text);
+  EXPECT_EQ(ui->drawList().TextOf(cmds[1]), "Hello");
+  EXPECT_EQ(cmds[2].texture, 7u);
+  // Hidden objects and switched-off graphics draw nothing.
+  top->SetActive(false);
+  panel->SetEnabled(false);
+  ui->BuildDrawList();
+  ASSERT_EQ(ui->drawList().commands().size(), 1u);
+  EXPECT_EQ(ui->drawList().commands()[0].kind, DrawKind::Text);
+}
+
+TEST_F(DrawListTest, SpriteAtlasCellGivesTheTextureRectangle) {
+  Image* img = CreateImage("Icon", &canvas->transform());
+  img->SetSprite(Sprite::FromAtlas(3, {256, 128}, {64, 32, 32, 16}));
+  img->SetNativeSize();
+  EXPECT_EQ(RectOf(img->gameObject())->sizeDelta(), Vec2(32, 16));
+  ui->BuildDrawList();
+  const DrawList& l = ui->drawList();
+  ASSERT_EQ(l.vertices().size(), 4u);
+  EXPECT_EQ(l.vertices()[0].uv, Vec2(0.25f, 0.25f));
+  EXPECT_EQ(l.vertices()[2].uv, Vec2(0.375f, 0.375f));
+  EXPECT_EQ(l.vertices()[0].position, Vec2(640 - 16, 360 - 8));
+}
+
+TEST_F(DrawListTest, FillAmountCutsHorizontalVerticalAndRadial) {
+  Image* img = CreateImage("Bar", &canvas->transform());
+  RectOf(img->gameObject())->SetSizeDelta({200, 100});
+  img->SetType(Image::Type::Filled);
+  struct Case {
+    Image::FillMethod method;
+    int origin;
+    float amount;
+    Rect bounds;
+    float area;
+  } cases[] = {
+      {Image::FillMethod::Horizontal, Image::kOriginLeft, 0.25f, {540, 310, 50, 100}, 5000},
+      {Image::FillMethod::Horizontal, Image::kOriginRight, 0.25f, {690, 310, 50, 100}, 5000},
+      {Image::FillMethod::Vertical, Image::kOriginBottom, 0.5f, {540, 310, 200, 50}, 10000},
+      {Image::FillMethod::Vertical, Image::kOriginTop, 0.5f, {540, 360, 200, 50}, 10000},
+      {Image::FillMethod::Radial360, Image::kRadialTop, 0.25f, {640, 360, 100, 50}, 5000},  // top to right, clockwise
+      {Image::FillMethod::Radial360, Image::kRadialBottom, 0.5f, {540, 310, 100, 100}, 10000},  // the left half
+      {Image::FillMethod::Radial360, Image::kRadialBottom, 1, {540, 310, 200, 100}, 20000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " origin " << c.origin << " " << c.amount);
+    img->SetFillMethod(c.method);
+    img->SetFillOrigin(c.origin);
+    img->SetFillAmount(c.amount);
+    ui->BuildDrawList();
+    ASSERT_EQ(ui->drawList().commands().size(), 1u);
+    Rect b = Bounds(0);
+    EXPECT_NEAR(b.x, c.bounds.x, 0.01f);
+    EXPECT_NEAR(b.y, c.bounds.y, 0.01f);
+    EXPECT_NEAR(b.width, c.bounds.width, 0.01f);
+    EXPECT_NEAR(b.height, c.bounds.height, 0.01f);
+    EXPECT_NEAR(Area(0), c.area, 0.5f);
+  }
+  img->SetFillAmount(0);
+  ui->BuildDrawList();
+  EXPECT_TRUE(ui->drawList().commands().empty());
+  img->SetFillAmount(7);  // clamped
+  EXPECT_EQ(img->fillAmount(), 1);
+  img->SetFillAmount(std::nanf(""));
+  EXPECT_EQ(img->fillAmount(), 0);
+}
+
+TEST_F(DrawListTest, GroupAlphaStateTintAndMasksReachTheRenderer) {
+  GameObject* panel = CreateUiObject("Panel", &canvas->transform());
+  auto* group = panel->AddComponent<CanvasGroup>();
+  group->alpha = 0.5f;
+  Button* b = CreateButton("Btn", &panel->transform(), "Go");
+  b->GetComponent<Image>()->SetColor({1, 0, 0, 0.8f});
+  b->SetInteractable(false);
+  ui->BuildDrawList();
+  const DrawList& l = ui->drawList();
+  ASSERT_EQ(l.commands().size(), 2u);
+  const Color disabled = b->colors.disabled;
+  EXPECT_NEAR(l.vertices()[0].color.r, disabled.r, 1e-5f);
+  EXPECT_NEAR(l.vertices()[0].color.a, 0.8f * 0.5f * disabled.a, 1e-5f);
+  EXPECT_NEAR(l.commands()[1].color.a, 0.5f, 1e-5f);  // the label: only the group fades it
+
+  panel->AddComponent<RectMask>();
+  RectOf(panel)->SetSizeDelta({100, 20});
+  ui->BuildDrawList();
+  ASSERT_TRUE(ui->drawList().commands()[0].clipped);
+  EXPECT_EQ(ui->drawList().commands()[0].clip, (Rect{590, 350, 100, 20}));
+  group->alpha = 0;
+  ui->BuildDrawList();
+  EXPECT_TRUE(ui->drawList().commands().empty());
+}
+
+TEST_F(DrawListTest, TextRunsScaleWithTheCanvasAndRichTextCanBeSwitchedOff) {
+  GameObject* scaled = CreateCanvas("Scaled", 1, {640, 360}, 0);  // scale 2 on 1280 x 720
+  Text* t = CreateText("Score", &scaled->transform(), "<b>12</b> km", 20);
+  RectOf(t->gameObject())->SetSizeDelta({400, 40});
+  ui->BuildDrawList();
+  EXPECT_EQ(ui->drawList().AllText(), "12| km");
+  const DrawCommand& first = ui->drawList().commands()[0];
+  EXPECT_TRUE(first.bold);
+  EXPECT_FLOAT_EQ(first.fontSize, 40);
+  // Upper left of a 400 x 40 label at the centre: x = 640 - 400, baseline 1.5 + 16 below the top, doubled.
+  EXPECT_FLOAT_EQ(first.origin.x, 640 - 400);
+  EXPECT_FLOAT_EQ(first.origin.y, 360 + 40 - 2 * (1.5f + 16));
+  t->SetSupportRichText(false);
+  ui->BuildDrawList();
+  EXPECT_EQ(ui->drawList().AllText(), "<b>12</b> km");
+  EXPECT_FALSE(ui->drawList().commands()[0].bold);
+}
+
+TEST_F(DrawListTest, CustomMeshGraphicsDrawTheirOwnTriangles) {
+  GameObject* o = CreateUiObject("Arrow", &canvas->transform());
+  auto* g = o->AddComponent<MeshGraphic>();
+  g->SetColor({0, 1, 0, 1});
+  UiMesh m;
+  m.AddVertex({0, 0}, {0, 0}, kWhite);
+  m.AddVertex({10, 0}, {1, 0}, kWhite);
+  m.AddVertex({0, 10}, {0, 1}, {1, 1, 1, 0.5f});
+  m.AddTriangle(0, 1, 2);
+  m.AddTriangle(0, 1, 9);  // a bad index: this triangle is dropped
+  g->SetMesh(m);
+  ui->BuildDrawList();
+  ASSERT_EQ(ui->drawList().commands().size(), 1u);
+  EXPECT_EQ(ui->drawList().commands()[0].indexCount, 3u);
+  EXPECT_EQ(ui->drawList().vertices()[1].position, Vec2(650, 360));
+  EXPECT_EQ(ui->drawList().vertices()[2].color, Color(0, 1, 0, 0.5f));
+
+  // A subclass may build its mesh itself.
+  struct Cross : Graphic {
+    void OnPopulateMesh(UiMesh& mesh) const override {
+      mesh.AddQuad({-1, -10, 2, 20}, {0, 0, 1, 1}, color_);
+      mesh.AddQuad({-10, -1, 20, 2}, {0, 0, 1, 1}, color_);
+    }
+  };
+  o->SetActive(false);
+  CreateUiObject("Cross", &canvas->transform())->AddComponent<Cross>();
+  ui->BuildDrawList();
+  ASSERT_EQ(ui->drawList().commands().size(), 1u);
+  EXPECT_EQ(ui->drawList().commands()[0].indexCount, 12u);
+}
+
+TEST_F(DrawListTest, WorldTextStandsInTheSceneWithItsTransform) {
+  GameObject* sign = GameObject::Create("TownSign");
+  sign->transform().SetPosition({5, 2, 30});
+  auto* wt = sign->AddComponent<WorldText>();
+  wt->SetText("MILE 12");
+  wt->SetSize(2);
+  ui->BuildDrawList();
+  const DrawList& l = ui->drawList();
+  ASSERT_EQ(l.worldTexts().size(), 1u);
+  const WorldTextCommand& c = l.worldTexts()[0];
+  EXPECT_EQ(l.TextOf(c), "MILE 12");
+  EXPECT_FLOAT_EQ(c.fontSize, 2);
+  EXPECT_FLOAT_EQ(c.origin.x, -7 * 1 * 0.5f);  // centred: 7 characters of 1 unit
+  EXPECT_EQ(Vec3(c.model[3]), Vec3(5, 2, 30));
+  sign->SetActive(false);
+  ui->BuildDrawList();
+  EXPECT_TRUE(ui->drawList().worldTexts().empty());
+}
+
+}  // namespace
