@@ -5,9 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-// The renderer may compile stb_truetype too; static linkage keeps the two copies apart.
-#define STB_TRUETYPE_STATIC
-#define STB_TRUETYPE_IMPLEMENTATION
+// stb_truetype's implementation is compiled once, with the renderer's (render/stb_impl.cpp): a
+// second copy here clashes with it in any program that links both.
 #include <stb_truetype.h>
 
 #include "engine/core/log.h"
