@@ -21,7 +21,7 @@ void CanvasSafeArea::Update() {
 void CanvasSafeArea::ApplySafeArea() {
   engine::ui::RectTransform* rect = SafeAreaRect.Get();
   if (!rect) return;
-  engine::Vec2 pixels = canvas ? canvas->screenSize() : engine::Vec2(0);
+  engine::Vec2 pixels = engine::ui::CurrentScreenSize();
   if (pixels.x <= 0 || pixels.y <= 0)
     pixels = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
   screenfit::Anchors a = screenfit::SafeAreaAnchors(lastSafeArea, pixels.x, pixels.y);
