@@ -1,5 +1,6 @@
 // The render system on the null device: what is drawn, in which order, into which target.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -260,7 +261,7 @@ TEST_F(RenderTest, RenderScaleDrawsOffscreenAndCopiesToTheScreen) {
 
 TEST_F(RenderTest, CaptureWritesThePictureAtTheEndOfTheFrameAtItsSize) {
   MakeCamera("cam")->backgroundColor = Color(0, 1, 0, 1);
-  auto dir = std::filesystem::temp_directory_path() / "kalvero_capture_test";
+  auto dir = std::filesystem::temp_directory_path() / ("kalvero_capture_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::string one = (dir / "shot.png").string(), three = (dir / "raw.png").string();
   ScreenCapture::CaptureScreenshot(one);

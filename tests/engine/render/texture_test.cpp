@@ -1,5 +1,6 @@
 // Pixel textures: PNG round trips, turning by 90 degrees, sampling, generated patterns.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,7 @@ TEST(Texture2D, PngRoundTripKeepsPixelsAndRowsFromTheBottom) {
 }
 
 TEST(Texture2D, WritesAndLoadsFilesAndRefusesWhatIsNotAPicture) {
-  auto dir = std::filesystem::temp_directory_path() / "kalvero_texture_test";
+  auto dir = std::filesystem::temp_directory_path() / ("kalvero_texture_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   auto tex = Texture2D::Checker(colors::kBlack, colors::kWhite, 8, 2);
   std::string path = (dir / "sub" / "shot.png").string();  // missing folders are made
