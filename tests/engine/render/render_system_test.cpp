@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -260,7 +263,7 @@ TEST_F(RenderTest, RenderScaleDrawsOffscreenAndCopiesToTheScreen) {
 
 TEST_F(RenderTest, CaptureWritesThePictureAtTheEndOfTheFrameAtItsSize) {
   MakeCamera("cam")->backgroundColor = Color(0, 1, 0, 1);
-  auto dir = std::filesystem::temp_directory_path() / "kalvero_capture_test";
+  auto dir = std::filesystem::temp_directory_path() / ("kalvero_capture_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::string one = (dir / "shot.png").string(), three = (dir / "raw.png").string();
   ScreenCapture::CaptureScreenshot(one);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 
 #include "engine/render/texture.h"
@@ -26,7 +29,7 @@ TEST(Texture2D, PngRoundTripKeepsPixelsAndRowsFromTheBottom) {
 }
 
 TEST(Texture2D, WritesAndLoadsFilesAndRefusesWhatIsNotAPicture) {
-  auto dir = std::filesystem::temp_directory_path() / "kalvero_texture_test";
+  auto dir = std::filesystem::temp_directory_path() / ("kalvero_texture_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   auto tex = Texture2D::Checker(colors::kBlack, colors::kWhite, 8, 2);
   std::string path = (dir / "sub" / "shot.png").string();  // missing folders are made
