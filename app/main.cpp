@@ -160,5 +160,9 @@ int main(int argc, char** argv) {
     if (window && Screen::vSyncCount() == 0 && target > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
   }
   Log::Info("stopped after ", frame, " frames, ", world.clock().time, " game seconds");
+  if (!options.screenshot.empty()) {
+    std::fprintf(stderr, "kalvero: stopped before the scene settled; no screenshot written\n");
+    return 1;
+  }
   return 0;
 }

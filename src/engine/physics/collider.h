@@ -55,6 +55,8 @@ class Collider : public Component {
  protected:
   // Subclasses call this when a setting changes the shape.
   void ShapeChanged();
+  // Leaves the physics without telling anyone; for destructors of shapes that own Bullet's data.
+  void LeaveWorldQuietly();
 
  private:
   friend class PhysicsWorld;
