@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "car/CarRoadLink.h"
@@ -179,7 +181,18 @@ void CarLinks::DayCycle() {}
 void CarLinks::UpdateMaterials(const engine::Vec3&) {}
 
 // --- world queries ---
-GroundHit CarLinks::ProbeGround(const engine::Vec3&, const engine::Vec3&) { return {}; }
+GroundHit CarLinks::ProbeGround(const engine::Vec3& front, const engine::Vec3& back) {
+  GroundHit ground;
+  for (const engine::Vec3& origin : {front, back}) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(origin, -engine::kUp, 10, hit) || !hit.collider) continue;
+    ground.hit = true;
+    const std::string& tag = hit.collider->gameObject()->tag();
+    if (tag == "Asphalt" || tag == "Motel") ground.asphalt = true;
+    if (tag == "Motel") ground.motel = true;
+  }
+  return ground;
+}
 int CarLinks::ReadTouches(std::array<CarTouch, 2>& out) {
   const std::vector<engine::Touch>& touches = engine::Input::touches();
   const int n = static_cast<int>(touches.size());

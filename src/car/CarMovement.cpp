@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/assets.h"
 #include "engine/storage/kv_store.h"
 
@@ -77,7 +78,7 @@ CarMovement::Scheme CarMovement::CurrentScheme() const {
 
 void CarMovement::Awake() {
   Instance = this;
-  rb = nullptr;  // the body is moved through the transform until the physics layer is wired
+  rb = GetComponent<engine::Rigidbody>();
   CarLinks& links = CarLinks::Get();
   steerType = engine::Prefs::GetInt("steeringType", 0);
   if (links.GamepadOn()) steerType = engine::Prefs::GetInt("gamepadSteeringType", 0);
