@@ -217,3 +217,7 @@ bool CarLinks::ButtonInteractable(engine::GameObject* button) {
 void CarLinks::PressButton(engine::GameObject* button) {
   if (auto* b = button ? button->GetComponent<engine::ui::Button>() : nullptr) b->Press();
 }
+
+void CarLinks::PagePicker(PickerPage) {}
+bool CarLinks::GamepadHintsExist() { return false; }
+void CarLinks::ToggleGamepadHints(bool) {}

@@ -9,6 +9,7 @@
 #include "car/CarObject.h"
 #include "car/CarSoundManager.h"
 #include "car/InputController.h"
+#include "car/SteeringType.h"
 #include "car/WreckChange.h"
 #include "catalogue/CarSetup.h"
 #include "engine/core/game_object.h"
@@ -80,8 +81,7 @@ void CarMovement::Awake() {
   Instance = this;
   rb = GetComponent<engine::Rigidbody>();
   CarLinks& links = CarLinks::Get();
-  steerType = engine::Prefs::GetInt("steeringType", 0);
-  if (links.GamepadOn()) steerType = engine::Prefs::GetInt("gamepadSteeringType", 0);
+  steerType = links.GamepadOn() ? SteeringType::StoredGamepadType() : SteeringType::StoredTouchType();
   buttonSteering = steerType > 0;
   links.SetReviveDisabled(engine::Prefs::GetInt("disableRevive", 0) == 1);
 }
@@ -172,11 +172,11 @@ void CarMovement::BuildTouchRects(float w, float h) {
 void CarMovement::ChangeSteeringType(bool gamepad) {
   CarLinks& links = CarLinks::Get();
   if (gamepad) {
-    steerType = engine::Prefs::GetInt("gamepadSteeringType", 0);
+    steerType = SteeringType::StoredGamepadType();
     buttonSteering = steerType > 0;
     links.SetSteerPanel(0);
   } else {
-    steerType = engine::Prefs::GetInt("steeringType", 0);
+    steerType = SteeringType::StoredTouchType();
     buttonSteering = steerType > 0;
     links.SetSteerPanel(steerType);
   }
