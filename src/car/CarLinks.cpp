@@ -1,5 +1,6 @@
 #include "car/CarLinks.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -15,6 +16,7 @@
 #include "catalogue/CarsManager.h"
 #include "catalogue/ScoresManager.h"
 #include "run/ChallengeData.h"
+#include "run/IngameController.h"
 #include "run/LevelingManager.h"
 #include "road/RoadManager.h"
 
@@ -70,7 +72,14 @@ bool CarLinks::TrafficExists() { return false; }
 bool CarLinks::TrafficKeepsLeft() { return false; }
 void CarLinks::TrafficRunReset() {}
 void CarLinks::TrafficPauseSounds(bool) {}
-void CarLinks::PoliceLightSounds(bool) {}
+void CarLinks::PoliceLightSounds(bool enabled) {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  std::vector<engine::GameObject*> lights;
+  world->FindAllWithTag("police_light", lights);
+  for (engine::GameObject* light : lights)
+    if (auto* sound = light->GetComponent<engine::AudioSource>()) sound->SetEnabled(enabled);
+}
 void CarLinks::PoliceHideLights(const engine::Ref<PolicePatrol>&, const engine::Ref<PolicePatrol>&) {}
 void CarLinks::DeactivatePoliceCars() {
   engine::World* world = engine::World::Current();
@@ -81,7 +90,9 @@ void CarLinks::DeactivatePoliceCars() {
 }
 
 // --- the run's display ---
-engine::GameObject* CarLinks::DisplayObject() { return nullptr; }
+engine::GameObject* CarLinks::DisplayObject() {
+  return IngameController::Instance ? IngameController::Instance->gameObject() : nullptr;
+}
 void CarLinks::SetSteerPanel(int) {}
 void CarLinks::ResetDistance() {}
 void CarLinks::HideShieldAll() {}
