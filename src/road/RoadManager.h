@@ -72,7 +72,7 @@ class RoadManager : public engine::Component {
   std::shared_ptr<engine::Mesh> mesh;
 
   // Neighbours reached through links (null: absent).
-  RoadCarLink* carController = nullptr;        // the player's run controller
+  RoadCarLink* carController = nullptr;        // the run controller; null: CarMovement::Instance
   RoadTrafficLink* trafficManager = nullptr;   // the scene's traffic manager
   RoadWreckLink* wreckedCarPlacer = nullptr;   // taken from this object at creation
   RoadIndicatorsLink* riObj = nullptr;         // taken from this object at creation
@@ -222,6 +222,8 @@ class RoadManager : public engine::Component {
                     engine::GameObject* arrow, int sideTaken);
 
  private:
+  // The run controller the road reads: the linked one, else the scene's CarMovement.
+  RoadCarLink& Car() const;
   void Advance();
   // The add point and its edge points are scene objects; without them nothing can be laid.
   bool AddPointAlive();

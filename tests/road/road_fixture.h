@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "car/CarMovement.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "road/PlaneID.h"
@@ -131,6 +132,7 @@ struct RoadScene {
   // `configure` runs before the generator wakes.
   template <class F>
   explicit RoadScene(F configure) {
+    CarMovement::Instance = nullptr;  // a controller of an earlier world is gone with it
     roadObject = GameObject::Create("Road");
     roadObject->SetActive(false);
     road = roadObject->AddComponent<Road>();

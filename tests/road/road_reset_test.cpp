@@ -136,7 +136,7 @@ TEST_F(RoadResetTest, ResetDrawsTheFirstStopsAndPlacementsInOrder) {
 TEST_F(RoadResetTest, ResetSwitchesOffStopsSignsAndWidthsAndForgetsTheOldRun) {
   GameObject* stop = GameObject::Create("Fuel");
   stop->SetTag("bigpower");
-  GameObject* pavement = GameObject::Create("Pavement");
+  engine::Ref<GameObject> pavement = GameObject::Create("Pavement");
   pavement->SetTag("pavement");
   GameObject* sign = GameObject::Create("TownSign");
   GameObject* eagle = GameObject::Create("Eagle");
@@ -158,7 +158,7 @@ TEST_F(RoadResetTest, ResetSwitchesOffStopsSignsAndWidthsAndForgetsTheOldRun) {
   r.ResetRoad();
   Step();
   EXPECT_FALSE(stop->activeSelf());
-  EXPECT_FALSE(engine::Ref<GameObject>(pavement));
+  EXPECT_FALSE(pavement) << "destroyed";
   EXPECT_FALSE(sign->activeSelf());
   EXPECT_FALSE(eagle->activeSelf());
   EXPECT_FALSE(farm->activeSelf());

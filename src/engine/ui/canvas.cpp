@@ -43,6 +43,11 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { Unlist(); }
 
+float Canvas::scaleFactor() {
+  if (isRootCanvas()) FitToScreen(CurrentScreenSize());
+  return scaleFactor_;
+}
+
 bool Canvas::isRootCanvas() const {
   for (Transform* p = transform().parent(); p; p = p->parent())
     if (p->gameObject()->GetComponent<Canvas>()) return false;
@@ -54,7 +59,6 @@ void Canvas::FitToScreen(Vec2 screen) {
   if (!rt) return;
   float scale = 1;
   if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scale = scaler->ComputeScale(screen);
-  screenSize_ = screen;
   scaleFactor_ = scale;
   Transform& t = transform();
   Vec3 position{screen.x * 0.5f, screen.y * 0.5f, 0};

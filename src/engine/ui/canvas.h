@@ -25,8 +25,8 @@ class Canvas : public Component {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   // A canvas under another canvas is part of that one's tree, not a root of its own.
   bool isRootCanvas() const;
-  float scaleFactor() const { return scaleFactor_; }
-  Vec2 screenSize() const { return screenSize_; }
+  // For the screen of this moment (a root canvas refits first).
+  float scaleFactor();
 
   // Fits a root canvas to the screen: position at the screen's centre, scale from the scaler,
   // rectangle of screen / scale.
@@ -45,7 +45,6 @@ class Canvas : public Component {
   void Unlist();
   int sortingOrder_ = 0;
   float scaleFactor_ = 1;
-  Vec2 screenSize_{0};
   uint64_t enableOrder_ = 0;
   bool listed_ = false;
 };
@@ -78,7 +77,7 @@ class CanvasGroup : public Component {
 
 class RectMask : public Component {};
 
-// The screen size canvases fit to: the interface system's, or 1280 x 720 without one.
+// The screen size canvases fit to: the renderer's screen, in pixels.
 Vec2 CurrentScreenSize();
 
 }  // namespace engine::ui

@@ -11,7 +11,7 @@ void UiMesh::AddQuad(const Rect& r, const Rect& uv, const Color& color) {
   AddTriangle(c, d, a);
 }
 
-void DrawList::Clear() {
+void UiDrawList::Clear() {
   vertices_.clear();
   indices_.clear();
   commands_.clear();
@@ -20,27 +20,23 @@ void DrawList::Clear() {
 }
 
 namespace {
-bool SameClip(const DrawCommand& c, const Rect* clip) {
+bool SameClip(const UiDrawCommand& c, const Rect* clip) {
   if (!clip) return !c.clipped;
   return c.clipped && c.clip == *clip;
 }
 }  // namespace
 
-void DrawList::AddMesh(const UiMesh& mesh, const Mat4& toScreen, const Color& tint, TextureId texture,
-                       const Rect* clip) {
+void UiDrawList::AddMesh(const UiMesh& mesh, const Mat4& toScreen, const Color& tint, const Texture* texture,
+                         const Rect* clip) {
   if (mesh.indices.empty()) return;
-  const uint32_t base = static_cast<uint32_t>(vertices_.size());
-  for (const UiVertex& v : mesh.vertices) {
-    Vec4 p = toScreen * Vec4(v.position, 0, 1);
-    vertices_.push_back({Vec2(p), v.uv, v.color * tint});
-  }
   // Consecutive meshes with the same texture and clip become one command.
-  const bool merge = !commands_.empty() && commands_.back().kind == DrawKind::Mesh &&
+  const bool merge = !commands_.empty() && commands_.back().kind == UiDrawKind::Mesh &&
                      commands_.back().texture == texture && SameClip(commands_.back(), clip);
   if (!merge) {
-    DrawCommand c;
-    c.kind = DrawKind::Mesh;
+    UiDrawCommand c;
+    c.kind = UiDrawKind::Mesh;
     c.texture = texture;
+    c.firstVertex = static_cast<uint32_t>(vertices_.size());
     c.firstIndex = static_cast<uint32_t>(indices_.size());
     if (clip) {
       c.clipped = true;
@@ -48,15 +44,22 @@ void DrawList::AddMesh(const UiMesh& mesh, const Mat4& toScreen, const Color& ti
     }
     commands_.push_back(c);
   }
+  UiDrawCommand& c = commands_.back();
+  const uint32_t base = static_cast<uint32_t>(vertices_.size()) - c.firstVertex;
+  for (const UiVertex& v : mesh.vertices) {
+    Vec4 p = toScreen * Vec4(v.position, 0, 1);
+    vertices_.push_back({Vec2(p), v.uv, v.color * tint});
+  }
   for (uint32_t i : mesh.indices) indices_.push_back(base + i);
-  commands_.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
+  c.vertexCount += static_cast<uint32_t>(mesh.vertices.size());
+  c.indexCount += static_cast<uint32_t>(mesh.indices.size());
 }
 
-void DrawList::AddText(std::string_view text, float fontSize, bool bold, const Color& color, Vec2 origin,
-                       const Rect* clip) {
+void UiDrawList::AddText(std::string_view text, float fontSize, bool bold, const Color& color, Vec2 origin,
+                         const Rect* clip) {
   if (text.empty() || color.a <= 0) return;
-  DrawCommand c;
-  c.kind = DrawKind::Text;
+  UiDrawCommand c;
+  c.kind = UiDrawKind::Text;
   c.textOffset = static_cast<uint32_t>(chars_.size());
   c.textLength = static_cast<uint32_t>(text.size());
   c.fontSize = fontSize;
@@ -71,8 +74,8 @@ void DrawList::AddText(std::string_view text, float fontSize, bool bold, const C
   commands_.push_back(c);
 }
 
-void DrawList::AddWorldText(const Mat4& model, std::string_view text, float fontSize, bool bold, const Color& color,
-                            Vec2 origin) {
+void UiDrawList::AddWorldText(const Mat4& model, std::string_view text, float fontSize, bool bold, const Color& color,
+                              Vec2 origin) {
   if (text.empty() || color.a <= 0) return;
   WorldTextCommand c;
   c.model = model;
@@ -86,10 +89,10 @@ void DrawList::AddWorldText(const Mat4& model, std::string_view text, float font
   worldTexts_.push_back(c);
 }
 
-std::string DrawList::AllText() const {
+std::string UiDrawList::AllText() const {
   std::string out;
-  for (const DrawCommand& c : commands_) {
-    if (c.kind != DrawKind::Text) continue;
+  for (const UiDrawCommand& c : commands_) {
+    if (c.kind != UiDrawKind::Text) continue;
     if (!out.empty()) out += '|';
     out.append(TextOf(c));
   }

@@ -1,23 +1,22 @@
 #pragma once
-// What the interface asks the renderer to draw in one frame, in order: coloured, textured
-// triangles and runs of text, each with an optional clip rectangle, all in screen pixels
-// (origin at the bottom left, y up). Text in the 3D world comes as a separate list with a model
-// matrix. The lists keep their storage from frame to frame.
+// What the interface draws in one frame, in order: coloured, textured triangles and runs of text,
+// each with an optional clip rectangle, all in screen pixels (origin at the bottom left, y up).
+// Text standing in the 3D world comes as a separate list with a model matrix. The lists keep their
+// storage from frame to frame. The interface system turns this into the renderer's overlay.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/canvas2d.h"
 #include "engine/ui/ui_types.h"
 
-namespace engine::ui {
+namespace engine {
+class Texture;
+}
 
-struct UiVertex {
-  Vec2 position;
-  Vec2 uv;
-  Color color;
-};
+namespace engine::ui {
 
 // Triangles built by a graphic in its own space, before they are placed on screen.
 class UiMesh {
@@ -41,51 +40,51 @@ class UiMesh {
   std::vector<uint32_t> indices;
 };
 
-enum class DrawKind : uint8_t { Mesh, Text };
+enum class UiDrawKind : uint8_t { Mesh, Text };
 
-struct DrawCommand {
-  DrawKind kind = DrawKind::Mesh;
+struct UiDrawCommand {
+  UiDrawKind kind = UiDrawKind::Mesh;
   bool clipped = false;
   Rect clip;  // screen pixels, when clipped
-  // Mesh: a range of the index list (indices point into the vertex list).
-  TextureId texture = kNoTexture;
-  uint32_t firstIndex = 0;
-  uint32_t indexCount = 0;
+  // Mesh: vertices [firstVertex, +vertexCount) and indices [firstIndex, +indexCount), the indices
+  // counted from firstVertex.
+  const Texture* texture = nullptr;  // null: plain colour
+  uint32_t firstVertex = 0, vertexCount = 0;
+  uint32_t firstIndex = 0, indexCount = 0;
   // Text: a range of the character buffer, drawn from the left end of its baseline.
-  uint32_t textOffset = 0;
-  uint32_t textLength = 0;
-  float fontSize = 0;  // pixel height on screen
+  uint32_t textOffset = 0, textLength = 0;
+  float fontSize = 0;  // pixels per em on screen
   bool bold = false;
-  Color color = kWhite;
+  Color color = colors::kWhite;
   Vec2 origin{0};
 };
 
-// A run of text placed in the world: drawn in the plane z = 0 of `model`, x right and y up,
-// with the renderer's camera.
+// A run of text placed in the world: drawn in the plane z = 0 of `model`, x right and y up.
 struct WorldTextCommand {
   Mat4 model{1};
-  uint32_t textOffset = 0;
-  uint32_t textLength = 0;
+  uint32_t textOffset = 0, textLength = 0;
   float fontSize = 0;  // in the units of `model`
   bool bold = false;
-  Color color = kWhite;
+  Color color = colors::kWhite;
   Vec2 origin{0};
 };
 
-class DrawList {
+class UiDrawList {
  public:
   void Clear();
   // Places a mesh on screen through `toScreen`, multiplying every vertex colour by `tint`.
-  void AddMesh(const UiMesh& mesh, const Mat4& toScreen, const Color& tint, TextureId texture, const Rect* clip);
+  void AddMesh(const UiMesh& mesh, const Mat4& toScreen, const Color& tint, const Texture* texture, const Rect* clip);
   void AddText(std::string_view text, float fontSize, bool bold, const Color& color, Vec2 origin, const Rect* clip);
   void AddWorldText(const Mat4& model, std::string_view text, float fontSize, bool bold, const Color& color,
                     Vec2 origin);
 
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }
-  const std::vector<DrawCommand>& commands() const { return commands_; }
+  const std::vector<UiDrawCommand>& commands() const { return commands_; }
   const std::vector<WorldTextCommand>& worldTexts() const { return worldTexts_; }
-  std::string_view TextOf(const DrawCommand& c) const { return std::string_view(chars_).substr(c.textOffset, c.textLength); }
+  std::string_view TextOf(const UiDrawCommand& c) const {
+    return std::string_view(chars_).substr(c.textOffset, c.textLength);
+  }
   std::string_view TextOf(const WorldTextCommand& c) const {
     return std::string_view(chars_).substr(c.textOffset, c.textLength);
   }
@@ -95,16 +94,9 @@ class DrawList {
  private:
   std::vector<UiVertex> vertices_;
   std::vector<uint32_t> indices_;
-  std::vector<DrawCommand> commands_;
+  std::vector<UiDrawCommand> commands_;
   std::vector<WorldTextCommand> worldTexts_;
   std::string chars_;
-};
-
-// The renderer's side: it gets the finished list once per frame, after the 3D scene.
-class UiDrawSink {
- public:
-  virtual ~UiDrawSink() = default;
-  virtual void DrawUi(const DrawList& list, Vec2 screenSize) = 0;
 };
 
 }  // namespace engine::ui

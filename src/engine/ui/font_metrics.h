@@ -1,65 +1,56 @@
 #pragma once
-// Glyph metrics for laying out interface text. One process-wide instance serves every label; the
-// renderer draws runs with the same font files, so measured and drawn widths agree.
+// Glyph metrics for laying out interface text. One process-wide instance serves every label. By
+// default it reads the renderer's font, so measured widths and drawn glyphs agree; tests put a
+// fixed-width stand-in in its place.
 //
-// Sizes are pixel heights: at size s the font's ascent minus descent spans s pixels.
+// Sizes are pixels per em, as the renderer's font takes them.
 #include <memory>
-#include <string>
-#include <vector>
+
+namespace engine {
+class Font;
+}
 
 namespace engine::ui {
 
 class FontMetrics {
  public:
   virtual ~FontMetrics() = default;
-  // Horizontal advance of one character at pixel size `size`.
+  // Horizontal advance of one character at size `size`.
   virtual float Advance(char32_t codepoint, float size, bool bold) const = 0;
-  // Above the baseline (positive) and below it (negative), at pixel size `size`.
+  // Baseline below the top of a line.
   virtual float Ascent(float size) const = 0;
-  virtual float Descent(float size) const = 0;
-  virtual float LineGap(float size) const = 0;
-  float LineHeight(float size) const { return Ascent(size) - Descent(size) + LineGap(size); }
+  // Distance from one baseline to the next.
+  virtual float LineHeight(float size) const = 0;
 
-  // The metrics labels use. The first call loads the default font (DejaVu Sans from the font
-  // folder); a missing or unreadable font logs once and falls back to fixed-width metrics.
+  // The metrics labels use: the renderer's default font unless set.
   static const FontMetrics& Default();
+  // Null goes back to the renderer's font.
   static void SetDefault(std::unique_ptr<FontMetrics> metrics);
 };
 
-// Fixed-width stand-in: every character advances `advanceEm` of the size.
+// Fixed-width stand-in: every character advances `advanceEm` of the size; ascent 0.8 em, lines
+// 1.15 em apart.
 class FixedFontMetrics : public FontMetrics {
  public:
   explicit FixedFontMetrics(float advanceEm = 0.55f) : advanceEm_(advanceEm) {}
   float Advance(char32_t codepoint, float size, bool bold) const override;
   float Ascent(float size) const override { return size * 0.8f; }
-  float Descent(float size) const override { return -size * 0.2f; }
-  float LineGap(float size) const override { return size * 0.15f; }
+  float LineHeight(float size) const override { return size * 1.15f; }
 
  private:
   float advanceEm_;
 };
 
-// Metrics read from TrueType files with stb_truetype: a regular and a bold face.
-class TrueTypeMetrics : public FontMetrics {
+// The renderer's font (regular and bold faces).
+class RenderFontMetrics : public FontMetrics {
  public:
-  // Null (with a log line) when a file is missing or is not a font. An empty bold path uses the
-  // regular face for bold too.
-  static std::unique_ptr<TrueTypeMetrics> Load(const std::string& regularPath, const std::string& boldPath);
-  ~TrueTypeMetrics() override;
-
+  explicit RenderFontMetrics(Font& font) : font_(font) {}
   float Advance(char32_t codepoint, float size, bool bold) const override;
   float Ascent(float size) const override;
-  float Descent(float size) const override;
-  float LineGap(float size) const override;
+  float LineHeight(float size) const override;
 
  private:
-  struct Face;
-  TrueTypeMetrics() = default;
-  std::unique_ptr<Face> regular_, bold_;
+  Font& font_;
 };
-
-// Where the game's fonts live, and the two faces the interface uses.
-std::string FontDirectory();
-std::string DefaultFontPath(bool bold);
 
 }  // namespace engine::ui

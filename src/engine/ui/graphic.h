@@ -3,16 +3,22 @@
 // (OnPopulateMesh); the interface system places them on screen, applies the opacity of canvas
 // groups and the tint of a button's state, and clips them to masks. A graphic with raycastTarget
 // set takes pointer hits inside its rectangle, even when fully transparent.
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/ui_types.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace engine::ui {
 
 class RectTransform;
 
 struct DrawContext {
-  DrawList* list = nullptr;
+  UiDrawList* list = nullptr;
   float alpha = 1;            // canvas groups above
   const Rect* clip = nullptr; // masks above, screen pixels
   UiMesh* scratch = nullptr;  // reused mesh storage
@@ -34,15 +40,16 @@ class Graphic : public Component {
 
   // Triangles in the rectangle's space; the default is the whole rectangle in the colour.
   virtual void OnPopulateMesh(UiMesh& mesh) const;
-  virtual TextureId mainTexture() const { return kNoTexture; }
+  // Null: plain colour.
+  virtual const Texture* mainTexture() const { return nullptr; }
   // Appends this graphic to the frame's draw list.
   virtual void Draw(const DrawContext& ctx) const;
   // Whether a screen point hits this graphic (masks and groups are checked by the caller).
   virtual bool RaycastHit(Vec2 screenPoint) const;
 
  protected:
-  Color color_ = kWhite;
-  Color stateTint_ = kWhite;
+  Color color_ = colors::kWhite;
+  Color stateTint_ = colors::kWhite;
   bool raycastTarget_ = true;
 };
 
@@ -52,14 +59,14 @@ class MeshGraphic : public Graphic {
   UiMesh& mesh() { return mesh_; }
   const UiMesh& mesh() const { return mesh_; }
   void SetMesh(UiMesh mesh) { mesh_ = std::move(mesh); }
-  void SetTexture(TextureId t) { texture_ = t; }
+  void SetTexture(std::shared_ptr<Texture> t) { texture_ = std::move(t); }
   // Vertex colours are multiplied by the graphic's colour.
   void OnPopulateMesh(UiMesh& out) const override;
-  TextureId mainTexture() const override { return texture_; }
+  const Texture* mainTexture() const override { return texture_.get(); }
 
  private:
   UiMesh mesh_;
-  TextureId texture_ = kNoTexture;
+  std::shared_ptr<Texture> texture_;
 };
 
 }  // namespace engine::ui

@@ -3,20 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
 
+Sprite Sprite::Whole(std::shared_ptr<Texture> texture) {
+  Rect r{};
+  if (texture) r = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  return {std::move(texture), r};
+}
+
 Rect Sprite::uv() const {
-  if (textureSize.x <= 0 || textureSize.y <= 0) return {0, 0, 1, 1};
-  return {rect.x / textureSize.x, rect.y / textureSize.y, rect.width / textureSize.x, rect.height / textureSize.y};
+  if (!texture || texture->width() <= 0 || texture->height() <= 0) return {0, 0, 1, 1};
+  const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+  return {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
 }
 
 void Image::SetFillAmount(float f) { fillAmount_ = std::isfinite(f) ? std::clamp(f, 0.0f, 1.0f) : 0.0f; }
 
 void Image::SetNativeSize() {
   if (!sprite_) return;
-  if (RectTransform* rt = rectTransform()) rt->SetSizeDelta(sprite_->rect.size());
+  if (RectTransform* rt = rectTransform()) rt->SetSizeDelta(RectSize(sprite_->rect));
 }
 
 void Image::OnPopulateMesh(UiMesh& mesh) const {
@@ -83,8 +91,8 @@ void Image::AddRadial(UiMesh& mesh, const Rect& r, const Rect& uv) const {
     for (int j = i; j > 1 && ts[j] < ts[j - 1]; --j) std::swap(ts[j], ts[j - 1]);
   ts[n++] = sweep;
 
-  const Vec2 c = r.center(), half = r.size() * 0.5f;
-  const Vec2 uc = uv.center(), uhalf = uv.size() * 0.5f;
+  const Vec2 c = r.center(), half = RectSize(r) * 0.5f;
+  const Vec2 uc = uv.center(), uhalf = RectSize(uv) * 0.5f;
   auto border = [&](float t, Vec2& pos, Vec2& tex) {
     float a = start + dir * t;
     Vec2 d{std::cos(a), std::sin(a)};

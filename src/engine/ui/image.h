@@ -3,6 +3,7 @@
 //  - Image: a sprite (a whole texture or a cell of an atlas) or plain colour, drawn whole or
 //    filled to a fraction horizontally, vertically or radially (a clock sweep).
 //  - RawImage: any texture, render textures included, with a texture rectangle.
+#include <memory>
 #include <optional>
 
 #include "engine/ui/graphic.h"
@@ -10,13 +11,13 @@
 namespace engine::ui {
 
 struct Sprite {
-  TextureId texture = kNoTexture;
-  Vec2 textureSize{0};
+  std::shared_ptr<Texture> texture;
   Rect rect;  // the sprite's pixels in the texture, from its lower-left corner
 
-  static Sprite Whole(TextureId texture, Vec2 size) { return {texture, size, {0, 0, size.x, size.y}}; }
-  static Sprite FromAtlas(TextureId texture, Vec2 textureSize, Rect cell) { return {texture, textureSize, cell}; }
-  // The texture rectangle in 0..1; the whole texture when the size is unknown.
+  // The whole texture; an atlas cell (pixels, rows from the bottom).
+  static Sprite Whole(std::shared_ptr<Texture> texture);
+  static Sprite FromAtlas(std::shared_ptr<Texture> texture, Rect cell) { return {std::move(texture), cell}; }
+  // The texture rectangle in 0..1; the whole texture when there is none.
   Rect uv() const;
 };
 
@@ -48,7 +49,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void OnPopulateMesh(UiMesh& mesh) const override;
-  TextureId mainTexture() const override { return sprite_ ? sprite_->texture : kNoTexture; }
+  const Texture* mainTexture() const override { return sprite_ ? sprite_->texture.get() : nullptr; }
 
  private:
   void AddRadial(UiMesh& mesh, const Rect& r, const Rect& uv) const;
@@ -62,16 +63,17 @@ class Image : public Graphic {
 
 class RawImage : public Graphic {
  public:
-  TextureId texture() const { return texture_; }
-  void SetTexture(TextureId t) { texture_ = t; }
+  // Any texture, a camera's render texture included.
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  void SetTexture(std::shared_ptr<Texture> t) { texture_ = std::move(t); }
   const Rect& uvRect() const { return uvRect_; }
   void SetUvRect(const Rect& r) { uvRect_ = r; }
 
   void OnPopulateMesh(UiMesh& mesh) const override;
-  TextureId mainTexture() const override { return texture_; }
+  const Texture* mainTexture() const override { return texture_.get(); }
 
  private:
-  TextureId texture_ = kNoTexture;
+  std::shared_ptr<Texture> texture_;
   Rect uvRect_{0, 0, 1, 1};
 };
 

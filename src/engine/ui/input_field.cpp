@@ -159,18 +159,18 @@ void InputField::UpdateCaret() const {
   auto* rt = caret->GetComponent<RectTransform>();
   auto* textRect = t->rectTransform();
   if (!rt || !textRect) return;
-  const TextLayout& l = t->layout();
+  const LabelLayout& l = t->layout();
   const FontMetrics& m = FontMetrics::Default();
   Rect r = textRect->rect();
-  Vec2 at{r.x, r.center().y - (m.Ascent(t->fontSize()) + m.Descent(t->fontSize())) * 0.5f};
+  const float size = t->fontSize(), ascent = m.Ascent(size), below = m.LineHeight(size) - ascent;
+  Vec2 at{r.x, r.center().y - (ascent - below) * 0.5f};
   if (!l.runs().empty()) {
     const TextRun& last = l.runs().back();
     at = {last.origin.x + last.width, last.origin.y};
   }
   // Anchored at the text's pivot, so the anchored position is a point in the text's own space.
   Vec2 pivot = textRect->pivot();
-  rt->Configure(pivot, pivot, {0, 0}, {at.x + 1, at.y + m.Descent(t->fontSize())},
-                {2, m.Ascent(t->fontSize()) - m.Descent(t->fontSize())});
+  rt->Configure(pivot, pivot, {0, 0}, {at.x + 1, at.y - below}, {2, ascent + below});
 }
 
 void InputField::OnCloned(const CloneMap& map) {

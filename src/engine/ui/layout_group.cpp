@@ -45,7 +45,7 @@ void LayoutGroup::Apply() {
   if (fitContent) {
     Axis ax = vertical ? Axis::Vertical : Axis::Horizontal;
     RectTransform* parent = self->parentRect();
-    float parentSize = parent ? parent->rect().size()[along] : 0;
+    float parentSize = parent ? RectSize(parent->rect())[along] : 0;
     float wanted = extent - parentSize * (self->anchorMax()[along] - self->anchorMin()[along]);
     if (self->sizeDelta()[along] != wanted) self->SetSizeWithCurrentAnchors(ax, extent);
   }

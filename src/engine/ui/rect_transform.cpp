@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 
 namespace engine::ui {
 namespace {
@@ -64,7 +65,7 @@ void RectTransform::SetOffsetMax(Vec2 v) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   int i = static_cast<int>(axis);
   Vec2 parentSize{0};
-  if (RectTransform* p = parentRect()) parentSize = p->rect().size();
+  if (RectTransform* p = parentRect()) parentSize = RectSize(p->rect());
   sizeDelta_[i] = size - parentSize[i] * (anchorMax_[i] - anchorMin_[i]);
   SyncLayout();
 }
@@ -106,8 +107,8 @@ RectTransform::Placement RectTransform::PlaceIn(const Rect& parent) const {
     out.localPivot = {lp.x, lp.y};
     return out;
   }
-  Vec2 amin = parent.min() + anchorMin_ * parent.size();
-  Vec2 amax = parent.min() + anchorMax_ * parent.size();
+  Vec2 amin = RectMin(parent) + anchorMin_ * RectSize(parent);
+  Vec2 amax = RectMin(parent) + anchorMax_ * RectSize(parent);
   Vec2 size = (amax - amin) + sizeDelta_;
   out.localPivot = amin + (amax - amin) * pivot_ + anchoredPosition_;
   out.rect = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
@@ -131,6 +132,10 @@ Rect RectTransform::rect() const {
     chain.push_back(r);
     if (chain.size() > 1024) break;  // a cycle cannot happen in a tree; this is only a backstop
   }
+  // A root canvas follows the screen even between layout passes.
+  if (chain.back()->driven_)
+    if (auto* canvas = chain.back()->GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
+      canvas->FitToScreen(CurrentScreenSize());
   // Top down: each rectangle is placed in the one above it. The top one sits in an empty
   // rectangle at its parent's origin, so its size is its sizeDelta.
   Rect parent{};
@@ -159,7 +164,7 @@ Rect RectTransform::worldRect() const {
     lo = glm::min(lo, Vec2(c[i]));
     hi = glm::max(hi, Vec2(c[i]));
   }
-  return Rect::MinMax(lo, hi);
+  return RectFromMinMax(lo, hi);
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const {

@@ -58,13 +58,13 @@ ScrollView::Bounds ScrollView::ComputeBounds() const {
     lo = glm::min(lo, l);
     hi = glm::max(hi, l);
   }
-  b.content = Rect::MinMax(lo, hi);
+  b.content = RectFromMinMax(lo, hi);
   // Content smaller than the view counts as filling it, placed by its pivot: it cannot scroll.
-  Vec2 excess = b.view.size() - b.content.size();
+  Vec2 excess = RectSize(b.view) - RectSize(b.content);
   for (int a = 0; a < 2; ++a) {
     if (excess[a] <= 0) continue;
     float pivot = content->pivot()[a];
-    float newMin = b.content.min()[a] - excess[a] * pivot;
+    float newMin = RectMin(b.content)[a] - excess[a] * pivot;
     if (a == 0) {
       b.content.x = newMin;
       b.content.width = b.view.width;
@@ -79,7 +79,7 @@ ScrollView::Bounds ScrollView::ComputeBounds() const {
 Vec2 ScrollView::CalculateOffset(const Bounds& b, Vec2 delta) const {
   Vec2 offset{0};
   if (movementType == MovementType::Unrestricted) return offset;
-  Vec2 min = b.content.min(), max = b.content.max();
+  Vec2 min = RectMin(b.content), max = RectMax(b.content);
   if (horizontal) {
     min.x += delta.x;
     max.x += delta.x;
@@ -108,9 +108,9 @@ Vec2 ScrollView::normalizedPosition() const {
   Bounds b = ComputeBounds();
   Vec2 out;
   for (int a = 0; a < 2; ++a) {
-    float hidden = b.content.size()[a] - b.view.size()[a];
-    if (hidden <= 0.001f) out[a] = b.view.min()[a] > b.content.min()[a] + 0.001f ? 1.0f : 0.0f;
-    else out[a] = (b.view.min()[a] - b.content.min()[a]) / hidden;
+    float hidden = RectSize(b.content)[a] - RectSize(b.view)[a];
+    if (hidden <= 0.001f) out[a] = RectMin(b.view)[a] > RectMin(b.content)[a] + 0.001f ? 1.0f : 0.0f;
+    else out[a] = (RectMin(b.view)[a] - RectMin(b.content)[a]) / hidden;
   }
   return out;
 }
@@ -123,11 +123,11 @@ void ScrollView::SetNormalizedPosition(Vec2 p) {
 void ScrollView::SetNormalizedAxis(float value, int axis) {
   if (!Ready() || !std::isfinite(value)) return;
   Bounds b = ComputeBounds();
-  float hidden = b.content.size()[axis] - b.view.size()[axis];
-  float wantedMin = b.view.min()[axis] - value * hidden;
+  float hidden = RectSize(b.content)[axis] - RectSize(b.view)[axis];
+  float wantedMin = RectMin(b.view)[axis] - value * hidden;
   RectTransform* content = content_.Get();
   Vec2 position = content->anchoredPosition();
-  float target = position[axis] + wantedMin - b.content.min()[axis];
+  float target = position[axis] + wantedMin - RectMin(b.content)[axis];
   if (std::abs(position[axis] - target) > 0.01f) {
     position[axis] = target;
     content->SetAnchoredPosition(position);

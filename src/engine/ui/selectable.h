@@ -17,7 +17,7 @@ class Selectable;
 enum class MoveDirection { Left, Up, Right, Down };
 
 struct ColorBlock {
-  Color normal = kWhite;
+  Color normal = colors::kWhite;
   Color pressed{0.78f, 0.78f, 0.78f, 1};
   Color selected{0.96f, 0.96f, 0.96f, 1};
   Color disabled{0.78f, 0.78f, 0.78f, 0.5f};

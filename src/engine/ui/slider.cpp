@@ -87,9 +87,9 @@ void Slider::SetFromPointer(Vec2 screenPoint) {
   if (!area) return;
   Rect r = area->rect();
   const int a = axis();
-  float length = r.size()[a];
+  float length = RectSize(r)[a];
   if (length <= 0) return;
-  float t = (area->ScreenToLocal(screenPoint)[a] - r.min()[a]) / length;
+  float t = (area->ScreenToLocal(screenPoint)[a] - RectMin(r)[a]) / length;
   t = std::clamp(t, 0.0f, 1.0f);
   SetNormalizedValue(reversed() ? 1 - t : t);
 }

@@ -45,12 +45,12 @@ void Text::SetSupportRichText(bool on) {
   dirty_ = true;
 }
 
-const TextLayout& Text::layout() const {
+const LabelLayout& Text::layout() const {
   RectTransform* rt = rectTransform();
   Rect r = rt ? rt->rect() : Rect{};
   const FontMetrics& metrics = FontMetrics::Default();
   if (dirty_ || r != laidOutIn_ || color_ != laidOutColor_ || laidOutWith_ != &metrics) {
-    TextSettings s = settings_;
+    LabelSettings s = settings_;
     s.color = color_;
     layout_.Build(text_, s, r, metrics);
     laidOutIn_ = r;
@@ -63,12 +63,12 @@ const TextLayout& Text::layout() const {
 
 void Text::Draw(const DrawContext& ctx) const {
   if (!ctx.list || !rectTransform()) return;
-  const TextLayout& l = layout();
+  const LabelLayout& l = layout();
   const Mat4& m = transform().localToWorldMatrix();
   // Runs are drawn upright at the scale of the canvas; the vertical scale sets the size.
   const float scale = std::abs(transform().lossyScale().y);
   for (const TextRun& run : l.runs()) {
-    const TextStyle& style = l.styles()[run.style];
+    const RunStyle& style = l.styles()[run.style];
     Color c = style.color * stateTint_;
     c.a *= ctx.alpha;
     Vec4 origin = m * Vec4(run.origin, 0, 1);
@@ -105,7 +105,7 @@ void WorldText::Unlist() {
   listed_ = false;
 }
 
-const TextLayout& WorldText::layout() const {
+const LabelLayout& WorldText::layout() const {
   const FontMetrics& metrics = FontMetrics::Default();
   if (dirty_ || laidOutWith_ != &metrics) {
     layout_.Build(text_, settings_, Rect{}, metrics);
@@ -115,11 +115,11 @@ const TextLayout& WorldText::layout() const {
   return layout_;
 }
 
-void WorldText::Draw(DrawList& list) const {
-  const TextLayout& l = layout();
+void WorldText::Draw(UiDrawList& list) const {
+  const LabelLayout& l = layout();
   const Mat4& m = transform().localToWorldMatrix();
   for (const TextRun& run : l.runs()) {
-    const TextStyle& style = l.styles()[run.style];
+    const RunStyle& style = l.styles()[run.style];
     list.AddWorldText(m, l.RunText(run), settings_.fontSize, style.bold, style.color, run.origin);
   }
 }

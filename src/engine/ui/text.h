@@ -34,7 +34,7 @@ class Text : public Graphic {
   void SetSupportRichText(bool on);
 
   // The layout for the current text, settings and rectangle.
-  const TextLayout& layout() const;
+  const LabelLayout& layout() const;
   float preferredWidth() const { return layout().preferredWidth(); }
   float preferredHeight() const { return layout().preferredHeight(); }
 
@@ -43,8 +43,8 @@ class Text : public Graphic {
 
  private:
   std::string text_;
-  TextSettings settings_;
-  mutable TextLayout layout_;
+  LabelSettings settings_;
+  mutable LabelLayout layout_;
   mutable bool dirty_ = true;
   mutable Rect laidOutIn_;
   mutable Color laidOutColor_;
@@ -88,8 +88,8 @@ class WorldText : public Component {
     dirty_ = true;
   }
 
-  const TextLayout& layout() const;
-  void Draw(DrawList& list) const;
+  const LabelLayout& layout() const;
+  void Draw(UiDrawList& list) const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -98,15 +98,15 @@ class WorldText : public Component {
  private:
   void Unlist();
   std::string text_;
-  TextSettings settings_ = [] {
-    TextSettings s;
+  LabelSettings settings_ = [] {
+    LabelSettings s;
     s.fontSize = 1;
     s.alignment = TextAnchor::MiddleCenter;
     s.horizontalOverflow = HorizontalWrapMode::Overflow;
     s.verticalOverflow = VerticalWrapMode::Overflow;
     return s;
   }();
-  mutable TextLayout layout_;
+  mutable LabelLayout layout_;
   mutable bool dirty_ = true;
   mutable const FontMetrics* laidOutWith_ = nullptr;
   bool listed_ = false;

@@ -73,7 +73,7 @@ int HexDigit(char c) {
 }
 
 // "#RRGGBB" or "#RRGGBBAA".
-bool ParseHexColor(std::string_view v, Color& out) {
+bool TagColor(std::string_view v, Color& out) {
   if ((v.size() != 7 && v.size() != 9) || v[0] != '#') return false;
   float c[4] = {0, 0, 0, 1};
   for (size_t k = 0; k < (v.size() - 1) / 2; ++k) {
@@ -86,14 +86,14 @@ bool ParseHexColor(std::string_view v, Color& out) {
 }
 }  // namespace
 
-uint16_t TextLayout::StyleIndex(bool bold, const Color& c) {
+uint16_t LabelLayout::StyleIndex(bool bold, const Color& c) {
   for (size_t i = 0; i < styles_.size(); ++i)
     if (styles_[i].bold == bold && styles_[i].color == c) return static_cast<uint16_t>(i);
   styles_.push_back({bold, c});
   return static_cast<uint16_t>(styles_.size() - 1);
 }
 
-void TextLayout::Parse(std::string_view src, const TextSettings& s, const FontMetrics& m) {
+void LabelLayout::Parse(std::string_view src, const LabelSettings& s, const FontMetrics& m) {
   display_.clear();
   glyphs_.clear();
   styles_.clear();
@@ -133,7 +133,7 @@ void TextLayout::Parse(std::string_view src, const TextSettings& s, const FontMe
           handled = close(true);
         } else if (tag == "</color>") {
           handled = close(false);
-        } else if (tag.starts_with("<color=") && ParseHexColor(tag.substr(7, tag.size() - 8), c)) {
+        } else if (tag.starts_with("<color=") && TagColor(tag.substr(7, tag.size() - 8), c)) {
           stack_.push_back({false, c});
           handled = true;
         }
@@ -159,7 +159,7 @@ void TextLayout::Parse(std::string_view src, const TextSettings& s, const FontMe
   if (styles_.empty()) StyleIndex(bold, color);
 }
 
-void TextLayout::BreakLines(const TextSettings& s, float maxWidth) {
+void LabelLayout::BreakLines(const LabelSettings& s, float maxWidth) {
   lines_.clear();
   const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
   const uint32_t n = static_cast<uint32_t>(glyphs_.size());
@@ -214,13 +214,13 @@ void TextLayout::BreakLines(const TextSettings& s, float maxWidth) {
   preferredWidth_ = std::max(preferredWidth_, paragraph);
 }
 
-void TextLayout::Build(std::string_view source, const TextSettings& s, const Rect& rect, const FontMetrics& m) {
+void LabelLayout::Build(std::string_view source, const LabelSettings& s, const Rect& rect, const FontMetrics& m) {
   runs_.clear();
   Parse(source, s, m);
   BreakLines(s, rect.width);
 
   const float size = s.fontSize;
-  const float ascent = m.Ascent(size), descent = m.Descent(size);
+  const float ascent = m.Ascent(size);
   const float lineHeight = m.LineHeight(size) * s.lineSpacing;
   lineCount_ = static_cast<int>(lines_.size());
   visibleLines_ = lineCount_;
@@ -235,14 +235,13 @@ void TextLayout::Build(std::string_view source, const TextSettings& s, const Rec
   float top = rect.yMax();
   if (row == 1) top = rect.yMax() - (rect.height - block) * 0.5f;
   else if (row == 2) top = rect.y + block;
-  const float inset = (lineHeight - (ascent - descent)) * 0.5f;
 
   for (int li = 0; li < visibleLines_; ++li) {
     const Line& line = lines_[static_cast<size_t>(li)];
     float x = rect.x;
     if (column == 1) x = rect.x + (rect.width - line.width) * 0.5f;
     else if (column == 2) x = rect.xMax() - line.width;
-    const float baseline = top - static_cast<float>(li) * lineHeight - inset - ascent;
+    const float baseline = top - static_cast<float>(li) * lineHeight - ascent;
     uint32_t k = line.first;
     while (k < line.end) {
       uint16_t style = glyphs_[k].style;
@@ -262,7 +261,7 @@ void TextLayout::Build(std::string_view source, const TextSettings& s, const Rec
   }
 }
 
-std::string TextLayout::LineText(int line) const {
+std::string LabelLayout::LineText(int line) const {
   std::string out;
   for (const TextRun& r : runs_)
     if (r.line == line) out.append(RunText(r));

@@ -27,10 +27,10 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 // Vertical: drop lines that do not fit, or let them run past the rectangle.
 enum class VerticalWrapMode { Truncate, Overflow };
 
-struct TextSettings {
+struct LabelSettings {
   float fontSize = 14;
   bool bold = false;  // the label's own style; <b> adds bold to a plain label
-  Color color = kWhite;
+  Color color = colors::kWhite;
   TextAnchor alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
@@ -38,9 +38,9 @@ struct TextSettings {
   bool richText = true;
 };
 
-struct TextStyle {
+struct RunStyle {
   bool bold = false;
-  Color color = kWhite;
+  Color color = colors::kWhite;
 };
 
 struct TextRun {
@@ -52,15 +52,15 @@ struct TextRun {
   float width = 0;
 };
 
-class TextLayout {
+class LabelLayout {
  public:
-  void Build(std::string_view source, const TextSettings& settings, const Rect& rect, const FontMetrics& metrics);
+  void Build(std::string_view source, const LabelSettings& settings, const Rect& rect, const FontMetrics& metrics);
 
   // The text as shown: tags removed when rich text is on.
   const std::string& displayText() const { return display_; }
   std::string_view RunText(const TextRun& run) const { return std::string_view(display_).substr(run.offset, run.length); }
   const std::vector<TextRun>& runs() const { return runs_; }
-  const std::vector<TextStyle>& styles() const { return styles_; }
+  const std::vector<RunStyle>& styles() const { return styles_; }
   // Lines laid out, and how many of them are shown after truncation.
   int lineCount() const { return lineCount_; }
   int visibleLineCount() const { return visibleLines_; }
@@ -82,15 +82,15 @@ class TextLayout {
     uint32_t first, end;  // glyph range, without the line break
     float width;          // without trailing blanks
   };
-  void Parse(std::string_view source, const TextSettings& s, const FontMetrics& m);
-  void BreakLines(const TextSettings& s, float maxWidth);
+  void Parse(std::string_view source, const LabelSettings& s, const FontMetrics& m);
+  void BreakLines(const LabelSettings& s, float maxWidth);
   uint16_t StyleIndex(bool bold, const Color& c);
 
   std::string display_;
   std::vector<Glyph> glyphs_;
   std::vector<Line> lines_;
   std::vector<TextRun> runs_;
-  std::vector<TextStyle> styles_;
+  std::vector<RunStyle> styles_;
   struct Open {
     bool bold;  // a <b> (else a <color>)
     Color color;

@@ -54,7 +54,7 @@ Text* CreateText(std::string name, Transform* parent, std::string text, float fo
 }
 
 Button* CreateButton(std::string name, Transform* parent, std::string label) {
-  Image* bg = CreateImage(std::move(name), parent, kWhite);
+  Image* bg = CreateImage(std::move(name), parent, colors::kWhite);
   GameObject* o = bg->gameObject();
   RectOf(o)->SetSizeDelta({160, 40});
   auto* button = o->AddComponent<Button>();
@@ -70,7 +70,7 @@ Toggle* CreateToggle(std::string name, Transform* parent, std::string label) {
   GameObject* o = CreateUiObject(std::move(name), parent);
   RectOf(o)->SetSizeDelta({160, 30});
   auto* toggle = o->AddComponent<Toggle>();
-  Image* box = CreateImage("Background", &o->transform(), kWhite);
+  Image* box = CreateImage("Background", &o->transform(), colors::kWhite);
   RectOf(box->gameObject())->Configure({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {26, 26});
   Image* mark = CreateImage("Checkmark", &box->transform(), {0.2f, 0.6f, 0.25f, 1});
   RectOf(mark->gameObject())->Stretch(5, 5, 5, 5);
@@ -95,7 +95,7 @@ Slider* CreateSlider(std::string name, Transform* parent) {
   fill->SetRaycastTarget(false);
   GameObject* handleArea = CreateUiObject("Handle Slide Area", &o->transform());
   RectOf(handleArea)->Stretch(10, 0, 10, 0);
-  Image* handle = CreateImage("Handle", &handleArea->transform(), kWhite);
+  Image* handle = CreateImage("Handle", &handleArea->transform(), colors::kWhite);
   RectOf(handle->gameObject())->Configure({0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {20, 0});
   auto* slider = o->AddComponent<Slider>();
   slider->SetTargetGraphic(handle);
@@ -125,7 +125,7 @@ ScrollView* CreateScrollView(std::string name, Transform* parent) {
 }
 
 InputField* CreateInputField(std::string name, Transform* parent, std::string placeholder) {
-  Image* bg = CreateImage(std::move(name), parent, kWhite);
+  Image* bg = CreateImage(std::move(name), parent, colors::kWhite);
   GameObject* o = bg->gameObject();
   RectOf(o)->SetSizeDelta({200, 36});
   Text* hint = CreateText("Placeholder", &o->transform(), std::move(placeholder), 20);

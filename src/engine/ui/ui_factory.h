@@ -31,7 +31,7 @@ GameObject* CreateUiObject(std::string name, Transform* parent);
 // The rectangle of an object made by these calls.
 RectTransform* RectOf(GameObject* object);
 
-Image* CreateImage(std::string name, Transform* parent, const Color& color = kWhite);
+Image* CreateImage(std::string name, Transform* parent, const Color& color = colors::kWhite);
 Text* CreateText(std::string name, Transform* parent, std::string text, float fontSize = 24);
 // A button with a background image and a child label "Text".
 Button* CreateButton(std::string name, Transform* parent, std::string label);

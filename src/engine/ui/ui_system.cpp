@@ -5,6 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/font.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
@@ -15,13 +19,14 @@
 namespace engine::ui {
 
 Vec2 CurrentScreenSize() {
-  if (UiSystem* ui = UiSystem::Current()) return ui->screenSize();
-  return {1280, 720};
+  return {static_cast<float>(std::max(1, Screen::width())), static_cast<float>(std::max(1, Screen::height()))};
 }
 
 UiSystem::UiSystem() : events_(*this) {
   entries_.reserve(256);
   roots_.reserve(16);
+  overlayOrder = 100;  // over other overlays (debug drawing)
+  OverlayDrawer::Register(this);
 }
 
 UiSystem::~UiSystem() = default;
@@ -29,16 +34,6 @@ UiSystem::~UiSystem() = default;
 UiSystem* UiSystem::Current() {
   World* w = World::Current();
   return w ? w->GetSystem<UiSystem>() : nullptr;
-}
-
-void UiSystem::SetScreenSize(Vec2 size) {
-  if (!(size.x >= 1 && size.y >= 1)) {
-    Log::Warning("ui: screen size ", size.x, " x ", size.y, " refused; keeping ", screenSize_.x, " x ", screenSize_.y);
-    return;
-  }
-  screenSize_ = size;
-  for (Canvas* c : Canvas::enabledCanvases())
-    if (c->isRootCanvas()) c->FitToScreen(size);
 }
 
 void UiSystem::UpdateLayout() {
@@ -50,8 +45,9 @@ void UiSystem::UpdateLayout() {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return a->enableOrder() < b->enableOrder();
   });
+  const Vec2 screen = CurrentScreenSize();
   for (Canvas* c : roots_) {
-    c->FitToScreen(screenSize_);
+    c->FitToScreen(screen);
     Visit(c->gameObject(), Rect{}, 1, nullptr, true, 0);
   }
 }
@@ -83,7 +79,7 @@ void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const R
   Rect masked;
   if (auto* mask = o->GetComponent<RectMask>(); mask && mask->enabled() && rt) {
     Rect w = rt->worldRect();
-    masked = clip ? clip->Intersect(w) : w;
+    masked = clip ? Intersection(*clip, w) : w;
     clip = &masked;
   }
   if (auto* group = o->GetComponent<LayoutGroup>(); group && group->enabled()) group->Apply();
@@ -126,7 +122,6 @@ void UiSystem::BuildDrawList() {
   DrawContext ctx;
   ctx.list = &drawList_;
   ctx.scratch = &scratch_;
-  if (World* w = World::Current()) ctx.realTime = w->clock().unscaledTime;
   for (const Entry& e : entries_) {
     ctx.alpha = e.alpha;
     ctx.clip = e.clipped ? &e.clip : nullptr;
@@ -137,15 +132,81 @@ void UiSystem::BuildDrawList() {
 }
 
 void UiSystem::BeginFrame() {
+  // Layout groups and canvases follow last frame's changes (and the screen) before anyone looks.
+  UpdateLayout();
   if (!input_) return;
   frame_.Clear();
   input_->Read(frame_);
   events_.Process(frame_);
 }
 
-void UiSystem::Render() {
+// Text in the world is laid out flat in its object's plane and projected through the main camera
+// onto the screen, drawn before the canvases so the interface stays on top.
+void UiSystem::DrawWorldTexts(Canvas2D& canvas) {
+  Camera* cam = Camera::main();
+  if (!cam || drawList_.worldTexts().empty()) return;
+  Font& font = Font::Default();
+  if (!font.valid() || !font.atlas()) return;
+  const Mat4 viewProjection = cam->viewProjectionMatrix();
+  const Vec2 screen = CurrentScreenSize();
+  for (const WorldTextCommand& c : drawList_.worldTexts()) {
+    TextStyle style;
+    style.size = c.fontSize;
+    style.color = c.color;
+    style.bold = c.bold;
+    style.wrap = false;
+    const float ascent = font.Ascent(c.fontSize);
+    font.Layout(drawList_.TextOf(c), style, {c.origin.x, c.origin.y + ascent - c.fontSize * 4, 0, c.fontSize * 4},
+                glyphs_);
+    glyphVertices_.clear();
+    glyphIndices_.clear();
+    const Mat4 toClip = viewProjection * c.model;
+    for (const GlyphQuad& q : glyphs_.quads) {
+      const Vec2 corners[4] = {{q.rect.x, q.rect.y}, {q.rect.xMax(), q.rect.y}, {q.rect.xMax(), q.rect.yMax()},
+                               {q.rect.x, q.rect.yMax()}};
+      const Vec2 uvs[4] = {{q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y},
+                           {q.uvMin.x, q.uvMax.y}};
+      Vec2 projected[4];
+      bool visible = true;
+      for (int k = 0; k < 4 && visible; ++k) {
+        Vec4 clip = toClip * Vec4(corners[k], 0, 1);
+        if (clip.w <= 1e-4f) visible = false;  // behind the camera
+        else projected[k] = (Vec2(clip) / clip.w * 0.5f + Vec2(0.5f)) * screen;
+      }
+      if (!visible) continue;
+      const uint32_t base = static_cast<uint32_t>(glyphVertices_.size());
+      for (int k = 0; k < 4; ++k) glyphVertices_.push_back({projected[k], uvs[k], q.color});
+      for (uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) glyphIndices_.push_back(base + i);
+    }
+    canvas.DrawTriangles(glyphVertices_, glyphIndices_, font.atlas().get(), UiMode::Text);
+  }
+}
+
+void UiSystem::DrawOverlay(Canvas2D& canvas) {
   BuildDrawList();
-  if (sink_) sink_->DrawUi(drawList_, screenSize_);
+  DrawWorldTexts(canvas);
+  Font& font = Font::Default();
+  for (const UiDrawCommand& c : drawList_.commands()) {
+    if (c.clipped) canvas.SetClip(c.clip);
+    else canvas.ClearClip();
+    if (c.kind == UiDrawKind::Mesh) {
+      std::span<const UiVertex> v(drawList_.vertices().data() + c.firstVertex, c.vertexCount);
+      std::span<const uint32_t> i(drawList_.indices().data() + c.firstIndex, c.indexCount);
+      canvas.DrawTriangles(v, i, c.texture, UiMode::Image);
+    } else {
+      TextStyle style;
+      style.size = c.fontSize;
+      style.color = c.color;
+      style.bold = c.bold;
+      style.wrap = false;
+      // A box whose top sits one ascent above the run's baseline.
+      const float ascent = font.Ascent(c.fontSize);
+      font.Layout(drawList_.TextOf(c), style, {c.origin.x, c.origin.y + ascent - c.fontSize * 4, 0, c.fontSize * 4},
+                  glyphs_);
+      canvas.DrawText(glyphs_, font);
+    }
+  }
+  canvas.ClearClip();
 }
 
 }  // namespace engine::ui

@@ -1,13 +1,14 @@
 #pragma once
 // The interface's engine back end. At the start of each frame it reads the pointers and typing from
-// its input source and runs the event system; at render time it lays out every canvas, builds the
-// frame's draw list (canvases in sorting order, each tree depth first, children over parents) and
-// hands it to the renderer's sink. Add it to the world after the input back end, so it sees this
-// frame's devices.
-#include <memory>
+// its input source and runs the event system. When the renderer draws its overlay, it lays out
+// every canvas and draws them: text standing in the world first, then canvases in sorting order,
+// each tree depth first with children over their parents. Add it to the world after the input
+// back end, so it sees this frame's devices.
 #include <vector>
 
 #include "engine/core/system.h"
+#include "engine/render/canvas2d.h"
+#include "engine/render/font.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_input.h"
@@ -21,7 +22,7 @@ namespace engine::ui {
 class Canvas;
 class Graphic;
 
-class UiSystem : public EngineSystem {
+class UiSystem : public EngineSystem, public OverlayDrawer {
  public:
   UiSystem();
   ~UiSystem() override;
@@ -29,18 +30,12 @@ class UiSystem : public EngineSystem {
   // The current world's interface system, or null.
   static UiSystem* Current();
 
-  Vec2 screenSize() const { return screenSize_; }
-  // Root canvases refit at once. A size below one pixel is refused with a log line.
-  void SetScreenSize(Vec2 size);
-
   // Not owned; null reads no input.
   void SetInput(UiInputSource* source) { input_ = source; }
   UiInputSource* input() const { return input_; }
-  // Not owned; null keeps the draw list for whoever asks.
-  void SetDrawSink(UiDrawSink* sink) { sink_ = sink; }
 
   EventSystem& events() { return events_; }
-  const DrawList& drawList() const { return drawList_; }
+  const UiDrawList& drawList() const { return drawList_; }
 
   // A graphic as the last layout pass found it, in drawing order.
   struct Entry {
@@ -55,24 +50,27 @@ class UiSystem : public EngineSystem {
   const std::vector<Entry>& graphics() const { return entries_; }
   // The object of the top-most raycast graphic under a screen point, after a fresh layout.
   GameObject* Raycast(Vec2 screenPoint);
-  // Layout and drawing of this moment, without handing the list to the sink.
+  // Lays out and fills the draw list for this moment.
   void BuildDrawList();
 
   void BeginFrame() override;
-  void Render() override;
+  // The renderer's overlay pass: builds the draw list and hands it to the renderer's canvas.
+  void DrawOverlay(Canvas2D& canvas) override;
 
  private:
   void Visit(GameObject* object, const Rect& parentRect, float alpha, const Rect* clip, bool blocks, int depth);
+  void DrawWorldTexts(Canvas2D& canvas);
 
-  Vec2 screenSize_{1280, 720};
   UiInputSource* input_ = nullptr;
-  UiDrawSink* sink_ = nullptr;
   EventSystem events_;
   UiInputFrame frame_;
-  DrawList drawList_;
+  UiDrawList drawList_;
   UiMesh scratch_;
   std::vector<Entry> entries_;
   std::vector<Canvas*> roots_;
+  std::vector<UiVertex> glyphVertices_;
+  std::vector<uint32_t> glyphIndices_;
+  TextLayout glyphs_;  // the renderer's glyph layout of one run, reused
 };
 
 }  // namespace engine::ui

@@ -1,9 +1,14 @@
 #include <cmath>
 
+#include "engine/render/camera.h"
+#include "engine/render/canvas2d.h"
+#include "engine/render/font.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/font_metrics.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "ui_fixture.h"
@@ -21,58 +26,60 @@ class DrawListTest : public ui_testing::UiTest {
   }
   // Area covered by the triangles of mesh command `i`, in screen pixels.
   float Area(size_t i) const {
-    const DrawList& l = ui->drawList();
-    const DrawCommand& c = l.commands()[i];
+    const UiDrawList& l = ui->drawList();
+    const UiDrawCommand& c = l.commands()[i];
     float area = 0;
+    auto at = [&](uint32_t k) { return l.vertices()[c.firstVertex + l.indices()[k]].position; };
     for (uint32_t k = c.firstIndex; k + 2 < c.firstIndex + c.indexCount + 1; k += 3) {
-      Vec2 a = l.vertices()[l.indices()[k]].position, b = l.vertices()[l.indices()[k + 1]].position,
-           d = l.vertices()[l.indices()[k + 2]].position;
+      Vec2 a = at(k), b = at(k + 1), d = at(k + 2);
       area += std::abs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) * 0.5f;
     }
     return area;
   }
   Rect Bounds(size_t i) const {
-    const DrawList& l = ui->drawList();
-    const DrawCommand& c = l.commands()[i];
+    const UiDrawList& l = ui->drawList();
+    const UiDrawCommand& c = l.commands()[i];
     Vec2 lo{1e9f}, hi{-1e9f};
     for (uint32_t k = c.firstIndex; k < c.firstIndex + c.indexCount; ++k) {
-      lo = glm::min(lo, l.vertices()[l.indices()[k]].position);
-      hi = glm::max(hi, l.vertices()[l.indices()[k]].position);
+      lo = glm::min(lo, l.vertices()[c.firstVertex + l.indices()[k]].position);
+      hi = glm::max(hi, l.vertices()[c.firstVertex + l.indices()[k]].position);
     }
-    return Rect::MinMax(lo, hi);
+    return RectFromMinMax(lo, hi);
   }
   GameObject* canvas = nullptr;
 };
 
 TEST_F(DrawListTest, ParentsBeforeChildrenCanvasesBySortingOrder) {
+  auto red = Texture2D::Solid(colors::kRed), blue = Texture2D::Solid(colors::kBlue);
   GameObject* top = CreateCanvas("Top", 3);
-  CreateImage("TopImage", &top->transform())->SetSprite(Sprite::Whole(7, {64, 64}));
+  CreateImage("TopImage", &top->transform())->SetSprite(Sprite::Whole(blue));
   Image* panel = CreateImage("Panel", &canvas->transform());
-  panel->SetSprite(Sprite::Whole(5, {64, 64}));
+  panel->SetSprite(Sprite::Whole(red));
   CreateText("Title", &panel->transform(), "Hello");
   ui->BuildDrawList();
   const auto& cmds = ui->drawList().commands();
   ASSERT_EQ(cmds.size(), 3u);
-  EXPECT_EQ(cmds[0].kind, DrawKind::Mesh);
-  EXPECT_EQ(cmds[0].texture, 5u);
-  EXPECT_EQ(cmds[1].kind, DrawKind::Text);
+  EXPECT_EQ(cmds[0].kind, UiDrawKind::Mesh);
+  EXPECT_EQ(cmds[0].texture, red.get());
+  EXPECT_EQ(cmds[1].kind, UiDrawKind::Text);
   EXPECT_EQ(ui->drawList().TextOf(cmds[1]), "Hello");
-  EXPECT_EQ(cmds[2].texture, 7u);
+  EXPECT_EQ(cmds[2].texture, blue.get());
   // Hidden objects and switched-off graphics draw nothing.
   top->SetActive(false);
   panel->SetEnabled(false);
   ui->BuildDrawList();
   ASSERT_EQ(ui->drawList().commands().size(), 1u);
-  EXPECT_EQ(ui->drawList().commands()[0].kind, DrawKind::Text);
+  EXPECT_EQ(ui->drawList().commands()[0].kind, UiDrawKind::Text);
 }
 
 TEST_F(DrawListTest, SpriteAtlasCellGivesTheTextureRectangle) {
   Image* img = CreateImage("Icon", &canvas->transform());
-  img->SetSprite(Sprite::FromAtlas(3, {256, 128}, {64, 32, 32, 16}));
+  auto atlas = std::make_shared<Texture2D>(256, 128);
+  img->SetSprite(Sprite::FromAtlas(atlas, {64, 32, 32, 16}));
   img->SetNativeSize();
   EXPECT_EQ(RectOf(img->gameObject())->sizeDelta(), Vec2(32, 16));
   ui->BuildDrawList();
-  const DrawList& l = ui->drawList();
+  const UiDrawList& l = ui->drawList();
   ASSERT_EQ(l.vertices().size(), 4u);
   EXPECT_EQ(l.vertices()[0].uv, Vec2(0.25f, 0.25f));
   EXPECT_EQ(l.vertices()[2].uv, Vec2(0.375f, 0.375f));
@@ -129,7 +136,7 @@ TEST_F(DrawListTest, GroupAlphaStateTintAndMasksReachTheRenderer) {
   b->GetComponent<Image>()->SetColor({1, 0, 0, 0.8f});
   b->SetInteractable(false);
   ui->BuildDrawList();
-  const DrawList& l = ui->drawList();
+  const UiDrawList& l = ui->drawList();
   ASSERT_EQ(l.commands().size(), 2u);
   const Color disabled = b->colors.disabled;
   EXPECT_NEAR(l.vertices()[0].color.r, disabled.r, 1e-5f);
@@ -152,12 +159,12 @@ TEST_F(DrawListTest, TextRunsScaleWithTheCanvasAndRichTextCanBeSwitchedOff) {
   RectOf(t->gameObject())->SetSizeDelta({400, 40});
   ui->BuildDrawList();
   EXPECT_EQ(ui->drawList().AllText(), "12| km");
-  const DrawCommand& first = ui->drawList().commands()[0];
+  const UiDrawCommand& first = ui->drawList().commands()[0];
   EXPECT_TRUE(first.bold);
   EXPECT_FLOAT_EQ(first.fontSize, 40);
-  // Upper left of a 400 x 40 label at the centre: x = 640 - 400, baseline 1.5 + 16 below the top, doubled.
+  // Upper left of a 400 x 40 label at the centre: x = 640 - 400, baseline an ascent (16) below the top, doubled.
   EXPECT_FLOAT_EQ(first.origin.x, 640 - 400);
-  EXPECT_FLOAT_EQ(first.origin.y, 360 + 40 - 2 * (1.5f + 16));
+  EXPECT_FLOAT_EQ(first.origin.y, 360 + 40 - 2 * 16);
   t->SetSupportRichText(false);
   ui->BuildDrawList();
   EXPECT_EQ(ui->drawList().AllText(), "<b>12</b> km");
@@ -169,8 +176,8 @@ TEST_F(DrawListTest, CustomMeshGraphicsDrawTheirOwnTriangles) {
   auto* g = o->AddComponent<MeshGraphic>();
   g->SetColor({0, 1, 0, 1});
   UiMesh m;
-  m.AddVertex({0, 0}, {0, 0}, kWhite);
-  m.AddVertex({10, 0}, {1, 0}, kWhite);
+  m.AddVertex({0, 0}, {0, 0}, colors::kWhite);
+  m.AddVertex({10, 0}, {1, 0}, colors::kWhite);
   m.AddVertex({0, 10}, {0, 1}, {1, 1, 1, 0.5f});
   m.AddTriangle(0, 1, 2);
   m.AddTriangle(0, 1, 9);  // a bad index: this triangle is dropped
@@ -202,7 +209,7 @@ TEST_F(DrawListTest, WorldTextStandsInTheSceneWithItsTransform) {
   wt->SetText("MILE 12");
   wt->SetSize(2);
   ui->BuildDrawList();
-  const DrawList& l = ui->drawList();
+  const UiDrawList& l = ui->drawList();
   ASSERT_EQ(l.worldTexts().size(), 1u);
   const WorldTextCommand& c = l.worldTexts()[0];
   EXPECT_EQ(l.TextOf(c), "MILE 12");
@@ -212,6 +219,64 @@ TEST_F(DrawListTest, WorldTextStandsInTheSceneWithItsTransform) {
   sign->SetActive(false);
   ui->BuildDrawList();
   EXPECT_TRUE(ui->drawList().worldTexts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The overlay pass hands the renderer's canvas the same picture: textured triangles, text in the
+// font's atlas, clip rectangles, and world text projected through the main camera.
+TEST_F(DrawListTest, OverlayFeedsTheRenderersCanvas) {
+  FontMetrics::SetDefault(nullptr);  // the real font, as drawn
+  if (!Font::Default().valid()) GTEST_SKIP() << "no DejaVu font installed";
+  auto tex = Texture2D::Solid(colors::kGreen);
+  Image* img = CreateImage("Pic", &canvas->transform());
+  img->SetSprite(Sprite::Whole(tex));
+  GameObject* panel = CreateUiObject("Panel", &canvas->transform());
+  panel->AddComponent<RectMask>();
+  RectOf(panel)->SetSizeDelta({300, 60});
+  CreateText("Caption", &panel->transform(), "Hello", 24);
+
+  Canvas2D out;
+  ui->DrawOverlay(out);
+  ASSERT_EQ(out.batches().size(), 2u);
+  EXPECT_EQ(out.batches()[0].texture, tex.get());
+  EXPECT_EQ(out.batches()[0].mode, UiMode::Image);
+  EXPECT_EQ(out.batches()[0].indexCount, 6u);
+  EXPECT_FALSE(out.batches()[0].clip);
+  const Canvas2D::Batch& text = out.batches()[1];
+  EXPECT_EQ(text.mode, UiMode::Text);
+  EXPECT_EQ(text.texture, Font::Default().atlas().get());
+  EXPECT_EQ(text.indexCount, 5u * 6);  // one quad per letter
+  EXPECT_TRUE(text.clip);
+  EXPECT_EQ(text.clipRect, (Rect{490, 330, 300, 60}));
+
+  // A sign ten units in front of the main camera lands near the middle of the screen.
+  GameObject* camObject = GameObject::Create("Camera");
+  camObject->SetTag("MainCamera");
+  camObject->AddComponent<Camera>();
+  GameObject* sign = GameObject::Create("Sign");
+  sign->transform().SetPosition({0, 0, 10});
+  sign->AddComponent<WorldText>()->SetText("AB");
+  Canvas2D withSign;
+  ui->DrawOverlay(withSign);
+  ASSERT_EQ(withSign.batches().size(), 3u);
+  const Canvas2D::Batch& world = withSign.batches()[0];  // drawn under the canvases
+  EXPECT_EQ(world.mode, UiMode::Text);
+  ASSERT_EQ(world.indexCount, 12u);
+  Vec2 lo{1e9f}, hi{-1e9f};
+  for (uint32_t k = world.firstIndex; k < world.firstIndex + world.indexCount; ++k) {
+    lo = glm::min(lo, withSign.vertices()[withSign.indices()[k]].position);
+    hi = glm::max(hi, withSign.vertices()[withSign.indices()[k]].position);
+  }
+  EXPECT_NEAR((lo.x + hi.x) / 2, 640, 20);
+  EXPECT_NEAR((lo.y + hi.y) / 2, 360, 40);
+  // Behind the camera: nothing.
+  sign->transform().SetPosition({0, 0, -10});
+  Canvas2D behind;
+  ui->DrawOverlay(behind);
+  EXPECT_EQ(behind.batches().size(), 2u);
 }
 
 }  // namespace

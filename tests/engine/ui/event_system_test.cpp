@@ -68,8 +68,9 @@ TEST_F(EventSystemTest, HitTestFindsTheTopMostRaycastGraphic) {
   EXPECT_EQ(es.RaycastAt({640, 360}), front->gameObject());
   EXPECT_EQ(es.RaycastAt({640 + 150, 360}), back->gameObject());
   EXPECT_EQ(es.RaycastAt({10, 10}), nullptr);
-  // Edges belong to the rect.
-  EXPECT_EQ(es.RaycastAt({640 + 50, 360 + 50}), front->gameObject());
+  // The lower and left edges belong to the rect, the upper and right ones to what lies beyond.
+  EXPECT_EQ(es.RaycastAt({640 - 50, 360 - 50}), front->gameObject());
+  EXPECT_EQ(es.RaycastAt({640 + 50, 360 + 50}), back->gameObject());
 
   front->SetRaycastTarget(false);
   EXPECT_EQ(es.RaycastAt({640, 360}), back->gameObject());

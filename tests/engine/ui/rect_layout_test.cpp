@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -39,7 +40,7 @@ TEST_F(RectLayoutTest, ScalerMatchesWidthHeightOrAMix) {
   for (const ScaleCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
     GameObject* canvas = CreateCanvas("Canvas", 0, c.reference, c.match);
-    ui->SetScreenSize(c.screen);
+    Screen::ReportSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
     EXPECT_NEAR(canvas->GetComponent<Canvas>()->scaleFactor(), c.scale, 1e-4f);
     ExpectRect(RectOf(canvas)->worldRect(), 0, 0, c.screen.x, c.screen.y, 0.05f);
     Rect r = RectOf(canvas)->rect();
@@ -69,11 +70,11 @@ TEST_F(RectLayoutTest, AnchoredAndStretchedRectsFollowTheScreen) {
   GameObject* panel = CreateUiObject("Panel", &canvas->transform());
   RectOf(panel)->Stretch(20, 30, 40, 50);
 
-  ui->SetScreenSize({1600, 1200});  // scale 2
+  Screen::ReportSize(1600, 1200);  // scale 2
   ExpectRect(RectOf(badge)->worldRect(), 1600 - 20 - 200, 1200 - 20 - 100, 200, 100);
   ExpectRect(RectOf(panel)->worldRect(), 40, 60, 1600 - 40 - 80, 1200 - 60 - 100);
 
-  ui->SetScreenSize({800, 300});  // scale 1 (width), canvas 800 x 300
+  Screen::ReportSize(800, 300);  // scale 1 (width), canvas 800 x 300
   ExpectRect(RectOf(badge)->worldRect(), 800 - 10 - 100, 300 - 10 - 50, 100, 50);
   ExpectRect(RectOf(panel)->worldRect(), 20, 30, 800 - 20 - 40, 300 - 30 - 50);
   // The layout is written into the transform: the badge's pivot sits at the canvas corner less 10.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ui/font_metrics.h"
 
 using namespace engine;
@@ -9,25 +11,25 @@ using namespace engine::ui;
 
 namespace {
 
-// Each character 10 wide at size 20; ascent 16, descent -4, gap 3: lines 23 apart.
+// Each character 10 wide at size 20; ascent 16, lines 23 apart.
 const FixedFontMetrics kMetrics(0.5f);
 
-TextSettings Settings(TextAnchor a = TextAnchor::UpperLeft) {
-  TextSettings s;
+LabelSettings Settings(TextAnchor a = TextAnchor::UpperLeft) {
+  LabelSettings s;
   s.fontSize = 20;
   s.alignment = a;
   return s;
 }
 
-std::vector<std::string> Lines(const TextLayout& l) {
+std::vector<std::string> Lines(const LabelLayout& l) {
   std::vector<std::string> out;
   for (int i = 0; i < l.visibleLineCount(); ++i) out.push_back(l.LineText(i));
   return out;
 }
 
-TEST(TextLayout, RichTextTagsStyleRunsAndAreHidden) {
-  TextLayout l;
-  TextSettings s = Settings();
+TEST(LabelLayout, RichTextTagsStyleRunsAndAreHidden) {
+  LabelLayout l;
+  LabelSettings s = Settings();
   s.color = {1, 1, 1, 0.5f};
   l.Build("<b>Hi</b> <color=#FF0000>red</color>", s, {0, 0, 500, 100}, kMetrics);
   EXPECT_EQ(l.displayText(), "Hi red");
@@ -43,9 +45,9 @@ TEST(TextLayout, RichTextTagsStyleRunsAndAreHidden) {
   EXPECT_FLOAT_EQ(l.runs()[1].origin.x, l.runs()[0].width);
 }
 
-TEST(TextLayout, RichTextOffShowsTagsAsTyped) {
-  TextLayout l;
-  TextSettings s = Settings();
+TEST(LabelLayout, RichTextOffShowsTagsAsTyped) {
+  LabelLayout l;
+  LabelSettings s = Settings();
   s.richText = false;
   const char* src = "<b>Hi</b> <color=#FF0000>red</color>";
   l.Build(src, s, {0, 0, 2000, 100}, kMetrics);
@@ -54,7 +56,7 @@ TEST(TextLayout, RichTextOffShowsTagsAsTyped) {
   EXPECT_FALSE(l.styles()[0].bold);
 }
 
-TEST(TextLayout, UnknownMalformedAndUnmatchedTagsAreLiteral) {
+TEST(LabelLayout, UnknownMalformedAndUnmatchedTagsAreLiteral) {
   struct Case {
     const char* source;
     const char* shown;
@@ -69,40 +71,40 @@ TEST(TextLayout, UnknownMalformedAndUnmatchedTagsAreLiteral) {
       {"<b><color=#0000FF>both</color></b>!", "both!"},
   };
   for (const Case& c : cases) {
-    TextLayout l;
+    LabelLayout l;
     l.Build(c.source, Settings(), {0, 0, 2000, 100}, kMetrics);
     EXPECT_EQ(l.displayText(), c.shown) << c.source;
   }
-  TextLayout nested;
+  LabelLayout nested;
   nested.Build("<b><color=#0000FF>both</color></b>!", Settings(), {0, 0, 2000, 100}, kMetrics);
   ASSERT_EQ(nested.runs().size(), 2u);
-  const TextStyle& inner = nested.styles()[nested.runs()[0].style];
+  const RunStyle& inner = nested.styles()[nested.runs()[0].style];
   EXPECT_TRUE(inner.bold);
   EXPECT_EQ(inner.color, Color(0, 0, 1, 1));
   EXPECT_FALSE(nested.styles()[nested.runs()[1].style].bold);
-  TextLayout alpha;
+  LabelLayout alpha;
   alpha.Build("<color=#00FF0080>half</color>", Settings(), {0, 0, 2000, 100}, kMetrics);
   EXPECT_NEAR(alpha.styles()[alpha.runs()[0].style].color.a, 128.0f / 255, 1e-6f);
 }
 
-TEST(TextLayout, WrapsAtSpacesBreaksLongWordsAndKeepsLineBreaks) {
-  TextLayout l;
+TEST(LabelLayout, WrapsAtSpacesBreaksLongWordsAndKeepsLineBreaks) {
+  LabelLayout l;
   l.Build("hello world foo", Settings(), {0, 0, 100, 500}, kMetrics);
   EXPECT_EQ(Lines(l), (std::vector<std::string>{"hello", "world foo"}));
   l.Build("abcdefghijklmn", Settings(), {0, 0, 100, 500}, kMetrics);
   EXPECT_EQ(Lines(l), (std::vector<std::string>{"abcdefghij", "klmn"}));
   l.Build("one\ntwo\n\nfour", Settings(), {0, 0, 1000, 500}, kMetrics);
   EXPECT_EQ(Lines(l), (std::vector<std::string>{"one", "two", "", "four"}));
-  TextSettings overflow = Settings();
+  LabelSettings overflow = Settings();
   overflow.horizontalOverflow = HorizontalWrapMode::Overflow;
   l.Build("hello world foo", overflow, {0, 0, 100, 500}, kMetrics);
   EXPECT_EQ(l.lineCount(), 1);
   EXPECT_FLOAT_EQ(l.preferredWidth(), 150);
 }
 
-TEST(TextLayout, TruncateDropsLinesThatDoNotFitOverflowKeepsThem) {
-  TextLayout l;
-  TextSettings s = Settings();
+TEST(LabelLayout, TruncateDropsLinesThatDoNotFitOverflowKeepsThem) {
+  LabelLayout l;
+  LabelSettings s = Settings();
   l.Build("a\nb\nc", s, {0, 0, 100, 50}, kMetrics);  // 23 per line: two fit in 50
   EXPECT_EQ(l.lineCount(), 3);
   EXPECT_EQ(l.visibleLineCount(), 2);
@@ -113,19 +115,19 @@ TEST(TextLayout, TruncateDropsLinesThatDoNotFitOverflowKeepsThem) {
   EXPECT_FLOAT_EQ(l.preferredHeight(), 69);
 }
 
-TEST(TextLayout, AlignmentPlacesTheBlock) {
+TEST(LabelLayout, AlignmentPlacesTheBlock) {
   const Rect r{-50, -25, 100, 50};
   struct Case {
     TextAnchor anchor;
     float x, baseline;
   } cases[] = {
-      // block 23 high, glyph box 20 inside it (1.5 above), ascent 16
-      {TextAnchor::UpperLeft, -50, 25 - 1.5f - 16},
-      {TextAnchor::MiddleCenter, -10, 25 - 13.5f - 1.5f - 16},
-      {TextAnchor::LowerRight, 30, -25 + 23 - 1.5f - 16},
+      // block 23 high, baseline an ascent (16) below its top
+      {TextAnchor::UpperLeft, -50, 25 - 16},
+      {TextAnchor::MiddleCenter, -10, 25 - 13.5f - 16},
+      {TextAnchor::LowerRight, 30, -25 + 23 - 16},
   };
   for (const Case& c : cases) {
-    TextLayout l;
+    LabelLayout l;
     l.Build("ab", Settings(c.anchor), r, kMetrics);
     ASSERT_EQ(l.runs().size(), 1u);
     EXPECT_FLOAT_EQ(l.runs()[0].origin.x, c.x) << static_cast<int>(c.anchor);
@@ -133,8 +135,8 @@ TEST(TextLayout, AlignmentPlacesTheBlock) {
   }
 }
 
-TEST(TextLayout, Utf8IsMeasuredByCodePointAndBrokenBytesAreReplaced) {
-  TextLayout l;
+TEST(LabelLayout, Utf8IsMeasuredByCodePointAndBrokenBytesAreReplaced) {
+  LabelLayout l;
   l.Build("\xC3\xA9t\xC3\xA9", Settings(), {0, 0, 1000, 100}, kMetrics);  // "été"
   EXPECT_FLOAT_EQ(l.runs()[0].width, 30);
   l.Build("a\xFF" "b", Settings(), {0, 0, 1000, 100}, kMetrics);
@@ -142,14 +144,20 @@ TEST(TextLayout, Utf8IsMeasuredByCodePointAndBrokenBytesAreReplaced) {
   EXPECT_EQ(CountCodepoints("\xE2\x82\xAC" "x"), 2u);
 }
 
-TEST(TextLayout, TrueTypeMetricsReadTheGameFont) {
-  auto m = TrueTypeMetrics::Load(DefaultFontPath(false), DefaultFontPath(true));
-  if (!m) GTEST_SKIP() << "DejaVu Sans is not installed in " << FontDirectory();
-  EXPECT_NEAR(m->Ascent(20) - m->Descent(20), 20, 1e-3f);
-  EXPECT_GT(m->Advance(U'W', 20, false), m->Advance(U'i', 20, false));
-  EXPECT_GT(m->Advance(U'W', 20, true), m->Advance(U'W', 20, false));
-  EXPECT_FLOAT_EQ(m->Advance(U'a', 40, false), 2 * m->Advance(U'a', 20, false));
-  EXPECT_EQ(TrueTypeMetrics::Load("/nonexistent/font.ttf", ""), nullptr);
+TEST(LabelLayout, DefaultMetricsReadTheRenderersFont) {
+  FontMetrics::SetDefault(nullptr);
+  const FontMetrics& m = FontMetrics::Default();
+  EXPECT_GT(m.Advance(U'W', 20, false), m.Advance(U'i', 20, false));
+  EXPECT_GT(m.Advance(U'W', 20, true), m.Advance(U'W', 20, false));
+  EXPECT_FLOAT_EQ(m.Advance(U'a', 40, false), 2 * m.Advance(U'a', 20, false));
+  EXPECT_GT(m.LineHeight(20), m.Ascent(20));
+  // A label measured with them wraps where the drawn glyphs would.
+  LabelLayout l;
+  LabelSettings s = Settings();
+  float word = 0;
+  for (char c : std::string("wrap")) word += m.Advance(static_cast<char32_t>(c), 20, false);
+  l.Build("wrap wrap", s, {0, 0, word * 1.5f, 100}, m);
+  EXPECT_EQ(l.lineCount(), 2);
 }
 
 }  // namespace

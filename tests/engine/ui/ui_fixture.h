@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
+#include "engine/render/screen.h"
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_system.h"
@@ -19,9 +20,12 @@ class UiTest : public testing_support::HeadlessTest {
     engine::ui::FontMetrics::SetDefault(std::make_unique<engine::ui::FixedFontMetrics>(0.5f));
     ui = world().AddSystem(std::make_unique<engine::ui::UiSystem>());
     ui->SetInput(&input);
-    ui->SetScreenSize({1280, 720});
+    engine::Screen::ReportSize(1280, 720);
   }
-  void TearDown() override { engine::ui::FontMetrics::SetDefault(nullptr); }
+  void TearDown() override {
+    engine::ui::FontMetrics::SetDefault(nullptr);
+    engine::Screen::Reset();
+  }
 
   // Down on one frame, up on the next.
   void Tap(engine::Vec2 p, int id = 0) {
