@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
