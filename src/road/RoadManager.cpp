@@ -10,6 +10,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "road/PlaneID.h"
@@ -126,6 +127,7 @@ void RoadManager::Awake() {
   if (!mesh) mesh = std::make_shared<engine::Mesh>("Road");
   mesh->MarkDynamic();
   if (renderer && !renderer->mesh()) renderer->SetMesh(mesh);
+  if (!coll) coll = GetComponent<engine::MeshCollider>();
 
   if (!addHelper) {
     engine::Log::Warning("RoadManager: no add point linked; making one");
@@ -518,6 +520,8 @@ void RoadManager::PushMesh(bool withTriangles) {
   mesh->SetColors(colorsList);
   if (withTriangles) mesh->SetTriangles(triangles);
   mesh->RecalculateBounds();
+  // The collider keeps its own copy; with the same counts it is refitted, not rebuilt.
+  if (engine::MeshCollider* c = coll.Get()) c->SetMesh(verts, triangles);
 }
 
 // ---- the per-frame anchor ------------------------------------------------------------------

@@ -78,7 +78,7 @@ class PhysicsWorld final : public EngineSystem {
   Vec3 BodyAngularVelocity(const Rigidbody* b) const;
   Vec3 BodyPosition(const Rigidbody* b) const;
   Quat BodyRotation(const Rigidbody* b) const;
-  Aabb ColliderBounds(const Collider* c) const;
+  Bounds ColliderBounds(const Collider* c) const;
   Rigidbody* AttachedBody(const Collider* c) const;
 
   struct Impl;

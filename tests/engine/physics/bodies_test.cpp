@@ -98,6 +98,23 @@ TEST_F(Bodies, DynamicBodyVelocityGravityAndSwitchingKinds) {
   EXPECT_NEAR(ball->transform().position().y, held.y, 1e-4f);
 }
 
+TEST_F(Bodies, TriggerOnADynamicBodyRidesAlong) {
+  GameObject* crate = MakeBox("Crate", Vec3(0, 10, 0));
+  AddBody(crate, false);
+  GameObject* sensor = MakeBox("Sensor", Vec3(0, 10, 0), Vec3(3), true);
+  sensor->transform().SetParent(&crate->transform());
+  PhysicsSteps(25);
+  float y = crate->transform().position().y;
+  EXPECT_LT(y, 9);  // half a second of free fall: 1.2 down
+  // Queries between steps see the trigger where the body now is.
+  EXPECT_NEAR(sensor->GetComponent<Collider>()->bounds().center.y, y, 1e-4f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vec3(0, 20, 0), -kUp, 30, hit, kAllLayers, QueryTriggerInteraction::Collide));
+  EXPECT_EQ(hit.gameObject(), sensor);
+  EXPECT_NEAR(hit.point.y, y + 1.5f, 1e-3f);
+  EXPECT_EQ(hit.rigidbody(), crate->GetComponent<Rigidbody>());
+}
+
 TEST_F(Bodies, BadSettingsAreRefusedWithALogLine) {
   GameObject* o = MakeBox("Box", Vec3(0));
   auto* rb = AddBody(o, false);

@@ -1,5 +1,6 @@
 // The render system on the null device: what is drawn, in which order, into which target.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>

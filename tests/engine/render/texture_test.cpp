@@ -1,5 +1,6 @@
 // Pixel textures: PNG round trips, turning by 90 degrees, sampling, generated patterns.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
