@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/registry.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/command_line.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
   Prefs::Set(std::make_unique<SqliteStore>((std::filesystem::path(dataDir) / "save.db").string()));
   Random::Seed(options.seedGiven ? options.seed : 1);
 
+  // Headless runs go faster than real time: they never open the sound device.
+  if (options.headless) AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Silent);
   // The window outlives the world, so the renderer frees its GL objects while the context stands.
   std::unique_ptr<Window> window;
   ui::InputSystemUiSource uiInput;
@@ -163,5 +166,9 @@ int main(int argc, char** argv) {
     if (window && Screen::vSyncCount() == 0 && target > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
   }
   Log::Info("stopped after ", frame, " frames, ", world.clock().time, " game seconds");
+  if (!options.screenshot.empty()) {
+    std::fprintf(stderr, "kalvero: stopped before the scene settled; no screenshot written\n");
+    return 1;
+  }
   return 0;
 }

@@ -3,7 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
 #include "car/CarRoadLink.h"
 #include "car/MobileControllerManager.h"
 #include "catalogue/AudioManager.h"
@@ -178,12 +180,27 @@ void CarLinks::UpdateMaterials(const engine::Vec3&) {}
 
 // --- world queries ---
 GroundHit CarLinks::ProbeGround(const engine::Vec3&, const engine::Vec3&) { return {}; }
-int CarLinks::ReadTouches(std::array<CarTouch, 2>&) { return 0; }
-engine::Vec2 CarLinks::ScreenSize() { return {1280, 720}; }
+int CarLinks::ReadTouches(std::array<CarTouch, 2>& out) {
+  const std::vector<engine::Touch>& touches = engine::Input::touches();
+  const int n = static_cast<int>(touches.size());
+  for (int i = 0; i < n && i < 2; ++i) {
+    out[i].position = touches[i].position;
+    out[i].phase = static_cast<CarTouchPhase>(touches[i].phase);
+  }
+  return n;
+}
+engine::Vec2 CarLinks::ScreenSize() {
+  return {static_cast<float>(engine::Input::screenWidth()), static_cast<float>(engine::Input::screenHeight())};
+}
 std::string CarLinks::ActiveSceneName() { return engine::SceneManager::GetActiveScene().name; }
 void CarLinks::LoadScene(std::string_view name) { engine::SceneManager::LoadScene(name); }
-bool CarLinks::EscapeWentDown() { return false; }
+bool CarLinks::EscapeWentDown() { return engine::Input::GetKeyDown(engine::Key::Escape); }
 
 engine::GameObject* CarLinks::FindButton(std::string_view name) { return engine::GameObject::Find(name); }
-bool CarLinks::ButtonInteractable(engine::GameObject* button) { return button != nullptr; }
-void CarLinks::PressButton(engine::GameObject*) {}
+bool CarLinks::ButtonInteractable(engine::GameObject* button) {
+  auto* b = button ? button->GetComponent<engine::ui::Button>() : nullptr;
+  return b && b->IsInteractable();
+}
+void CarLinks::PressButton(engine::GameObject* button) {
+  if (auto* b = button ? button->GetComponent<engine::ui::Button>() : nullptr) b->Press();
+}

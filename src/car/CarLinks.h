@@ -17,6 +17,7 @@ class GameObject;
 class CarObject;
 class PolicePatrol;
 
+// In the order of the input system's phases.
 enum class CarTouchPhase : unsigned char { Began, Moved, Stationary, Ended, Canceled };
 
 struct CarTouch {

@@ -210,6 +210,8 @@ class CarMovement : public engine::Component {
   static bool IsPoliceCar(int carIndex, bool coolSelected);
   // The stored cool-variant flag of a car, read as 1 only when it is exactly 1.
   static int StoredCoolFlag(int carIndex);
+  // Font size of the drift value on the car: grows with the fraction of the multiplier, full at 5.
+  static int DriftDisplaySize(float multiplier);
   // The steering scheme this frame: touch types 0-2, or gamepad types 0-1.
   enum class Scheme { Touch0, Touch1, Touch2, Pad0, Pad1 };
   Scheme CurrentScheme() const;

@@ -22,10 +22,12 @@ constexpr float kHeadingLimit = 120;
 
 float Now() { return static_cast<float>(engine::Time::time()); }
 bool Ending(CarTouchPhase p) { return p == CarTouchPhase::Ended || p == CarTouchPhase::Canceled; }
+// A finger lifting in this frame no longer holds a button.
+bool Holding(CarTouchPhase p) { return !Ending(p); }
 }  // namespace
 
 // The drift display grows with the fraction of the multiplier and is full at 5.
-int DriftDisplaySize(float multiplier) {
+int CarMovement::DriftDisplaySize(float multiplier) {
   const float whole = std::floor(multiplier);
   const float scale = multiplier >= 5 ? 1.0f : 0.5f + engine::Clamp((multiplier - whole) * 0.5f, 0, 0.5f);
   return engine::RoundToInt(scale * 250);
@@ -126,8 +128,8 @@ float CarMovement::ReadTouchType1(const CarTouch* touches, int count, bool& brak
       if (!onLeft && !onRight) turnLeft = turnRight = false;
       continue;
     }
-    if (!driftTouched) driftTouched = links.GetDriftSteer(p.x, p.y);
-    if (!brakeTouched && links.GetBrakeSteer(p.x, p.y)) {
+    if (!driftTouched && Holding(t.phase)) driftTouched = links.GetDriftSteer(p.x, p.y);
+    if (!brakeTouched && Holding(t.phase) && links.GetBrakeSteer(p.x, p.y)) {
       brakeTouched = true;
       if (t.phase == CarTouchPhase::Began && brakeTime > 0) links.ShowBrake();
     }
@@ -180,7 +182,7 @@ float CarMovement::ReadTouchType2(const CarTouch* touches, int count, bool& brak
     } else {
       ReleaseSide(false);
     }
-    if (!brakeTouched && links.GetBrakeSteer(p.x, p.y)) {
+    if (!brakeTouched && Holding(t.phase) && links.GetBrakeSteer(p.x, p.y)) {
       brakeTouched = true;
       if (t.phase == CarTouchPhase::Began && brakeTime > 0) links.ShowBrake();
     }

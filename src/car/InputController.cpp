@@ -2,14 +2,68 @@
 
 #include "car/CarLinks.h"
 #include "car/CarMovement.h"
+#include "car/IngameInputActions.h"
 #include "engine/core/game_object.h"
 
 InputController* InputController::Instance = nullptr;
 
-void InputController::Awake() { Instance = this; }
+InputController::InputController() = default;
+InputController::InputController(const InputController& other)
+    : engine::Component(other),
+      horizontalStick(other.horizontalStick),
+      brake(other.brake),
+      drift(other.drift),
+      leftSteer(other.leftSteer),
+      leftSteerPressed(other.leftSteerPressed),
+      rightSteerPressed(other.rightSteerPressed),
+      rightSteer(other.rightSteer) {}
+InputController::~InputController() = default;
+
+void InputController::Awake() {
+  Instance = this;
+  inputActions = std::make_unique<IngameInputActions>();
+  Subscribe();
+}
+
+void InputController::OnEnable() {
+  if (inputActions) inputActions->Enable();
+}
+
+void InputController::OnDisable() {
+  if (inputActions) inputActions->Disable();
+}
 
 void InputController::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+}
+
+void InputController::Subscribe() {
+  if (!inputActions->valid()) return;
+  IngameInputActions::DrivingActions driving = inputActions->Driving();
+  // Pass-through actions report every change of their control, the return to 0 included.
+  auto follow = [this](engine::InputAction* action, float InputController::*field) {
+    action->performed.Add([this, field](const engine::CallbackContext& c) { this->*field = c.ReadValue(); }, this);
+  };
+  follow(driving.LeftStick(), &InputController::horizontalStick);
+  follow(driving.Brake(), &InputController::brake);
+  follow(driving.Drift(), &InputController::drift);
+  follow(driving.LeftSteer(), &InputController::leftSteer);
+  follow(driving.RightSteer(), &InputController::rightSteer);
+  // The press actions perform at the press and cancel once the trigger is back at rest.
+  auto hold = [this](engine::InputAction* action, bool InputController::*flag) {
+    action->performed.Add([this, flag](const engine::CallbackContext&) { this->*flag = true; }, this);
+    action->canceled.Add([this, flag](const engine::CallbackContext&) { this->*flag = false; }, this);
+  };
+  hold(driving.LeftSteerPress(), &InputController::leftSteerPressed);
+  hold(driving.RightSteerPress(), &InputController::rightSteerPressed);
+  auto run = [this](engine::InputAction* action, void (InputController::*op)()) {
+    action->performed.Add([this, op](const engine::CallbackContext&) { (this->*op)(); }, this);
+  };
+  run(driving.Confirm(), &InputController::GameConfirm);
+  run(driving.Back(), &InputController::GameBack);
+  run(driving.Reset(), &InputController::GameReset);
+  run(driving.View(), &InputController::GameView);
+  run(driving.Options(), &InputController::Options);
 }
 
 void InputController::Update() {

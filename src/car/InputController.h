@@ -8,10 +8,17 @@
 
 #include "engine/core/component.h"
 
+class IngameInputActions;
+
 class InputController : public engine::Component {
  public:
   static InputController* Instance;
 
+  InputController();
+  InputController(const InputController& other);
+  ~InputController() override;
+
+  std::unique_ptr<IngameInputActions> inputActions;
   float horizontalStick = 0;  // left stick x, -1 left .. 1 right
   float brake = 0;            // east button
   float drift = 0;            // south button
@@ -21,6 +28,8 @@ class InputController : public engine::Component {
   float rightSteer = 0;       // right trigger travel
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
 
@@ -56,4 +65,5 @@ class InputController : public engine::Component {
 
  private:
   void TogglePause();
+  void Subscribe();
 };

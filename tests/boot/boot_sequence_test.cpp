@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "boot/AddressableChecker.h"
 #include "boot/MainLoader.h"
 #include "car/MobileControllerManager.h"
 #include "catalogue/AudioGlobal.h"
@@ -12,6 +13,7 @@
 #include "catalogue/TrackManager.h"
 #include "catalogue/catalogue_fixture.h"
 #include "content/registry.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "online/Ads.h"
@@ -40,6 +42,14 @@ int ManagersAlive() {
 class BootTest : public CatalogueTest {
  protected:
   static constexpr float kFrame = 0.25f;  // exact in binary, so the clock hits 6.0 s on the dot
+  void SetUp() override {
+    CatalogueTest::SetUp();
+    // The menu music is the audio content's; a silent stand-in of the same address will do here.
+    if (!engine::AssetRegistry::Has("Audio/menuMusic"))
+      engine::AssetRegistry::RegisterAsset<engine::AudioClip>("Audio/menuMusic", [] {
+        return engine::AudioClip::FromFloats("menuMusic", 1000, std::vector<float>(4000, 0.0f));
+      });
+  }
   void TearDown() override { content::RegisterBootContent(); }
 
   std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name; }
@@ -139,6 +149,18 @@ TEST_F(BootTest, LoadingTheMainSceneByAddressReportsAMissingScene) {
   MainLoader::Instance->LoadMain();
   EXPECT_EQ(engine::Log::LastLine().find("Failed to load scene at address: Scenes/Main") != std::string::npos, true)
       << engine::Log::LastLine();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BootTest, TheSetupCheckerAsksForEveryCarAfterFiveSeconds) {
+  auto* checker = engine::GameObject::Create("Checker")->AddComponent<AddressableChecker>();
+  StepSeconds(5);
+  EXPECT_EQ(checker->loadedCount, 0);
+  StepSeconds(153 * 0.05 + 0.2);
+  EXPECT_EQ(checker->loadedCount, 153);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ class RecordingLinks : public CarLinks {
   // Hit tests of the on-screen steering buttons, by screen point.
   std::function<bool(float, float)> leftButton, rightButton, driftButton, brakeButton;
   bool escape = false;
+  engine::GameObject* display = nullptr;
   std::map<std::string, engine::GameObject*> buttons;
   std::map<std::string, bool> interactable;
   std::vector<std::string> pressed;
@@ -76,6 +77,7 @@ class RecordingLinks : public CarLinks {
   void PoliceHideLights(const engine::Ref<PolicePatrol>&, const engine::Ref<PolicePatrol>&) override {
     Log("PoliceHideLights");
   }
+  engine::GameObject* DisplayObject() override { return display; }
   void SetSteerPanel(int t) override { Log("SetSteerPanel " + std::to_string(t)); }
   void ResetDistance() override { Log("ResetDistance"); }
   void SetDriftMulti(float v) override { Log("SetDriftMulti " + std::to_string(static_cast<int>(v))); }
@@ -232,7 +234,32 @@ class CarTest : public testing_support::HeadlessTest {
     ASSERT_FALSE(car->startDelay);
   }
 
-  void Touch(std::vector<CarTouch> t) { links.touches = std::move(t); }
+  // Fingers on the screen: a finger begins, rests, may move, and ends; one Frame() hands the
+  // frame's touches to the car and then ages the phases.
+  struct Finger {
+    int id;
+    CarTouch touch;
+  };
+  std::vector<Finger> fingers;
+  void Down(int id, engine::Vec2 p) { fingers.push_back({id, {p, CarTouchPhase::Began}}); }
+  void MoveTo(int id, engine::Vec2 p) {
+    for (Finger& f : fingers)
+      if (f.id == id) f.touch = {p, CarTouchPhase::Moved};
+  }
+  void Up(int id) {
+    for (Finger& f : fingers)
+      if (f.id == id) f.touch.phase = CarTouchPhase::Ended;
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      links.touches.clear();
+      for (const Finger& f : fingers) links.touches.push_back(f.touch);
+      Step();
+      std::erase_if(fingers, [](const Finger& f) { return f.touch.phase == CarTouchPhase::Ended; });
+      for (Finger& f : fingers) f.touch.phase = CarTouchPhase::Stationary;
+    }
+  }
+  void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
 };
 
 }  // namespace cartest

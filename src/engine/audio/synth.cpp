@@ -34,19 +34,24 @@ struct Xorshift {
   }
 };
 
-// Chamberlin state-variable low-pass, stable for cutoffs well below a sixth of the rate.
+// Trapezoidal state-variable low-pass: stable at any cutoff and resonance, and sweepable.
 struct Svf {
-  float low = 0, band = 0;
-  float Step(float x, float f, float q) {
-    low += f * band;
-    float high = x - low - q * band;
-    band += f * high;
-    return low;
+  float ic1 = 0, ic2 = 0;
+  float Step(float x, float g, float k) {
+    float a1 = 1.0f / (1.0f + g * (g + k));
+    float a2 = g * a1;
+    float a3 = g * a2;
+    float v3 = x - ic2;
+    float v1 = a1 * ic1 + a2 * v3;
+    float v2 = ic2 + a2 * ic1 + a3 * v3;
+    ic1 = 2 * v1 - ic1;
+    ic2 = 2 * v2 - ic2;
+    return v2;
   }
 };
 float SvfCoefficient(float hz, int rate) {
-  hz = std::clamp(hz, 10.0f, static_cast<float>(rate) / 6.5f);
-  return 2.0f * std::sin(static_cast<float>(kTwoPi / 2.0) * hz / static_cast<float>(rate));
+  hz = std::clamp(hz, 10.0f, 0.45f * static_cast<float>(rate));
+  return std::tan(static_cast<float>(kTwoPi / 2.0) * hz / static_cast<float>(rate));
 }
 }  // namespace
 
@@ -239,6 +244,20 @@ void Buffer::Fade(float in, float out) {
   long fo = std::min(n, std::lround(out * static_cast<float>(rate_)));
   for (long i = 0; i < fi; ++i) data_[static_cast<size_t>(i)] *= static_cast<float>(i) / static_cast<float>(fi);
   for (long i = 0; i < fo; ++i) data_[static_cast<size_t>(n - 1 - i)] *= static_cast<float>(i) / static_cast<float>(fo);
+}
+
+Buffer Buffer::Folded(float loopSeconds, float crossfadeSeconds) const {
+  Buffer out(rate_, loopSeconds, true);
+  size_t n = out.data_.size();
+  size_t x = std::min(static_cast<size_t>(std::lround(crossfadeSeconds * static_cast<float>(rate_))),
+                      data_.size() > n ? data_.size() - n : 0);
+  for (size_t i = 0; i < n; ++i) out.data_[i] = i < data_.size() ? data_[i] : 0.0f;
+  // What runs past the loop fades into its start, so the end leads on into the beginning.
+  for (size_t i = 0; i < x; ++i) {
+    float w = static_cast<float>(i) / static_cast<float>(x);
+    out.data_[i] = data_[i] * w + data_[n + i] * (1.0f - w);
+  }
+  return out;
 }
 
 std::shared_ptr<AudioClip> Buffer::ToClip(std::string name) const {

@@ -87,6 +87,10 @@ class Buffer {
   // Linear fade-in and fade-out of the given lengths (one-shots: no click at either end).
   void Fade(float in, float out);
 
+  // A loop of `loopSeconds` from a longer buffer: the part past the loop's end is cross-faded into
+  // its start over `crossfadeSeconds`, so sounds that do not repeat exactly still join smoothly.
+  Buffer Folded(float loopSeconds, float crossfadeSeconds) const;
+
   std::shared_ptr<AudioClip> ToClip(std::string name) const;
 
  private:

@@ -28,7 +28,8 @@ struct Collision {
   Collider* thisCollider = nullptr;  // our collider of the pair
   // Empty on exit, and when the pair ends because one side was switched off or destroyed.
   std::span<const ContactPoint> contacts;
-  // This side's velocity minus the other's at the end of the step (bodies only; static is zero).
+  // This side's velocity minus the other's as they met, before the solver pushed them apart
+  // (bodies only; a static collider counts as still).
   Vec3 relativeVelocity{0};
   float otherMass = 0;  // the other body's mass; 0 when it has none
 

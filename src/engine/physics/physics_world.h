@@ -67,6 +67,7 @@ class PhysicsWorld final : public EngineSystem {
   // Plumbing called by the components.
   void AddCollider(Collider* c);
   void RemoveCollider(Collider* c);
+  void RemoveColliderQuietly(Collider* c);  // from a destructor: no handlers run
   void ColliderChanged(Collider* c);  // shape settings or trigger flag
   void AddBody(Rigidbody* b);
   void RemoveBody(Rigidbody* b);
@@ -75,7 +76,9 @@ class PhysicsWorld final : public EngineSystem {
   void BodyTeleported(Rigidbody* b);
   Vec3 BodyVelocity(const Rigidbody* b) const;
   Vec3 BodyAngularVelocity(const Rigidbody* b) const;
-  Aabb ColliderBounds(const Collider* c) const;
+  Vec3 BodyPosition(const Rigidbody* b) const;
+  Quat BodyRotation(const Rigidbody* b) const;
+  Bounds ColliderBounds(const Collider* c) const;
   Rigidbody* AttachedBody(const Collider* c) const;
 
   struct Impl;
