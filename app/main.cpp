@@ -24,6 +24,8 @@
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/kv_store.h"
+#include "engine/ui/input_bridge.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
   if (options.headless) AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Silent);
   // The window outlives the world, so the renderer frees its GL objects while the context stands.
   std::unique_ptr<Window> window;
+  ui::InputSystemUiSource uiInput;
   World world;
   if (options.headless) {
     Screen::ReportSize(options.width, options.height);
@@ -117,6 +120,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kalvero: %s\n", error.c_str());
     return 2;
   }
+  // The interface after the input system, so it reads this frame's touches and keys.
+  InputSystem::Get();
+  world.AddSystem(std::make_unique<ui::UiSystem>())->SetInput(&uiInput);
   SceneManager::LoadScene(options.scene.empty() ? content::kBootScene : options.scene);
 
   // Headless: a virtual clock of 1/60 s per frame, as fast as the machine allows.
@@ -160,5 +166,9 @@ int main(int argc, char** argv) {
     if (window && Screen::vSyncCount() == 0 && target > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
   }
   Log::Info("stopped after ", frame, " frames, ", world.clock().time, " game seconds");
+  if (!options.screenshot.empty()) {
+    std::fprintf(stderr, "kalvero: stopped before the scene settled; no screenshot written\n");
+    return 1;
+  }
   return 0;
 }

@@ -15,6 +15,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/null_device.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 #include "support/headless.h"
 
 using namespace engine;
@@ -35,9 +40,19 @@ struct Driver : Component {
 }  // namespace
 
 static void BM_EffectsFrame(benchmark::State& state) {
-  // Argument 1: through the sound device (run with ALSOFT_DRIVERS=null where there is no card).
-  AudioSystem::SetDevicePolicy(state.range(0) ? AudioSystem::DevicePolicy::Auto : AudioSystem::DevicePolicy::Silent);
+  // Argument 1: through the sound device (run with ALSOFT_DRIVERS=null where there is no card);
+  // 2: silent, with a renderer, so the effects build their meshes too.
+  AudioSystem::SetDevicePolicy(state.range(0) == 1 ? AudioSystem::DevicePolicy::Auto : AudioSystem::DevicePolicy::Silent);
+  const bool drawn = state.range(0) == 2;
   testing_support::HeadlessWorld h;
+  std::shared_ptr<Material> material;
+  if (drawn) {
+    h.world().AddSystem(std::make_unique<RenderSystem>(std::make_unique<NullDevice>()));
+    auto* cam = GameObject::Create("Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>();
+    material = std::make_shared<Material>("Kalvero/Particles", "fx");
+  }
   auto clip = std::make_shared<AnimationClip>("spin", 1.0f, true);
   clip->Rotation("Wheel", {{0, {0, 0, 0}}, {1, {360, 0, 0}}});
   auto controller = std::make_shared<AnimatorController>("wheels");
@@ -48,6 +63,7 @@ static void BM_EffectsFrame(benchmark::State& state) {
   auto shot = AudioClip::FromFloats("shot", 22050, std::vector<float>(4000, 0.1f));
   for (int i = 0; i < 40; ++i) {
     auto* o = GameObject::Create("fx" + std::to_string(i));
+    if (drawn) o->AddComponent<WorldMeshRenderer>()->SetSharedMaterial(material);
     auto* p = o->AddComponent<ParticleSystem>();
     p->main.maxParticles = 200;
     p->main.startLifetime = 1.5f;
@@ -69,7 +85,7 @@ static void BM_EffectsFrame(benchmark::State& state) {
       d->shot = shot;
     }
   }
-  h.Step(240);  // warm up: particle counts at their steady level, trail rings full
+  h.Step(400);  // warm up: particle counts at their steady level, trail rings full
   uint64_t before = bench::AllocationCount();
   int64_t frames = 0;
   for (auto _ : state) {
@@ -80,4 +96,4 @@ static void BM_EffectsFrame(benchmark::State& state) {
       static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
   AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Auto);
 }
-BENCHMARK(BM_EffectsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EffectsFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -13,7 +13,7 @@ inline constexpr float kBarSeconds = 4.0f;
 inline constexpr const char* kMusic1 = "Audio/music1";
 inline constexpr const char* kMusic2 = "Audio/music2";
 inline constexpr const char* kMusic3 = "Audio/music3";
-inline constexpr const char* kMenuMusic = "Audio/menuMusic";
+inline constexpr const char* kMenuMusic = "Audio/menu_music";
 
 // Run effects.
 inline constexpr const char* kSkid = "Audio/skid";  // loop
@@ -26,9 +26,9 @@ inline constexpr const char* kBump = "Audio/bump";
 inline constexpr const char* kRocket = "Audio/rocket";
 inline constexpr const char* kHit = "Audio/hit";
 inline constexpr const char* kCoins = "Audio/coins";
-inline constexpr const char* kGameOver = "Audio/gameOver";
+inline constexpr const char* kGameOver = "Audio/game_over";
 inline constexpr const char* kHorn = "Audio/horn";
-inline constexpr const char* kTruckHorn = "Audio/truckHorn";
+inline constexpr const char* kTruckHorn = "Audio/truck_horn";
 inline constexpr const char* kExplosion = "Audio/explosion";
 inline constexpr std::array<const char*, 2> kStamp = {"Audio/stamp0", "Audio/stamp1"};
 inline constexpr std::array<const char*, 3> kBrake = {"Audio/brake0", "Audio/brake1", "Audio/brake2"};
@@ -37,17 +37,17 @@ inline constexpr std::array<const char*, 2> kBollard = {"Audio/bollard0", "Audio
 inline constexpr std::array<const char*, 3> kSwipe = {"Audio/swipe0", "Audio/swipe1", "Audio/swipe2"};
 
 // The player's engine.
-inline constexpr const char* kEngineLow = "Audio/engineLow";    // loop
-inline constexpr const char* kEngineMed = "Audio/engineMed";    // loop
-inline constexpr const char* kEngineHigh = "Audio/engineHigh";  // loop
-inline constexpr const char* kEngineDown = "Audio/engineDown";
-inline constexpr const char* kEngineOutOfFuel = "Audio/engineOOF";
-inline constexpr const char* kFuelWarning = "Audio/engineFuel";  // loop
-inline constexpr const char* kElectricHum = "Audio/electric";    // loop
+inline constexpr const char* kEngineLow = "Audio/engine_low";    // loop
+inline constexpr const char* kEngineMed = "Audio/engine_med";    // loop
+inline constexpr const char* kEngineHigh = "Audio/engine_high";  // loop
+inline constexpr const char* kEngineDown = "Audio/engine_down";
+inline constexpr const char* kEngineOutOfFuel = "Audio/engine_out_of_fuel";
+inline constexpr const char* kFuelWarning = "Audio/fuel_warning";  // loop
+inline constexpr const char* kElectricHum = "Audio/electric_hum";    // loop
 
 // Other cars.
-inline constexpr const char* kTrafficEngine = "Audio/trafficEngine";  // loop
-inline constexpr const char* kTrafficCrash = "Audio/trafficCrash";
+inline constexpr const char* kTrafficEngine = "Audio/traffic_engine";  // loop
+inline constexpr const char* kTrafficCrash = "Audio/traffic_crash";
 inline constexpr const char* kSiren = "Audio/siren";  // loop
 
 struct ClipInfo {

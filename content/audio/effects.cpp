@@ -200,7 +200,7 @@ Clip Crash(bool traffic) {
     b.Add(t);
   }
   b.Drive(1.5f);
-  return Finish(b, traffic ? "trafficCrash" : "crash", 0.95f);
+  return Finish(b, traffic ? "traffic_crash" : "crash", 0.95f);
 }
 
 Clip Explosion() {
@@ -254,7 +254,7 @@ Clip GameOver() {
     }
   }
   b.LowPass(3000);
-  return Finish(b, "gameOver", 0.8f);
+  return Finish(b, "game_over", 0.8f);
 }
 
 Clip Horn(bool truck) {
@@ -272,7 +272,7 @@ Clip Horn(bool truck) {
   }
   b.LowPass(truck ? 1400.0f : 2400.0f);
   b.Drive(2.0f);
-  return Finish(b, truck ? "truckHorn" : "horn", 0.85f);
+  return Finish(b, truck ? "truck_horn" : "horn", 0.85f);
 }
 
 Clip Stamp(int variant) {

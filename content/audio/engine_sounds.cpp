@@ -48,7 +48,7 @@ Clip EngineLoop(int revs) {
   const float firing[3] = {38, 62, 96};
   const float lowPass[3] = {500, 800, 1300};
   const float lump[3] = {6, 9, 13};
-  const char* names[3] = {"engineLow", "engineMed", "engineHigh"};
+  const char* names[3] = {"engine_low", "engine_med", "engine_high"};
   int r = revs < 0 ? 0 : revs > 2 ? 2 : revs;
   return Loop(Combustion(firing[r], lowPass[r], lump[r], 1.15f, 140u + static_cast<uint32_t>(r)), 1.0f, 0.8f, names[r]);
 }
@@ -58,7 +58,7 @@ Clip TrafficEngine() {
   Buffer b = Combustion(74, 1400, 11, 1.15f, 150);
   b.AddSteadyNoise(0.08f, 5000, 1200, 151);
   b.Drive(2.5f);
-  return Loop(b, 1.0f, 0.7f, "trafficEngine");
+  return Loop(b, 1.0f, 0.7f, "traffic_engine");
 }
 
 Clip EngineDown() {
@@ -82,7 +82,7 @@ Clip EngineDown() {
   b.Tremolo(7, 0.6f);
   b.Fade(0.003f, 0.3f);
   b.Normalize(0.8f);
-  return b.ToClip("engineDown");
+  return b.ToClip("engine_down");
 }
 
 Clip EngineOutOfFuel() {
@@ -114,7 +114,7 @@ Clip EngineOutOfFuel() {
   b.LowPass(900);
   b.Fade(0.003f, 0.2f);
   b.Normalize(0.8f);
-  return b.ToClip("engineOOF");
+  return b.ToClip("engine_out_of_fuel");
 }
 
 Clip FuelWarning() {
@@ -135,7 +135,7 @@ Clip FuelWarning() {
     b.Add(edge);
   }
   b.Normalize(0.6f);
-  return b.ToClip("engineFuel");
+  return b.ToClip("fuel_warning");
 }
 
 Clip ElectricHum() {
@@ -153,7 +153,7 @@ Clip ElectricHum() {
   b.AddSteadyNoise(0.02f, 6000, 2000, 170);
   b.Tremolo(3, 0.1f);
   b.Normalize(0.6f);
-  return b.ToClip("electric");
+  return b.ToClip("electric_hum");
 }
 
 Clip Siren() {

@@ -210,7 +210,7 @@ Clip MenuMusic() {
   mix.Mix(bells, 0, 1);
   mix.Mix(air, 0, 1);
   mix.Normalize(0.8f);
-  return mix.ToClip("menuMusic");
+  return mix.ToClip("menu_music");
 }
 
 }  // namespace content::audio::sounds

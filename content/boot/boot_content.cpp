@@ -1,5 +1,7 @@
 // The boot scene (the loader and the menu audio), the ten manager templates, and the catalogue's
 // data: the handling setups of every car and the paint slots each car offers.
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -10,17 +12,21 @@
 #include "boot/MainLoader.h"
 #include "car/MobileControllerManager.h"
 #include "catalogue/AudioGlobal.h"
+#include "catalogue/AvatarsLoader.h"
 #include "catalogue/CarColorManager.h"
 #include "catalogue/CarNames.h"
 #include "catalogue/CarSetup.h"
 #include "catalogue/CarsManager.h"
 #include "catalogue/PlayerManager.h"
 #include "catalogue/ScoresManager.h"
-#include "catalogue/SoundSource.h"
 #include "catalogue/TrackManager.h"
+#include "content/audio/audio_content.h"
 #include "content/registry.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
 #include "online/Ads.h"
@@ -32,7 +38,6 @@ namespace content {
 namespace {
 
 const std::string kContentDir = KALVERO_CONTENT_DIR;
-constexpr const char* kMenuMusic = "Audio/menu_music";
 
 // Every setup of the data file by name, read once.
 const std::map<std::string, std::shared_ptr<CarSetup>, std::less<>>& CarSetupLibrary() {
@@ -109,10 +114,55 @@ void RegisterCarSetups() {
   }
 }
 
+// The avatar pictures: a round head on a gradient, each avatar in its own colours.
+std::shared_ptr<engine::Texture2D> MakeAvatar(int index, const std::string& name) {
+  auto hue = [](float h) {
+    h -= std::floor(h);
+    float r = std::clamp(std::abs(h * 6 - 3) - 1, 0.0f, 1.0f);
+    float g = std::clamp(2 - std::abs(h * 6 - 2), 0.0f, 1.0f);
+    float b = std::clamp(2 - std::abs(h * 6 - 4), 0.0f, 1.0f);
+    return engine::Color{r, g, b, 1};
+  };
+  constexpr int kSize = 64;
+  float h = static_cast<float>(index) / PlayerManager::kAvatarCount;
+  engine::Color back = hue(h) * 0.55f + engine::Color(0.2f, 0.2f, 0.2f, 0.45f);
+  engine::Color head = hue(h + 0.5f) * 0.5f + engine::Color(0.5f, 0.5f, 0.5f, 0.5f);
+  auto picture = std::make_shared<engine::Texture2D>(kSize, kSize);
+  auto inside = [](int x, int y, float cx, float cy, float r) {
+    float dx = static_cast<float>(x) - cx, dy = static_cast<float>(y) - cy;
+    return dx * dx + dy * dy < r * r;
+  };
+  // Rows run from the bottom: shoulders low, the head above them.
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      picture->SetPixel(x, y,
+                        inside(x, y, 32, 40, 13) || inside(x, y, 32, 0, 24)
+                            ? head
+                            : engine::Lerp(back, back * 0.6f + engine::Color(0, 0, 0, 0.4f), y / float(kSize)));
+  picture->Apply();
+  picture->SetName(name);
+  return picture;
+}
+
+void RegisterAvatarPictures() {
+  for (int i = 0; i < PlayerManager::kAvatarCount; ++i) {
+    std::string name = AvatarsNames::GetName(i);
+    engine::AssetRegistry::RegisterAsset<engine::Texture2D>(std::string(AvatarsLoader::AVATARS_PATH) + "/" + name,
+                                                            [i, name] { return MakeAvatar(i, name); });
+  }
+}
+
 void BuildBootScene() {
   auto* audio = engine::GameObject::Create("AudioGlobal");
-  audio->AddComponent<SoundSource>(kMenuMusic, true, true);
+  audio->SetActive(false);  // woken once its music is set up
+  auto* music = audio->AddComponent<engine::AudioSource>();
+  auto clip = engine::Content::Load<engine::AudioClip>(content::audio::kMenuMusic);
+  if (!clip) engine::Log::Warning("no menu music at '", content::audio::kMenuMusic, "'");
+  music->SetClip(std::move(clip));
+  music->SetLoop(true);
+  music->SetPlayOnAwake(true);
   audio->AddComponent<AudioGlobal>();
+  audio->SetActive(true);
 
   auto* loaderObject = engine::GameObject::Create("MainLoader");
   auto* loader = loaderObject->AddComponent<MainLoader>();
@@ -128,6 +178,7 @@ void RegisterBootContent() {
   if (!engine::SceneManager::Exists("main_menu")) engine::SceneManager::Register("main_menu", [] {});
   RegisterManagerTemplates();
   RegisterCarSetups();
+  RegisterAvatarPictures();
 }
 
 }  // namespace content

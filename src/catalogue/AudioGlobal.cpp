@@ -1,6 +1,7 @@
 #include "catalogue/AudioGlobal.h"
 
 #include "catalogue/AudioManager.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
 #include "engine/storage/kv_store.h"
 
@@ -10,16 +11,16 @@ bool AudioGlobal::soundOn = true;
 void AudioGlobal::Awake() {
   if (Instance && Instance != this) {
     Instance->transform().SetParent(&transform());
-    if (auto* source = GetComponent<SoundSource>()) engine::GameObject::Destroy(source);
+    if (auto* source = GetComponent<engine::AudioSource>()) engine::GameObject::Destroy(source);
     engine::GameObject::Destroy(this);
     return;
   }
   Instance = this;
-  menuMusic = GetComponent<SoundSource>();
+  menuMusic = GetComponent<engine::AudioSource>();
   soundOn = engine::Prefs::GetInt(kSoundKey, 1) == 1;
-  SoundSource::SetListenerVolume(soundOn ? 1.0f : 0.0f);
+  engine::AudioListener::SetVolume(soundOn ? 1.0f : 0.0f);
   AudioManager::musicOn = engine::Prefs::GetInt(AudioManager::kMusicKey, 1) == 1;
-  if (SoundSource* music = menuMusic.Get()) music->SetEnabled(AudioManager::musicOn);
+  if (engine::AudioSource* music = menuMusic.Get()) music->SetEnabled(AudioManager::musicOn);
 }
 
 void AudioGlobal::OnDestroy() {
@@ -28,10 +29,10 @@ void AudioGlobal::OnDestroy() {
 
 void AudioGlobal::ToggleSound() {
   soundOn = !soundOn;
-  SoundSource::SetListenerVolume(soundOn ? 1.0f : 0.0f);
+  engine::AudioListener::SetVolume(soundOn ? 1.0f : 0.0f);
   engine::Prefs::SetInt(kSoundKey, soundOn ? 1 : 0);
 }
 
 void AudioGlobal::ToggleMusic(bool isOn) {
-  if (SoundSource* music = menuMusic.Get()) music->SetEnabled(isOn);
+  if (engine::AudioSource* music = menuMusic.Get()) music->SetEnabled(isOn);
 }

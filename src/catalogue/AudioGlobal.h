@@ -3,7 +3,7 @@
 // rides into the menu on the first long-lived manager.
 #include <string_view>
 
-#include "catalogue/SoundSource.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 
 class AudioGlobal : public engine::Component {
@@ -12,7 +12,7 @@ class AudioGlobal : public engine::Component {
   static bool soundOn;
   static constexpr std::string_view kSoundKey = "isSoundOn";
 
-  engine::Ref<SoundSource> menuMusic;
+  engine::Ref<engine::AudioSource> menuMusic;
 
   void Awake() override;
   void OnDestroy() override;

@@ -16,25 +16,28 @@ constexpr float kQuietMusic = 0.2f;
 constexpr double kExplosionDelay = 0.15;
 }  // namespace
 
-SoundSource* AudioManager::AddSource(const std::string& clip, bool loop) {
-  return gameObject()->AddComponent<SoundSource>(clip, loop);
+engine::AudioSource* AudioManager::AddSource(const Clip& clip, bool loop) {
+  auto* source = gameObject()->AddComponent<engine::AudioSource>();
+  source->SetClip(clip);
+  source->SetLoop(loop);
+  return source;
 }
 
 void AudioManager::Awake() {
   Instance = this;
-  uiAS = AddSource({}, false);
-  SoundSource* m1 = AddSource(music1AC, true);
+  uiAS = AddSource(nullptr, false);
+  engine::AudioSource* m1 = AddSource(music1AC, true);
   m1->SetVolume(kQuietMusic);
   m1->Play();
   music1AS = m1;
   music2AS = AddSource(music2AC, true);
   music3AS = AddSource(music3AC, true);
-  SoundSource* skid = AddSource(acSkid, true);
+  engine::AudioSource* skid = AddSource(acSkid, true);
   skid->SetVolume(0);
   skid->Play();
   skidAS = skid;
-  sfxAS = AddSource({}, false);
-  brakesAS = AddSource({}, false);
+  sfxAS = AddSource(nullptr, false);
+  brakesAS = AddSource(nullptr, false);
   if (!musicOn)
     for (int layer = 1; layer <= 3; ++layer) Layer(layer)->SetEnabled(false);
 }
@@ -47,7 +50,7 @@ void AudioManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-SoundSource* AudioManager::Layer(int index) const {
+engine::AudioSource* AudioManager::Layer(int index) const {
   switch (index) {
     case 2: return music2AS.Get();
     case 3: return music3AS.Get();
@@ -55,17 +58,18 @@ SoundSource* AudioManager::Layer(int index) const {
   }
 }
 
-void AudioManager::Effect(const std::string& clip, float volume) {
-  if (SoundSource* sfx = sfxAS.Get()) sfx->PlayOneShot(clip, volume);
+void AudioManager::Effect(const Clip& clip, float volume) {
+  if (!clip) return;  // the content has no such sound
+  if (engine::AudioSource* sfx = sfxAS.Get()) sfx->PlayOneShot(clip, volume);
 }
 
-void AudioManager::RandomEffect(const std::vector<std::string>& clips, float volume) {
+void AudioManager::RandomEffect(const std::vector<Clip>& clips, float volume) {
   if (clips.empty()) return;
   Effect(clips[static_cast<size_t>(engine::Random::R(0, static_cast<int>(clips.size())))], volume);
 }
 
 void AudioManager::LevelPlay(float volume) {
-  if (SoundSource* ui = uiAS.Get()) ui->PlayOneShot(levelSound, volume);
+  if (engine::AudioSource* ui = uiAS.Get()) ui->PlayOneShot(levelSound, volume);
 }
 void AudioManager::CarHit(float volume) { Effect(hitSound, volume); }
 void AudioManager::CoinCollected() { Effect(coinsSound, 0.4f); }
@@ -94,7 +98,7 @@ engine::Sequence AudioManager::Explosion() {
 }
 
 void AudioManager::Brakes(bool dirt) {
-  SoundSource* brakes = brakesAS.Get();
+  engine::AudioSource* brakes = brakesAS.Get();
   if (!brakes || brakeSound.empty()) return;
   brakes->SetVolume(1);
   int choices = std::min(3, static_cast<int>(brakeSound.size()));
@@ -102,29 +106,29 @@ void AudioManager::Brakes(bool dirt) {
 }
 
 void AudioManager::BrakesOff() {
-  if (SoundSource* brakes = brakesAS.Get()) brakes->SetVolume(0);
+  if (engine::AudioSource* brakes = brakesAS.Get()) brakes->SetVolume(0);
 }
 
 void AudioManager::CarRunning(float pitch, float volume) {
-  SoundSource* skid = skidAS.Get();
+  engine::AudioSource* skid = skidAS.Get();
   if (!skid) return;
   skid->SetPitch(pitch);
   skid->SetVolume(engine::Lerp(skid->volume(), volume, engine::Time::deltaTime() * 20));
 }
 
 void AudioManager::TurnOffSkid() {
-  if (SoundSource* skid = skidAS.Get()) skid->SetEnabled(false);
-  if (SoundSource* brakes = brakesAS.Get()) brakes->SetEnabled(false);
+  if (engine::AudioSource* skid = skidAS.Get()) skid->SetEnabled(false);
+  if (engine::AudioSource* brakes = brakesAS.Get()) brakes->SetEnabled(false);
 }
 
 void AudioManager::SetLayerVolumes(float volume) {
   for (int layer = 1; layer <= 3; ++layer)
-    if (SoundSource* s = Layer(layer)) s->SetVolume(volume);
+    if (engine::AudioSource* s = Layer(layer)) s->SetVolume(volume);
 }
 
 void AudioManager::CarCrashed() {
   SetLayerVolumes(kQuietMusic);
-  if (SoundSource* skid = skidAS.Get()) skid->SetVolume(0);
+  if (engine::AudioSource* skid = skidAS.Get()) skid->SetVolume(0);
 }
 
 void AudioManager::MusicVolume(float volume) {
@@ -134,17 +138,17 @@ void AudioManager::MusicVolume(float volume) {
 void AudioManager::MusicStop(bool stop) {
   if (stop) {
     for (int layer = 1; layer <= 3; ++layer)
-      if (SoundSource* s = Layer(layer)) s->Stop();
+      if (engine::AudioSource* s = Layer(layer)) s->Stop();
     return;
   }
   SetLayerVolumes(maxVolume);
   if (currentMusic >= 1 && currentMusic <= 3)
-    if (SoundSource* s = Layer(currentMusic)) s->Play();
+    if (engine::AudioSource* s = Layer(currentMusic)) s->Play();
 }
 
 void AudioManager::RestartMusic() {
   for (int layer = 1; layer <= 3; ++layer) {
-    SoundSource* s = Layer(layer);
+    engine::AudioSource* s = Layer(layer);
     if (!s) continue;
     s->SetVolume(maxVolume);
     s->SetTime(0);
@@ -161,9 +165,9 @@ void AudioManager::PlayMusic(int index) {
 engine::Sequence AudioManager::NextMusicDelayed() {
   int cur = currentMusic == 2 || currentMusic == 3 ? currentMusic : 1;
   int prevIndex = cur == 1 ? 3 : cur - 1;
-  engine::Ref<SoundSource> prevRef = Layer(prevIndex), curRef = Layer(cur);
+  engine::Ref<engine::AudioSource> prevRef = Layer(prevIndex), curRef = Layer(cur);
   auto phaseOf = [this, &prevRef] {
-    SoundSource* prev = prevRef.Get();
+    engine::AudioSource* prev = prevRef.Get();
     return prev ? std::fmod(prev->time(), trackNext) : 0.0f;
   };
 
@@ -185,7 +189,7 @@ engine::Sequence AudioManager::NextMusicDelayed() {
     }
   }
 
-  if (SoundSource* next = curRef.Get()) {
+  if (engine::AudioSource* next = curRef.Get()) {
     next->SetTime(start);
     next->SetVolume(0);
     next->Play();
@@ -193,11 +197,11 @@ engine::Sequence AudioManager::NextMusicDelayed() {
   float s = 0;
   do {
     s += engine::Time::deltaTime() * switchSpeed;
-    if (SoundSource* prev = prevRef.Get()) prev->SetVolume(engine::Lerp(maxVolume, 0, s));
-    if (SoundSource* next = curRef.Get()) next->SetVolume(engine::Lerp(0, maxVolume, s));
+    if (engine::AudioSource* prev = prevRef.Get()) prev->SetVolume(engine::Lerp(maxVolume, 0, s));
+    if (engine::AudioSource* next = curRef.Get()) next->SetVolume(engine::Lerp(0, maxVolume, s));
     co_await engine::NextFrame();
   } while (s <= 1);
-  if (SoundSource* prev = prevRef.Get()) prev->Stop();
+  if (engine::AudioSource* prev = prevRef.Get()) prev->Stop();
   co_await engine::NextFrame();
-  if (SoundSource* next = curRef.Get()) next->SetVolume(maxVolume);
+  if (engine::AudioSource* next = curRef.Get()) next->SetVolume(maxVolume);
 }

@@ -3,11 +3,11 @@
 // one-shot effects for everyone else, drives the looping skid sound, and plays the run music as
 // three time-aligned layers, one per difficulty stage, switching between them with a crossfade
 // that waits for the next bar.
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
-#include "catalogue/SoundSource.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 
 class AudioManager : public engine::Component {
@@ -22,17 +22,18 @@ class AudioManager : public engine::Component {
   bool switchAnytime = false; // switch without waiting for the bar
   int currentMusic = 1;       // current layer, 1 to 3
 
-  engine::Ref<SoundSource> uiAS, music1AS, music2AS, music3AS, skidAS, sfxAS, brakesAS;
+  engine::Ref<engine::AudioSource> uiAS, music1AS, music2AS, music3AS, skidAS, sfxAS, brakesAS;
 
-  // Clips by content path.
-  std::string music1AC, music2AC, music3AC, acSkid, levelSound;
-  std::vector<std::string> coinSound;
-  std::string gasSound, powerSound, crashSound, bumpSound, rocketSound, hitSound, coinsSound, gameOverSound,
-      hornSound, explosionSound;
-  std::vector<std::string> stampsSound;
-  std::vector<std::string> brakeSound;  // at least three
-  std::string shutterSound;
-  std::vector<std::string> bollardSound;
+  // Clips (content); a missing clip plays nothing.
+  using Clip = std::shared_ptr<engine::AudioClip>;
+  Clip music1AC, music2AC, music3AC, acSkid, levelSound;
+  std::vector<Clip> coinSound;
+  Clip gasSound, powerSound, crashSound, bumpSound, rocketSound, hitSound, coinsSound, gameOverSound, hornSound,
+      explosionSound;
+  std::vector<Clip> stampsSound;
+  std::vector<Clip> brakeSound;  // at least three
+  Clip shutterSound;
+  std::vector<Clip> bollardSound;
 
 
   void Awake() override;
@@ -67,12 +68,12 @@ class AudioManager : public engine::Component {
   void PlayMusic(int index);
 
   // The source of a layer 1 to 3; anything else is layer 1.
-  SoundSource* Layer(int index) const;
+  engine::AudioSource* Layer(int index) const;
 
  private:
-  SoundSource* AddSource(const std::string& clip, bool loop);
-  void Effect(const std::string& clip, float volume);
-  void RandomEffect(const std::vector<std::string>& clips, float volume);
+  engine::AudioSource* AddSource(const Clip& clip, bool loop);
+  void Effect(const Clip& clip, float volume);
+  void RandomEffect(const std::vector<Clip>& clips, float volume);
   engine::Sequence NextMusicDelayed();
   engine::Sequence Explosion();
   void SetLayerVolumes(float volume);

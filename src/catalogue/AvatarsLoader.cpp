@@ -1,10 +1,11 @@
 #include "catalogue/AvatarsLoader.h"
 
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
+#include "engine/scene/assets.h"
 
 std::vector<AvatarsLoader::Picture> AvatarsLoader::avatars;
 std::vector<std::string> AvatarsLoader::names;
-std::function<AvatarsLoader::Picture(const std::string& path)> AvatarsLoader::pictureSource;
 
 std::string AvatarsNames::GetName(int index) { return std::string(NAME_PREFIX) + "_" + std::to_string(index); }
 
@@ -14,7 +15,7 @@ void AvatarsLoader::LoadAvatars() {
   for (int i = 0;; ++i) {
     std::string name = AvatarsNames::GetName(i);
     std::string path = std::string(AVATARS_PATH) + "/" + name;
-    Picture picture = pictureSource ? pictureSource(path) : nullptr;
+    Picture picture = engine::Content::Load<engine::Texture2D>(path);
     if (!picture) break;
     avatars.push_back(std::move(picture));
     names.push_back(std::move(name));

@@ -1,7 +1,6 @@
 #pragma once
 // The avatar pictures: loaded once at boot from the content folder "Textures/Multi", where
 // avatar i is the picture named "multi_avatars_i", and found again by avatar index.
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,10 +25,6 @@ class AvatarsLoader {
   // The loaded pictures and their names, in avatar order.
   static std::vector<Picture> avatars;
   static std::vector<std::string> names;
-
-  // Looks up a picture by its content path; the render layer's content provides the pictures.
-  // Without a source every picture is missing.
-  static std::function<Picture(const std::string& path)> pictureSource;
 
   // Loads every avatar picture of the folder, by index from 0 until one is missing.
   static void LoadAvatars();

@@ -21,6 +21,19 @@ struct CarColor {
   std::vector<bool> unlocked;     // one per slot
 };
 
+// On a car model: paint it with this colour number instead of the current car's colour (display
+// and scenery cars).
+class OtherCarColor : public engine::Component {
+ public:
+  int colorIndex = 0;
+};
+
+// On a menu diorama renderer: it shows the track's car texture of this colour number.
+class OtherMenuColor : public engine::Component {
+ public:
+  int colorIndex = 0;
+};
+
 class CarColorManager : public engine::Component {
  public:
   static CarColorManager* Instance;

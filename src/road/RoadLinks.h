@@ -12,7 +12,8 @@ class Transform;
 
 struct ScoreData;  // a leaderboard score record, handed to the wreck placer unread
 
-// The run controller of the player's car as the road sees it.
+// The run controller of the player's car as the road sees it. The road reads the scene's
+// CarMovement unless another controller is linked (a stand-in car that tools and tests drive).
 class RoadCarLink {
  public:
   virtual ~RoadCarLink() = default;

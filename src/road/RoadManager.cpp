@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
+#include "car/CarMovement.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "road/PlaneID.h"
@@ -27,6 +30,24 @@ namespace {
 // A random side: right when a uniform draw exceeds one half.
 bool RandomRight() { return Random::Value() > 0.5f; }
 
+// The scene's run controller, read directly.
+class SceneCar final : public RoadCarLink {
+ public:
+  bool carLoaded() const override { return CarMovement::Instance && CarMovement::Instance->carLoaded; }
+  bool startDelay() const override { return CarMovement::Instance && CarMovement::Instance->startDelay; }
+  bool gameEnded() const override { return CarMovement::Instance && CarMovement::Instance->gameEnded; }
+  int roadDiff() const override { return CarMovement::Instance ? CarMovement::Instance->roadDiff : -1; }
+  void SetCarOnDirt(float value) override {
+    if (CarMovement::Instance) CarMovement::Instance->SetRoadDirt(value);
+  }
+  void AddDistance() override {
+    if (CarMovement::Instance) CarMovement::Instance->AddDistance();
+  }
+  Transform* controllerTransform() const override {
+    return CarMovement::Instance ? &CarMovement::Instance->transform() : nullptr;
+  }
+};
+
 PlaneID* MarkerId(Transform* marker) { return marker ? marker->gameObject()->GetComponent<PlaneID>() : nullptr; }
 
 // The plane whose marker the car is taken to be at after a reset. A whole multiple of the plane
@@ -43,6 +64,11 @@ bool RoadManager::AddPointAlive() {
   return false;
 }
 
+RoadCarLink& RoadManager::Car() const {
+  static SceneCar sceneCar;
+  return carController ? *carController : sceneCar;
+}
+
 RoadManager::~RoadManager() {
   if (Instance == this) Instance = nullptr;
 }
@@ -50,20 +76,22 @@ RoadManager::~RoadManager() {
 // ---- creation ------------------------------------------------------------------------------
 
 bool RoadManager::ConfigurationFitsScene(std::string* why) const {
+  std::ostringstream out;
+  bool fits = true;
   if (planeCount < 17) {
-    if (why) *why = "planeCount is " + std::to_string(planeCount) + ", a scene needs at least 17";
-    return false;
+    out << "planeCount is " << planeCount << ", a scene needs at least 17";
+    fits = false;
+  } else {
+    const float length = roadLength / static_cast<float>(planeCount);
+    const int first = FirstClosestPlane(roadStart, length);
+    if (first + 12 > planeCount) {
+      out << "roadStart " << roadStart << " puts the car at marker " << first << ", which leaves fewer than 12 of "
+          << planeCount << " planes ahead of it";
+      fits = false;
+    }
   }
-  float length = roadLength / static_cast<float>(planeCount);
-  int ahead = FirstClosestPlane(roadStart, length) + 12;
-  if (ahead > planeCount) {
-    if (why)
-      *why = "roadStart " + std::to_string(roadStart) + " puts the car's first marker " +
-             std::to_string(ahead - 12) + " planes in, which leaves fewer than 12 ahead of it in " +
-             std::to_string(planeCount) + " planes";
-    return false;
-  }
-  return true;
+  if (why) *why = out.str();
+  return fits;
 }
 
 void RoadManager::Awake() {
@@ -102,6 +130,7 @@ void RoadManager::Awake() {
   if (!mesh) mesh = std::make_shared<engine::Mesh>("Road");
   mesh->MarkDynamic();
   if (renderer && !renderer->mesh()) renderer->SetMesh(mesh);
+  if (!coll) coll = GetComponent<engine::MeshCollider>();
 
   if (!addHelper) {
     engine::Log::Warning("RoadManager: no add point linked; making one");
@@ -401,7 +430,8 @@ void RoadManager::FixedUpdate() { Advance(); }
 
 void RoadManager::Advance() {
   // 1.
-  if (!created_ || !carController || !carController->carLoaded()) return;
+  RoadCarLink& carLink = Car();
+  if (!created_ || !carLink.carLoaded()) return;
   if (!AddPointAlive()) return;
   // 2.
   const auto& meshVertices = mesh->vertices();
@@ -415,14 +445,14 @@ void RoadManager::Advance() {
   const float d0 = engine::SqrMagnitude(carPos - here->position());
   const float d1 = engine::SqrMagnitude(carPos - ahead->position());
   // 4.
-  if (PlaneID* id = MarkerId(ahead)) carController->SetCarOnDirt(id->type);
+  if (PlaneID* id = MarkerId(ahead)) carLink.SetCarOnDirt(id->type);
   // 5.
   if (d1 > d0) return;
   closestPlane += 1;
   // 6.
-  if (carController->gameEnded()) return;
+  if (carLink.gameEnded()) return;
   // 7.
-  carController->AddDistance();
+  carLink.AddDistance();
   // 8.
   Transform& add = addHelper->transform();
   add.SetPosition(add.position() + add.forward() * planeLength);
@@ -456,7 +486,7 @@ engine::Sequence RoadManager::AddRoadPlane(int plane) {
   uvsList[n - 1] = Vec2(1, v);
   colorsList[n - 1] = colour;
   // 3. The oldest marker moves to the front.
-  const bool startDelay = carController && carController->startDelay();
+  const bool startDelay = Car().startDelay();
   auto oldest = planeIDs.find(plane - planeCount - 1);
   if (oldest != planeIDs.end()) {
     auto node = planeIDs.extract(oldest);
@@ -493,6 +523,8 @@ void RoadManager::PushMesh(bool withTriangles) {
   mesh->SetColors(colorsList);
   if (withTriangles) mesh->SetTriangles(triangles);
   mesh->RecalculateBounds();
+  // The collider keeps its own copy; with the same counts it is refitted, not rebuilt.
+  if (engine::MeshCollider* c = coll.Get()) c->SetMesh(verts, triangles);
 }
 
 // ---- the per-frame anchor ------------------------------------------------------------------
@@ -500,8 +532,8 @@ void RoadManager::PushMesh(bool withTriangles) {
 void RoadManager::Update() { FollowRoad(); }
 
 void RoadManager::FollowRoad() {
-  if (!carController || planeIDs.empty()) return;
-  Transform* carTransform = carController->controllerTransform();
+  if (planeIDs.empty()) return;
+  Transform* carTransform = Car().controllerTransform();
   GameObject* follower = camFollower.Get();
   if (!carTransform || !follower) return;
   Transform* m0 = PlaneMarker(closestPlane);
@@ -641,7 +673,7 @@ void RoadManager::CheckTurnSteps() {
 
 engine::Sequence RoadManager::MakeTurns() {
   // 1.
-  if (carController && carController->startDelay()) co_await engine::NextFrame();
+  if (Car().startDelay()) co_await engine::NextFrame();
   // 2.
   waitValue = engine::RoundToInt(turnSteps);
   // 3.
@@ -663,7 +695,7 @@ engine::Sequence RoadManager::MakeTurns() {
     else if (s < 900000.0f && backToCenter) backToCenter = false;
 
     const float vis = static_cast<float>(roadVisType);
-    const int diff = carController ? carController->roadDiff() : 0;
+    const int diff = Car().roadDiff();
     const float m = engine::Clamp(10.0f + 5.0f * vis, 10.0f, 20.0f);
     const float c = 2.0f * vis * static_cast<float>(diff);
     const float k = (roadVisType == 0 && firstStraight) ? 0.0f : 1.0f;
@@ -703,7 +735,7 @@ void RoadManager::PlaceFirstTownSign() { placingTownSign = true; }
 void RoadManager::PlaceRockets() {
   switch (roadVisType) {
     case 0: {
-      const int diff = carController ? carController->roadDiff() : 0;
+      const int diff = Car().roadDiff();
       placeRocket = diff >= 16 ? 30 : 50;
       break;
     }

@@ -18,6 +18,7 @@
 namespace engine {
 class GameObject;
 class Mesh;
+class MeshCollider;
 class Transform;
 }  // namespace engine
 
@@ -70,9 +71,11 @@ class RoadManager : public engine::Component {
 
   // Taken at creation: the mesh drawn by this object's mesh renderer (made here when it has none).
   std::shared_ptr<engine::Mesh> mesh;
+  // Taken at creation: this object's mesh collider, which the car's ground probes hit.
+  engine::Ref<engine::MeshCollider> coll;
 
   // Neighbours reached through links (null: absent).
-  RoadCarLink* carController = nullptr;        // the player's run controller
+  RoadCarLink* carController = nullptr;        // the run controller; null: CarMovement::Instance
   RoadTrafficLink* trafficManager = nullptr;   // the scene's traffic manager
   RoadWreckLink* wreckedCarPlacer = nullptr;   // taken from this object at creation
   RoadIndicatorsLink* riObj = nullptr;         // taken from this object at creation
@@ -222,6 +225,8 @@ class RoadManager : public engine::Component {
                     engine::GameObject* arrow, int sideTaken);
 
  private:
+  // The run controller the road reads: the linked one, else the scene's CarMovement.
+  RoadCarLink& Car() const;
   void Advance();
   // The add point and its edge points are scene objects; without them nothing can be laid.
   bool AddPointAlive();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "boot/AddressableChecker.h"
 #include "boot/MainLoader.h"
 #include "car/MobileControllerManager.h"
 #include "catalogue/AudioGlobal.h"
@@ -139,6 +140,18 @@ TEST_F(BootTest, LoadingTheMainSceneByAddressReportsAMissingScene) {
   MainLoader::Instance->LoadMain();
   EXPECT_EQ(engine::Log::LastLine().find("Failed to load scene at address: Scenes/Main") != std::string::npos, true)
       << engine::Log::LastLine();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BootTest, TheSetupCheckerAsksForEveryCarAfterFiveSeconds) {
+  auto* checker = engine::GameObject::Create("Checker")->AddComponent<AddressableChecker>();
+  StepSeconds(5);
+  EXPECT_EQ(checker->loadedCount, 0);
+  StepSeconds(153 * 0.05 + 0.2);
+  EXPECT_EQ(checker->loadedCount, 153);
 }
 
 }  // namespace

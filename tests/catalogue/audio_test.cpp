@@ -4,37 +4,67 @@
 
 #include "catalogue/AudioGlobal.h"
 #include "catalogue/AudioManager.h"
-#include "catalogue/SoundSource.h"
+#include "catalogue/catalogue_fixture.h"
+#include "content/boot/run_sounds.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "support/headless.h"
 
 namespace {
 
+using Clip = std::shared_ptr<engine::AudioClip>;
+
+// A silent clip of the given length (a low sample rate keeps it small).
+Clip Silence(const char* name, float seconds) {
+  return engine::AudioClip::FromFloats(name, 1000, std::vector<float>(static_cast<size_t>(seconds * 1000), 0.0f));
+}
+
 class AudioTest : public testing_support::HeadlessTest {
  protected:
+  void SetUp() override { engine::AudioSystem::SetDevicePolicy(engine::AudioSystem::DevicePolicy::Silent); }
   void TearDown() override {
     AudioManager::musicOn = true;
     AudioGlobal::soundOn = true;
-    SoundSource::SetListenerVolume(1);
   }
-  AudioGlobal* MakeGlobal() {
-    auto* o = engine::GameObject::Create("AudioGlobal");
-    o->AddComponent<SoundSource>("Audio/menu_music", true, true);
-    return o->AddComponent<AudioGlobal>();
+  AudioGlobal* MakeGlobal(const char* name = "AudioGlobal") {
+    auto* o = engine::GameObject::Create(name);
+    o->SetActive(false);
+    auto* music = o->AddComponent<engine::AudioSource>();
+    music->SetClip(Silence("menu", 8));
+    music->SetLoop(true);
+    music->SetPlayOnAwake(true);
+    auto* global = o->AddComponent<AudioGlobal>();
+    o->SetActive(true);
+    return global;
   }
+  // One-shots sounding on a source, oldest first.
+  std::vector<engine::AudioSystem::Sounding> OneShots(const engine::AudioSource* source) {
+    std::vector<engine::AudioSystem::Sounding> all, out;
+    engine::AudioSystem::Current()->GetSounding(all);
+    for (auto& s : all)
+      if (s.oneShot && s.source == source) out.push_back(s);
+    return out;
+  }
+  Clip crash = Silence("crash", 1), boom = Silence("boom", 1), c0 = Silence("c0", 1), c1 = Silence("c1", 1);
+  std::vector<Clip> brakes = {Silence("b0", 1), Silence("b1", 1), Silence("b2", 1), Silence("b3", 1)};
   // A run scene's sound manager with its clips set before it wakes, as content makes it.
   AudioManager* MakeManager() {
     auto* o = engine::GameObject::Create("AudioManager");
     o->SetActive(false);
     auto* m = o->AddComponent<AudioManager>();
-    m->music1AC = "m1";
-    m->music2AC = "m2";
-    m->music3AC = "m3";
-    m->crashSound = "crash";
-    m->explosionSound = "boom";
-    m->brakeSound = {"b0", "b1", "b2", "b3"};
-    m->coinSound = {"c0", "c1"};
+    // Layers of four 4 s bars.
+    m->music1AC = Silence("m1", 16);
+    m->music2AC = Silence("m2", 16);
+    m->music3AC = Silence("m3", 16);
+    m->acSkid = Silence("skid", 2);
+    m->crashSound = crash;
+    m->explosionSound = boom;
+    m->brakeSound = brakes;
+    m->coinSound = {c0, c1};
     o->SetActive(true);
     return m;
   }
@@ -44,11 +74,11 @@ class AudioTest : public testing_support::HeadlessTest {
 TEST_F(AudioTest, StoredSwitchesAreReadWhenTheGlobalAudioWakes) {
   AudioGlobal* global = MakeGlobal();
   EXPECT_TRUE(AudioGlobal::soundOn);
-  EXPECT_EQ(SoundSource::listenerVolume(), 1);
+  EXPECT_EQ(engine::AudioListener::volume(), 1);
   EXPECT_TRUE(global->menuMusic->isPlaying());
   AudioGlobal::ToggleSound();
   EXPECT_EQ(headless.store().GetInt("isSoundOn"), 0);
-  EXPECT_EQ(SoundSource::listenerVolume(), 0) << "sound off mutes through the listener";
+  EXPECT_EQ(engine::AudioListener::volume(), 0) << "sound off mutes through the listener";
   EXPECT_TRUE(global->menuMusic->isPlaying()) << "while the sources keep running";
   global->ToggleMusic(false);
   EXPECT_FALSE(global->menuMusic->isPlaying());
@@ -60,7 +90,7 @@ TEST_F(AudioTest, StoredSwitchesAreReadWhenTheGlobalAudioWakes) {
   Step();
   global = MakeGlobal();
   EXPECT_FALSE(AudioGlobal::soundOn);
-  EXPECT_EQ(SoundSource::listenerVolume(), 0);
+  EXPECT_EQ(engine::AudioListener::volume(), 0);
   EXPECT_FALSE(AudioManager::musicOn);
   EXPECT_FALSE(global->menuMusic->isPlaying());
 
@@ -75,14 +105,12 @@ TEST_F(AudioTest, StoredSwitchesAreReadWhenTheGlobalAudioWakes) {
 
 TEST_F(AudioTest, ASecondGlobalAudioLeavesTheFirstAsTheOnlyOne) {
   AudioGlobal* first = MakeGlobal();
-  auto* other = engine::GameObject::Create("MenuAudio");
-  other->AddComponent<SoundSource>("Audio/menu_music", true, true);
-  other->AddComponent<AudioGlobal>();
+  engine::GameObject* other = MakeGlobal("MenuAudio")->gameObject();
   Step();
   EXPECT_EQ(AudioGlobal::Instance, first);
   EXPECT_EQ(first->transform().parent(), &other->transform());
   EXPECT_EQ(other->GetComponent<AudioGlobal>(), nullptr);
-  EXPECT_EQ(other->GetComponent<SoundSource>(), nullptr);
+  EXPECT_EQ(other->GetComponent<engine::AudioSource>(), nullptr);
 }
 
 TEST_F(AudioTest, TheRunMusicStartsOnLayerOneAtFullVolume) {
@@ -175,26 +203,30 @@ TEST_F(AudioTest, OneShotsSkidAndBrakes) {
   AudioManager* manager = MakeManager();
   Step();
   manager->CarCrash();
-  ASSERT_EQ(manager->sfxAS->oneShots().size(), 1u);
-  EXPECT_EQ(manager->sfxAS->oneShots().back().clip, "crash");
+  auto shots = OneShots(manager->sfxAS.Get());
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].clip, crash.get());
   world().clock().timeScale = 0;  // the explosion follows in real time, paused or not
   Step(8);
-  EXPECT_EQ(manager->sfxAS->oneShots().size(), 1u);
+  EXPECT_EQ(OneShots(manager->sfxAS.Get()).size(), 1u);
   Step(2);
-  ASSERT_EQ(manager->sfxAS->oneShots().size(), 2u);
-  EXPECT_EQ(manager->sfxAS->oneShots().back().clip, "boom");
+  shots = OneShots(manager->sfxAS.Get());
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[1].clip, boom.get());
   world().clock().timeScale = 1;
   Step();
 
   engine::Random::Script({0.99, 0.0});
   manager->Brakes(true);
+  shots = OneShots(manager->brakesAS.Get());
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].clip, brakes[2].get()) << "only the first three brake clips are used";
+  EXPECT_FLOAT_EQ(shots[0].volume, 0.3f);
   manager->Brakes(false);
-  auto& brakes = manager->brakesAS->oneShots();
-  ASSERT_EQ(brakes.size(), 2u);
-  EXPECT_EQ(brakes[0].clip, "b2") << "only the first three brake clips are used";
-  EXPECT_FLOAT_EQ(brakes[0].volume, 0.3f);
-  EXPECT_EQ(brakes[1].clip, "b0");
-  EXPECT_FLOAT_EQ(brakes[1].volume, 0.6f);
+  shots = OneShots(manager->brakesAS.Get());
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[1].clip, brakes[0].get());
+  EXPECT_FLOAT_EQ(shots[1].volume, 0.6f);
   EXPECT_FLOAT_EQ(manager->brakesAS->volume(), 1);
   manager->BrakesOff();
   EXPECT_EQ(manager->brakesAS->volume(), 0);
@@ -208,10 +240,41 @@ TEST_F(AudioTest, OneShotsSkidAndBrakes) {
 
   engine::Random::Script({0.6});
   manager->RandomCoin();
-  EXPECT_EQ(manager->sfxAS->oneShots().back().clip, "c1");
-  EXPECT_FLOAT_EQ(manager->sfxAS->oneShots().back().volume, 0.3f);
+  shots = OneShots(manager->sfxAS.Get());
+  ASSERT_FALSE(shots.empty());
+  EXPECT_EQ(shots.back().clip, c1.get());
+  EXPECT_FLOAT_EQ(shots.back().volume, 0.3f);
+  size_t before = shots.size();
   manager->RandomBollard();  // no bollard clips in this content: nothing, no crash
-  EXPECT_EQ(manager->sfxAS->oneShots().back().clip, "c1");
+  EXPECT_EQ(OneShots(manager->sfxAS.Get()).size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+class RunSoundsTest : public catalogue_testing::CatalogueTest {};
+
+TEST_F(RunSoundsTest, TheRunsSoundManagerGetsEveryClipFromTheSynthesisedSounds) {
+  auto* o = engine::GameObject::Create("AudioManager");
+  o->SetActive(false);
+  auto* m = o->AddComponent<AudioManager>();
+  content::AssignRunSounds(*m);
+  for (const auto* clip : {&m->music1AC, &m->music2AC, &m->music3AC, &m->acSkid, &m->levelSound, &m->gasSound,
+                           &m->powerSound, &m->crashSound, &m->bumpSound, &m->rocketSound, &m->hitSound,
+                           &m->coinsSound, &m->gameOverSound, &m->hornSound, &m->explosionSound, &m->shutterSound})
+    EXPECT_NE(*clip, nullptr);
+  for (const auto* list : {&m->coinSound, &m->stampsSound, &m->brakeSound, &m->bollardSound}) {
+    EXPECT_FALSE(list->empty());
+    for (auto& clip : *list) EXPECT_NE(clip, nullptr);
+  }
+  EXPECT_GE(m->brakeSound.size(), 3u);
+  // The layers are whole bars long, so a layer joins the others at the same phase of the bar.
+  for (const auto* clip : {&m->music1AC, &m->music2AC, &m->music3AC})
+    EXPECT_NEAR(std::fmod((*clip)->length(), m->trackNext), 0, 1e-3) << (*clip)->length();
+  o->SetActive(true);
+  Step();
+  EXPECT_TRUE(m->music1AS->isPlaying());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/registry.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/scene/assets.h"
@@ -18,6 +19,7 @@ namespace catalogue_testing {
 inline void RegisterContentOnce() {
   static bool done = [] {
     content::RegisterBootContent();
+    content::RegisterAudioContent();
     return true;
   }();
   (void)done;
@@ -25,7 +27,10 @@ inline void RegisterContentOnce() {
 
 class CatalogueTest : public testing_support::HeadlessTest {
  protected:
-  void SetUp() override { RegisterContentOnce(); }
+  void SetUp() override {
+    engine::AudioSystem::SetDevicePolicy(engine::AudioSystem::DevicePolicy::Silent);
+    RegisterContentOnce();
+  }
 
   engine::KeyValueStore& store() { return headless.store(); }
 

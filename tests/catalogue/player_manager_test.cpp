@@ -4,6 +4,7 @@
 #include "catalogue/PlayerManager.h"
 #include "catalogue/catalogue_fixture.h"
 #include "catalogue/SaveText.h"
+#include "engine/render/texture.h"
 
 namespace {
 using catalogue_testing::CatalogueTest;
@@ -101,30 +102,22 @@ TEST_F(PlayerTest, CloudProfilePieces) {
   EXPECT_EQ(player->GetPlayerName(), "Rider");
 }
 
-TEST(AvatarsTest, NamesAndLookupsByIndex) {
+TEST_F(PlayerTest, AvatarPicturesAreFoundByIndexAndAnUnknownIndexGivesAvatarZero) {
+  PlayerManager* player = Start();
   EXPECT_EQ(AvatarsNames::GetName(7), "multi_avatars_7");
-  std::vector<std::shared_ptr<engine::Texture>> pictures;
-  // Pictures stand in as distinct non-null handles; the loader only keeps and hands them out.
-  AvatarsLoader::pictureSource = [&pictures](const std::string& path) -> AvatarsLoader::Picture {
-    if (path.rfind("Textures/Multi/multi_avatars_", 0) != 0) return nullptr;
-    int index = std::stoi(path.substr(std::string("Textures/Multi/multi_avatars_").size()));
-    if (index >= 22) return nullptr;
-    auto owner = std::make_shared<int>(index);
-    AvatarsLoader::Picture p(owner, reinterpret_cast<engine::Texture*>(owner.get()));
-    pictures.push_back(p);
-    return p;
-  };
-  AvatarsLoader::LoadAvatars();
-  EXPECT_EQ(AvatarsLoader::AvatarsAmount(), 22);
-  EXPECT_EQ(AvatarsLoader::GetAvatar(7), pictures[7]);
-  EXPECT_EQ(AvatarsLoader::GetAvatar(30), pictures[0]);
-  EXPECT_EQ(AvatarsLoader::GetAvatar(-1), pictures[0]);
+  ASSERT_EQ(AvatarsLoader::AvatarsAmount(), 22);
+  EXPECT_NE(AvatarsLoader::GetAvatar(7), AvatarsLoader::GetAvatar(0));
+  EXPECT_EQ(AvatarsLoader::GetAvatar(30), AvatarsLoader::GetAvatar(0));
+  EXPECT_EQ(AvatarsLoader::GetAvatar(-1), AvatarsLoader::GetAvatar(0));
   EXPECT_EQ(AvatarsLoader::GetAvatarIndex("multi_avatars_12"), 12);
   EXPECT_EQ(AvatarsLoader::GetAvatarIndex("multi_avatars_22"), -1);
-  AvatarsLoader::pictureSource = nullptr;
-  AvatarsLoader::LoadAvatars();
-  EXPECT_EQ(AvatarsLoader::AvatarsAmount(), 0);
-  EXPECT_EQ(AvatarsLoader::GetAvatar(0), nullptr);
+  EXPECT_EQ(AvatarsLoader::GetAvatar(12)->name(), "multi_avatars_12");
+
+  // The chosen avatar's picture is kept until the choice changes.
+  player->SetAvatarIndex(5);
+  EXPECT_EQ(player->GetPlayerAvatar(), AvatarsLoader::GetAvatar(5));
+  player->SetAvatarIndex(40);  // beyond the pictures: shown as avatar 0
+  EXPECT_EQ(player->GetPlayerAvatar(), AvatarsLoader::GetAvatar(0));
 }
 
 }  // namespace

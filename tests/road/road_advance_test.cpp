@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "road_fixture.h"
 
 using namespace road_test;
@@ -119,6 +120,33 @@ TEST_F(RoadAdvanceTest, NothingMovesBeforeTheCarIsLoadedOrWithoutACar) {
   EXPECT_EQ(s.road->closestPlane, 4);
 }
 
+TEST_F(RoadAdvanceTest, WithNoOtherLinkTheRoadReadsTheScenesRunController) {
+  RoadScene<> s([](RoadManager& r) { r.carController = nullptr; });
+  RoadManager& r = *s.road;
+  r.ResetRoad();
+  GameObject* carObject = GameObject::Create("PlayerCar");
+  carObject->SetActive(false);
+  auto* controller = carObject->AddComponent<CarMovement>();
+  carObject->SetActive(true);
+  ASSERT_EQ(CarMovement::Instance, controller);
+  r.car = carObject;
+  controller->carLoaded = true;
+  controller->startDelay = false;
+  controller->gameEnded = false;
+  controller->carOnDirt = 0;
+  carObject->transform().SetPosition({0, 0, 6});
+  const float distanceBefore = controller->distance;
+  Step(1, 0.02f);
+  EXPECT_EQ(r.planeNumber, 11);
+  EXPECT_EQ(controller->carOnDirt, 1.0f) << "the marker ahead is dirt";
+  EXPECT_GT(controller->distance, distanceBefore);
+  controller->gameEnded = true;
+  carObject->transform().SetPosition({0, 0, 16});
+  Step(1, 0.02f);
+  EXPECT_EQ(r.closestPlane, 5);
+  EXPECT_EQ(r.planeNumber, 11);
+}
+
 TEST_F(RoadAdvanceTest, AfterTheEndMarkersArePassedButNothingIsAddedOrCounted) {
   RoadScene<> s;
   s.road->ResetRoad();
@@ -179,6 +207,7 @@ TEST_F(RoadAdvanceTest, ALongDriveKeepsTheWindowTheStripAndTheCountInStep) {
   // Handles of ended sequences do not pile up.
   EXPECT_LT(r.cors.size(), 64u);
   EXPECT_LT(r.placed.size(), 40u);  // placed objects come back from recycled planes
+  EXPECT_EQ(r.coll->rebuildCount(), 1) << "the collider is refitted in place, never rebuilt";
 }
 
 TEST_F(RoadAdvanceTest, TwoPlanesInConsecutiveStepsEachMoveTheirOwnMarker) {

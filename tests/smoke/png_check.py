@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads an 8-bit RGB/RGBA PNG with the standard library only and checks a captured frame.
 
-usage: png_check.py FILE --fog R,G,B --far-rows A-B [--near X,Y]
+usage: png_check.py FILE [--size WxH] [--fog R,G,B --far-rows A-B] [--near X,Y]
+  - the picture must be W x H pixels, if given;
   - the picture must not be a single colour;
   - every pixel of the centre columns in rows A..B (from the top) must be the fog colour,
     within a tolerance: the far end of the scene has faded into fog;
@@ -60,7 +61,7 @@ def read_png(path):
 
 
 def main(argv):
-    path, fog, far, near = argv[1], None, None, None
+    path, fog, far, near, size = argv[1], None, None, None, None
     args = argv[2:]
     while args:
         flag, value = args[0], args[1]
@@ -69,9 +70,14 @@ def main(argv):
             fog = tuple(int(v) for v in value.split(","))
         elif flag == "--far-rows":
             far = tuple(int(v) for v in value.split("-"))
+        elif flag == "--size":
+            size = tuple(int(v) for v in value.split("x"))
         elif flag == "--near":
             near = tuple(int(v) for v in value.split(","))
     width, height, pixel = read_png(path)
+    if size and (width, height) != size:
+        print(f"{path}: {width}x{height}, not {size[0]}x{size[1]}")
+        return 1
     colours = set()
     for y in range(0, height, 7):
         for x in range(0, width, 7):
@@ -92,7 +98,7 @@ def main(argv):
         if close(p, fog, 60):
             print(f"{path}: the near scene at {near} is {p}, too close to the fog colour {fog}")
             return 1
-    print(f"{path}: {width}x{height}, {len(colours)}+ colours, fog at the far end")
+    print(f"{path}: {width}x{height}, {len(colours)}+ colours" + (", fog at the far end" if fog and far else ""))
     return 0
 
 

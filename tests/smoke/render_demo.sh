@@ -27,4 +27,10 @@ xvfb-run -a -s "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --s
 # pitched 10 degrees down with a 60 degree field of view, so at 720 rows the horizon lies at row
 # 360 - 360 * tan(10) / tan(30) = 250. Rows 253..262 look at ground 260 to 1000 units away, far
 # past the fog's end (140): fog colour. Row 690 right of the centre line is the near asphalt.
-python3 "$here/png_check.py" "$shot" --fog 199,214,230 --far-rows 253-262 --near 700,690
+python3 "$here/png_check.py" "$shot" --size 1280x720 --fog 199,214,230 --far-rows 253-262 --near 700,690
+
+# The window and the picture follow --window. (--fullscreen is not checked here: full screen is
+# the window manager's work, and Xvfb runs without one.)
+xvfb-run -a -s "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --scene render_demo \
+  --window 800x450 --screenshot "$scratch/small.png"
+python3 "$here/png_check.py" "$scratch/small.png" --size 800x450

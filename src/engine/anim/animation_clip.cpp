@@ -4,11 +4,25 @@
 #include <cmath>
 
 #include "engine/anim/material_hooks.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
-MaterialColorHooks g_hooks;
+// By default a colour track animates the colour on the object's renderer's own material copy, so
+// one animated object does not recolour everything that shares its material.
+bool RendererColor(GameObject& o, std::string_view property, Vec4& out) {
+  auto* r = o.GetComponent<Renderer>();
+  if (!r || !r->sharedMaterial()) return false;
+  out = r->material()->GetColor(property);
+  return true;
+}
+void SetRendererColor(GameObject& o, std::string_view property, const Vec4& value) {
+  if (auto* r = o.GetComponent<Renderer>(); r && r->sharedMaterial()) r->material()->SetColor(property, value);
+}
+MaterialColorHooks g_hooks{&RendererColor, &SetRendererColor};
 }
 
 void SetMaterialColorHooks(const MaterialColorHooks& hooks) { g_hooks = hooks; }

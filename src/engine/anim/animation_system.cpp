@@ -4,10 +4,14 @@
 #include <memory>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/effect_mesh.h"
 #include "engine/anim/line_renderer.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/trail_renderer.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -85,6 +89,20 @@ void AnimationSystem::Animate(float dt) {
   for (ParticleSystem* p : particles_) p->Simulate(dt);
   double now = world_.clock().time;
   for (TrailRenderer* t : trails_) t->Simulate(now);
+
+  // Geometry for the renderer, only when something renders.
+  if (!RenderSystem::Current()) return;
+  effect_mesh::View view = effect_mesh::MainView();
+  auto drawn = [](Component* c) -> Mesh* {
+    auto* r = c->GetComponent<WorldMeshRenderer>();
+    return r && r->isActiveAndEnabled() ? &r->mesh() : nullptr;
+  };
+  for (ParticleSystem* p : particles_)
+    if (Mesh* m = drawn(p)) effect_mesh::Build(*p, view, *m);
+  for (TrailRenderer* t : trails_)
+    if (Mesh* m = drawn(t)) effect_mesh::Build(*t, view, *m);
+  for (LineRenderer* l : lines_)
+    if (Mesh* m = drawn(l)) effect_mesh::Build(*l, view, *m);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/anim/line_renderer.h"
 
 #include "engine/anim/animation_system.h"
+#include "engine/anim/effect_mesh.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -57,6 +58,7 @@ void LineRenderer::OnEnable() {
 
 void LineRenderer::OnDisable() {
   if (AnimationSystem* s = AnimationSystem::Existing()) s->Remove(this);
+  effect_mesh::ClearFor(*this);
 }
 
 void LineRenderer::OnDestroy() {

@@ -1,7 +1,7 @@
 #pragma once
-// How animation reaches material colours without knowing the renderer: the render layer installs
-// a getter and a setter for a named colour of an object's material, and animation clips that tween
-// colours go through them. Without hooks, colour tracks do nothing (one log line per animator).
+// How animation reaches material colours: a getter and a setter for a named colour of an object's
+// material. The default ones use the object's Renderer, on its own material copy; tools and tests
+// may install others. With no setter, colour tracks do nothing (one log line per animator).
 #include <string_view>
 
 #include "engine/core/math.h"

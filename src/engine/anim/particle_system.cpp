@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animation_system.h"
+#include "engine/anim/effect_mesh.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -203,6 +204,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
   if (AnimationSystem* s = AnimationSystem::Existing()) s->Remove(this);
+  effect_mesh::ClearFor(*this);
   playing_ = false;
   Clear();
 }

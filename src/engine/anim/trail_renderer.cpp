@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animation_system.h"
+#include "engine/anim/effect_mesh.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -60,6 +61,7 @@ void TrailRenderer::OnEnable() {
 
 void TrailRenderer::OnDisable() {
   if (AnimationSystem* s = AnimationSystem::Existing()) s->Remove(this);
+  effect_mesh::ClearFor(*this);
 }
 
 void TrailRenderer::OnDestroy() {

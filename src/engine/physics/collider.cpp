@@ -10,6 +10,7 @@
 #include "engine/physics/geometry.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 namespace geo = physics_geometry;
@@ -41,7 +42,7 @@ Rigidbody* Collider::attachedRigidbody() const {
   return nullptr;
 }
 
-Aabb Collider::bounds() const { return world_ && slot_ >= 0 ? world_->ColliderBounds(this) : Aabb{}; }
+Bounds Collider::bounds() const { return world_ && slot_ >= 0 ? world_->ColliderBounds(this) : Bounds{}; }
 
 void Collider::OnEnable() {
   if (World* w = World::Current()) PhysicsWorld::Of(*w).AddCollider(this);
@@ -182,6 +183,8 @@ bool MeshCollider::SetMesh(std::span<const Vec3> positions, std::span<const uint
   ShapeChanged();
   return valid_;
 }
+
+bool MeshCollider::SetMesh(const Mesh& mesh) { return SetMesh(mesh.vertices(), mesh.triangles()); }
 
 bool MeshCollider::FillBulletArrays(const Vec3& scale) {
   // Sizes are set before writing, so a refresh of the same size keeps every buffer where it is.

@@ -11,26 +11,16 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/types.h"
 
 class btCollisionShape;
 class btTriangleIndexVertexArray;
 
 namespace engine {
 
+class Mesh;
 class PhysicsWorld;
 class Rigidbody;
-
-// An axis-aligned box in world space.
-struct Aabb {
-  Vec3 min{0};
-  Vec3 max{0};
-  Vec3 center() const { return (min + max) * 0.5f; }
-  Vec3 extents() const { return (max - min) * 0.5f; }
-  Vec3 size() const { return max - min; }
-  bool Contains(const Vec3& p) const {
-    return p.x >= min.x && p.y >= min.y && p.z >= min.z && p.x <= max.x && p.y <= max.y && p.z <= max.z;
-  }
-};
 
 class Collider : public Component {
  public:
@@ -45,7 +35,7 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
   // World box around the collider as of the last sync; all zero when it is not in the world or
   // its shape was refused (bad input).
-  Aabb bounds() const;
+  Bounds bounds() const;
   // In the physics world with a usable shape.
   bool inWorld() const { return slot_ >= 0 && hasShape_; }
 
@@ -144,6 +134,8 @@ class MeshCollider : public Collider {
   // Empty or degenerate meshes, indices out of range or a count not divisible by three: a log
   // line, and the collider hits nothing until a good mesh is set (returns false).
   bool SetMesh(std::span<const Vec3> positions, std::span<const uint32_t> indices);
+  // The same, from a render mesh's vertices and triangles (the road uses one mesh for both).
+  bool SetMesh(const Mesh& mesh);
   const std::vector<Vec3>& positions() const { return positions_; }
   const std::vector<uint32_t>& indices() const { return indices_; }
   // Times Bullet's triangle tree was built from scratch (a refresh in place does not count).

@@ -640,12 +640,18 @@ void PhysicsWorld::Impl::WriteBack(float dt) {
       b.writtenVersion = t.version();
     }
   }
-  // Shapes inside a compound moved with their body.
+  // Shapes of dynamic bodies moved with them: inside the compound, and triggers riding along.
   for (auto& r : colliders) {
-    if (!r.live || !r.inCompound) continue;
+    if (!r.live || r.body < 0 || r.kind != BodyKind::Dynamic) continue;
     const BodyRec& b = bodies[static_cast<size_t>(r.body)];
-    r.pos = b.pos + b.rot * r.relPos;
-    r.rot = b.rot * r.relRot;
+    Vec3 p = b.pos + b.rot * r.relPos;
+    Quat q = b.rot * r.relRot;
+    if (r.inCompound) {
+      r.pos = p;
+      r.rot = q;
+    } else if (p != r.pos || q != r.rot) {
+      SetObjectPose(r, p, q, false);
+    }
   }
 }
 
@@ -1408,23 +1414,28 @@ Vec3 PhysicsWorld::BodyAngularVelocity(const Rigidbody* rb) const {
   return b.object ? FromBt(b.object->getAngularVelocity()) : b.angularVelocity;
 }
 
+// A transform changed since the last step is a teleport the next sync will take: report it already.
 Vec3 PhysicsWorld::BodyPosition(const Rigidbody* rb) const {
-  if (rb->slot_ < 0) return rb->gameObject()->transform().position();
-  return impl_->bodies[static_cast<size_t>(rb->slot_)].pos;
+  const Transform& t = rb->gameObject()->transform();
+  if (rb->slot_ < 0) return t.position();
+  const BodyRec& b = impl_->bodies[static_cast<size_t>(rb->slot_)];
+  return t.version() != b.writtenVersion ? t.position() : b.pos;
 }
 
 Quat PhysicsWorld::BodyRotation(const Rigidbody* rb) const {
-  if (rb->slot_ < 0) return rb->gameObject()->transform().rotation();
-  return impl_->bodies[static_cast<size_t>(rb->slot_)].rot;
+  const Transform& t = rb->gameObject()->transform();
+  if (rb->slot_ < 0) return t.rotation();
+  const BodyRec& b = impl_->bodies[static_cast<size_t>(rb->slot_)];
+  return t.version() != b.writtenVersion ? t.rotation() : b.rot;
 }
 
-Aabb PhysicsWorld::ColliderBounds(const Collider* c) const {
+Bounds PhysicsWorld::ColliderBounds(const Collider* c) const {
   if (c->slot_ < 0) return {};
   const ColliderRec& r = impl_->colliders[static_cast<size_t>(c->slot_)];
   if (!r.shape) return {};
   btVector3 lo, hi;
   r.shape->getAabb(MakeBt(r.pos, r.rot), lo, hi);
-  return {FromBt(lo), FromBt(hi)};
+  return Bounds::FromMinMax(FromBt(lo), FromBt(hi));
 }
 
 Rigidbody* PhysicsWorld::AttachedBody(const Collider* c) const { return impl_->BodyOf(c); }

@@ -137,7 +137,9 @@ std::vector<Camera*> Camera::AllInOrder() {
 
 void Camera::AllInOrder(std::vector<Camera*>& out) {
   out.assign(Cameras().begin(), Cameras().end());
-  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Insertion sort: stable, and unlike std::stable_sort it needs no buffer (a handful of cameras).
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 Camera* Camera::main() {

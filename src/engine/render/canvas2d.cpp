@@ -101,7 +101,9 @@ void OverlayDrawer::Unregister(OverlayDrawer* drawer) {
 
 const std::vector<OverlayDrawer*>& OverlayDrawer::All() {
   auto& d = Drawers();
-  std::stable_sort(d.begin(), d.end(), [](OverlayDrawer* a, OverlayDrawer* b) { return a->overlayOrder < b->overlayOrder; });
+  // Insertion sort: stable without a buffer, so a frame allocates nothing here.
+  for (size_t i = 1; i < d.size(); ++i)
+    for (size_t j = i; j > 0 && d[j]->overlayOrder < d[j - 1]->overlayOrder; --j) std::swap(d[j], d[j - 1]);
   return d;
 }
 

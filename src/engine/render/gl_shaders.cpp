@@ -76,16 +76,18 @@ void main() {
 )";
 
 // Asphalt (_MainTex) and dirt (_SecTex) blended by the vertex colour's red, which the road
-// generator writes per vertex pair. Ground (u_roadBlend 0) tints by the vertex colour instead.
+// generator writes per vertex pair, plus _Value over the whole road. Ground (u_roadBlend 0) tints
+// by the vertex colour instead.
 const char* const kRoadFragment = "#version 330 core\n" KALVERO_COMMON_FRAGMENT R"(
 uniform sampler2D u_mainTex;
 uniform sampler2D u_secTex;
 uniform vec4 u_color;
 uniform int u_roadBlend;
+uniform float u_value;
 void main() {
   vec4 base;
   if (u_roadBlend != 0) {
-    base = mix(texture(u_mainTex, v_uv), texture(u_secTex, v_uv2), clamp(v_color.r, 0.0, 1.0)) * u_color;
+    base = mix(texture(u_mainTex, v_uv), texture(u_secTex, v_uv2), clamp(v_color.r + u_value, 0.0, 1.0)) * u_color;
   } else {
     base = texture(u_mainTex, v_uv) * u_color * v_color;
   }

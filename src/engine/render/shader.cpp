@@ -21,7 +21,7 @@ std::map<std::string, std::shared_ptr<Shader>, std::less<>> MakeCatalogue() {
                                std::vector<ShaderProperty>{Col("_Color"), Tex("_MainTex")}));
   add(std::make_shared<Shader>("Kalvero/Road", ShaderProgram::Road,
                                std::vector<ShaderProperty>{Col("_Color"), Tex("_MainTex"), Tex("_SecTex"),
-                                                           Vec("_CarPos"), Flt("_Bend", 0)}));
+                                                           Flt("_Value", 0), Vec("_CarPos"), Flt("_Bend", 0)}));
   auto ground = std::make_shared<Shader>("Kalvero/Ground", ShaderProgram::Road,
                                          std::vector<ShaderProperty>{Col("_Color"), Tex("_MainTex"), Vec("_CarPos"),
                                                                      Flt("_Bend", 0)});

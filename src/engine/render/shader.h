@@ -4,7 +4,8 @@
 //   "Kalvero/Lit"          lit vertex colour: _Color x vertex colour x _MainTex, one
 //                          directional light plus ambient, fog
 //   "Kalvero/Road"         road blend: _MainTex (asphalt) and _SecTex (dirt) mixed by the vertex
-//                          colour's red, tiled by v; _CarPos, _Bend (world curve away from the car)
+//                          colour's red plus _Value (dirt over the whole road), tiled by v;
+//                          _CarPos, _Bend (world curve away from the car)
 //   "Kalvero/Ground"       lit ground with _CarPos and _Bend like the road
 //   "Kalvero/CarPaint"     _MainTex lit, with a specular highlight
 //   "Kalvero/CarPaintDirt" _MainTex and _SecTex mixed by _Value

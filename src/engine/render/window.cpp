@@ -50,6 +50,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
   Window* raw = w.get();
   w->subscription_ = SdlEvents::Subscribe([raw](const SDL_Event& e) {
     if (e.type == SDL_QUIT) raw->quit_ = true;
+    else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11)
+      raw->RequestFullScreen(!raw->fullscreen_);
     else if (e.type == SDL_WINDOWEVENT &&
              (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
       raw->OnResized();
@@ -96,7 +98,7 @@ void Window::RequestFullScreen(bool fullscreen) {
 void Window::RequestVSync(int count) {
   int interval = count > 0 ? 1 : 0;
   if (SDL_GL_SetSwapInterval(interval) != 0) {
-    Log::Warning("vertical sync ", interval ? "on" : "off", " refused: ", SDL_GetError());
+    Log::Info("vertical sync ", interval ? "on" : "off", " refused: ", SDL_GetError());
     Screen::ReportVSync(SDL_GL_GetSwapInterval() != 0 ? 1 : 0);
     return;
   }

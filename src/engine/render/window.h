@@ -1,6 +1,7 @@
 #pragma once
 // The program's window: SDL2 with one OpenGL 3.3 core context. Quit and resize arrive through the
-// shared SDL event pump. Never made in headless runs (SDL video is not initialised there).
+// shared SDL event pump; F11 toggles full screen. Never made in headless runs (SDL video is not
+// initialised there).
 #include <memory>
 #include <string>
 

@@ -113,6 +113,7 @@ TEST_F(AudioContentTest, EveryClipIsThereAndSoundsClean) {
     auto c = Load(info.path);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->sampleRate(), 44100);
+    EXPECT_EQ("Audio/" + c->name(), info.path) << "log lines name the clip as content does";
     Stats s = Measure(*c);
     EXPECT_GT(s.peak, 0.5f) << "loud enough to hear at the volumes the game plays it";
     EXPECT_LT(s.peak, 0.99f) << "no clipping";

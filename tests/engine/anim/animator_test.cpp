@@ -275,6 +275,7 @@ TEST_F(AnimatorTest, AStateBehaviourCanSwitchTheObjectOffOnLeaving) {
 TEST_F(AnimatorTest, ColourTracksGoThroughTheRendererHooks) {
   static std::vector<std::pair<std::string, Vec4>> written;
   written.clear();
+  MaterialColorHooks saved = GetMaterialColorHooks();
   MaterialColorHooks hooks;
   hooks.get = [](GameObject&, std::string_view, Vec4& out) {
     out = Vec4(0.2f, 0.2f, 0.2f, 1);
@@ -296,7 +297,7 @@ TEST_F(AnimatorTest, ColourTracksGoThroughTheRendererHooks) {
   EXPECT_NEAR(written.back().second.b, 0.5f, 1e-3f);
   m.root->SetActive(false);
   EXPECT_EQ(written.back().second, Vec4(0.2f, 0.2f, 0.2f, 1)) << "the colour it found comes back";
-  SetMaterialColorHooks({});
+  SetMaterialColorHooks(saved);
 }
 
 TEST_F(AnimatorTest, ACopyAnimatesItsOwnChildren) {

@@ -48,8 +48,9 @@ TEST_F(Bodies, KinematicMoveLandsAfterTheStepAndGivesItsVelocity) {
   EXPECT_NEAR(car->transform().position().z, 1.0f, 1e-5f);
   EXPECT_NEAR(rb->velocity().z, 10, 1e-3f);  // 0.2 per 0.02 s
   EXPECT_NEAR(rb->angularVelocity().y, 1 * kDeg2Rad / 0.02f, 1e-2f);
-  // A teleport through the transform is not motion.
+  // A teleport through the transform is not motion; the body reports it at once.
   car->transform().SetPosition(Vec3(50, 0.65f, 0));
+  EXPECT_NEAR(rb->position().x, 50, 1e-5f);
   d->SetEnabled(false);
   PhysicsSteps(1);
   EXPECT_NEAR(rb->velocity().x, 0, 1e-6f);
@@ -96,6 +97,23 @@ TEST_F(Bodies, DynamicBodyVelocityGravityAndSwitchingKinds) {
   rb->SetVelocity(Vec3(0));
   PhysicsSteps(10);
   EXPECT_NEAR(ball->transform().position().y, held.y, 1e-4f);
+}
+
+TEST_F(Bodies, TriggerOnADynamicBodyRidesAlong) {
+  GameObject* crate = MakeBox("Crate", Vec3(0, 10, 0));
+  AddBody(crate, false);
+  GameObject* sensor = MakeBox("Sensor", Vec3(0, 10, 0), Vec3(3), true);
+  sensor->transform().SetParent(&crate->transform());
+  PhysicsSteps(25);
+  float y = crate->transform().position().y;
+  EXPECT_LT(y, 9);  // half a second of free fall: 1.2 down
+  // Queries between steps see the trigger where the body now is.
+  EXPECT_NEAR(sensor->GetComponent<Collider>()->bounds().center.y, y, 1e-4f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vec3(0, 20, 0), -kUp, 30, hit, kAllLayers, QueryTriggerInteraction::Collide));
+  EXPECT_EQ(hit.gameObject(), sensor);
+  EXPECT_NEAR(hit.point.y, y + 1.5f, 1e-3f);
+  EXPECT_EQ(hit.rigidbody(), crate->GetComponent<Rigidbody>());
 }
 
 TEST_F(Bodies, BadSettingsAreRefusedWithALogLine) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/geometry.h"
+#include "engine/render/mesh.h"
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -152,7 +153,7 @@ TEST_F(Queries, QueriesSeeTheLastSyncedPose) {
   PhysicsSteps(1);
   ASSERT_TRUE(Physics::Raycast(Vec3(0), kForward, 100, hit));
   EXPECT_NEAR(hit.distance, 19.5f, 1e-4f);
-  EXPECT_NEAR(box->GetComponent<Collider>()->bounds().center().z, 20, 1e-4f);
+  EXPECT_NEAR(box->GetComponent<Collider>()->bounds().center.z, 20, 1e-4f);
 }
 
 TEST_F(Queries, NewAndResizedCollidersCountAtOnce) {
@@ -206,7 +207,7 @@ TEST_F(Queries, MeshColliderRefreshedInPlaceIsHitWhereItNowIs) {
   EXPECT_FALSE(Physics::Raycast(Vec3(1, 10, 30), -kUp, 20));
   ASSERT_TRUE(Physics::Raycast(Vec3(1, 10, 70), -kUp, 20, hit));
   EXPECT_NEAR(hit.distance, 8, 1e-4f);
-  EXPECT_NEAR(mesh->bounds().min.z, 40, 1e-3f);
+  EXPECT_NEAR(mesh->bounds().min().z, 40, 1e-3f);
   // From below it is hit too, the normal facing the ray.
   ASSERT_TRUE(Physics::Raycast(Vec3(1, -5, 70), kUp, 20, hit));
   EXPECT_NEAR(hit.normal.y, -1, 1e-5f);
@@ -217,6 +218,29 @@ TEST_F(Queries, MeshColliderRefreshedInPlaceIsHitWhereItNowIs) {
   EXPECT_EQ(mesh->rebuildCount(), 2);
   EXPECT_TRUE(Physics::Raycast(Vec3(1, 10, 30), -kUp, 20));
   EXPECT_FALSE(Physics::Raycast(Vec3(1, 10, 70), -kUp, 20));
+}
+
+TEST_F(Queries, MeshColliderTakesARenderMesh) {
+  std::vector<Vec3> verts;
+  std::vector<uint32_t> tris;
+  Road(5, 0, 1, verts, tris);
+  Mesh mesh("road");
+  mesh.SetVertices(verts);
+  ASSERT_TRUE(mesh.SetTriangles(tris));
+  GameObject* road = GameObject::Create("Road");
+  road->transform().SetPosition(Vec3(0, 2, 0));
+  auto* coll = road->AddComponent<MeshCollider>();
+  ASSERT_TRUE(coll->SetMesh(mesh));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vec3(0, 10, 10), -kUp, 20, hit));
+  EXPECT_NEAR(hit.point.y, 3, 1e-4f);
+  // Rewritten in place, as the road does after a plane.
+  for (auto& v : mesh.mutableVertices()) v.y = 0;
+  mesh.MarkChanged();
+  ASSERT_TRUE(coll->SetMesh(mesh));
+  EXPECT_EQ(coll->rebuildCount(), 1);
+  ASSERT_TRUE(Physics::Raycast(Vec3(0, 10, 10), -kUp, 20, hit));
+  EXPECT_NEAR(hit.point.y, 2, 1e-4f);
 }
 
 TEST_F(Queries, KinematicCarStandsOnTheRoadMeshAndReportsIt) {

@@ -1,0 +1,328 @@
+// The render system on the null device: what is drawn, in which order, into which target.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas2d.h"
+#include "engine/render/capture.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/null_device.h"
+#include "engine/render/post_process.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "support/headless.h"
+
+using namespace engine;
+
+namespace {
+// Writes down the device calls that matter for ordering.
+class RecordingDevice : public NullDevice {
+ public:
+  std::vector<std::string> log;
+  void Clear(bool color, bool depth, const Color& c) override {
+    NullDevice::Clear(color, depth, c);
+    log.push_back(target() ? "clear target" : "clear screen");
+  }
+  void Draw(const DrawCommand& cmd) override {
+    NullDevice::Draw(cmd);
+    log.push_back("draw " + cmd.material->name());
+  }
+  void PostProcess(RenderTexture* src, RenderTexture* dst, const PostProcessProfile& p, float t) override {
+    NullDevice::PostProcess(src, dst, p, t);
+    log.push_back("post");
+  }
+  void DrawCanvas(const Canvas2D& c, int w, int h) override {
+    NullDevice::DrawCanvas(c, w, h);
+    log.push_back("ui");
+  }
+};
+
+class Overlay : public OverlayDrawer {
+ public:
+  void DrawOverlay(Canvas2D& canvas) override { canvas.DrawQuad({10, 10, 100, 20}, colors::kWhite); }
+};
+}  // namespace
+
+class RenderTest : public testing_support::HeadlessTest {
+ protected:
+  void SetUp() override {
+    Screen::Reset();
+    Screen::ReportSize(640, 360);
+    RenderSettings::Reset();
+    auto d = std::make_unique<RecordingDevice>();
+    device = d.get();
+    system = world().AddSystem(std::make_unique<RenderSystem>(std::move(d)));
+    box = MakeBoxMesh();
+  }
+  void TearDown() override {
+    Screen::Reset();
+    RenderSettings::Reset();
+  }
+  Camera* MakeCamera(const char* name, Vec3 pos = {0, 0, 0}, float depth = 0) {
+    GameObject* o = GameObject::Create(name);
+    o->transform().SetPosition(pos);
+    auto* c = o->AddComponent<Camera>();
+    c->depth = depth;
+    c->farClipPlane = 500;
+    return c;
+  }
+  GameObject* MakeBox(const std::string& name, Vec3 pos, std::shared_ptr<Material> mat, int layer = 0) {
+    GameObject* o = GameObject::Create(name);
+    o->transform().SetPosition(pos);
+    o->SetLayer(layer);
+    o->AddComponent<MeshRenderer>(box, std::move(mat));
+    return o;
+  }
+  std::shared_ptr<Material> Mat(const char* shader, const char* name) {
+    return std::make_shared<Material>(shader, name);
+  }
+  std::vector<std::string> Drawn() const {
+    std::vector<std::string> out;
+    for (const DrawRecord& r : system->frameDraws()) out.push_back(r.renderer->gameObject()->name());
+    return out;
+  }
+  std::vector<std::string> Log() const { return device->log; }
+  void Frame() {
+    device->log.clear();
+    Step();
+  }
+
+  RecordingDevice* device = nullptr;
+  RenderSystem* system = nullptr;
+  std::shared_ptr<Mesh> box;
+};
+
+TEST_F(RenderTest, OpaqueGroupsByMaterialThenTransparentFarToNear) {
+  MakeCamera("cam");
+  auto a = Mat("Kalvero/Lit", "A"), b = Mat("Kalvero/Lit", "B"), glass = Mat("Kalvero/UnlitTransparent", "glass");
+  MakeBox("a near", {0, 0, 5}, a);
+  MakeBox("b near", {0, 0, 6}, b);
+  MakeBox("a far", {0, 0, 30}, a);
+  MakeBox("b far", {0, 0, 31}, b);
+  MakeBox("glass mid", {1, 0, 15}, glass);
+  MakeBox("glass far", {1, 0, 40}, glass);
+  MakeBox("glass near", {1, 0, 8}, glass);
+  Frame();
+  // Within a material, near to far; the materials in the order they were made.
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"a near", "a far", "b near", "b far", "glass far", "glass mid",
+                                                "glass near"}));
+}
+
+TEST_F(RenderTest, SortingOrderDrawsLaterWithinAQueue) {
+  MakeCamera("cam");
+  auto glass = Mat("Kalvero/UnlitTransparent", "glass");
+  MakeBox("near", {0, 0, 5}, glass);
+  MakeBox("far on top", {0, 0, 20}, glass)->GetComponent<MeshRenderer>()->sortingOrder = 1;
+  Frame();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"near", "far on top"}));
+}
+
+TEST_F(RenderTest, FrustumMaskAndLayerDistancesCull) {
+  Camera* cam = MakeCamera("cam");
+  auto m = Mat("Kalvero/Lit", "m");
+  MakeBox("ahead", {0, 0, 10}, m);
+  MakeBox("behind", {0, 0, -10}, m);
+  MakeBox("far left", {-200, 0, 10}, m);
+  MakeBox("beyond far plane", {0, 0, 800}, m);
+  MakeBox("masked", {0, 0, 12}, m, 5);
+  cam->cullingMask = ~(1u << 5);
+  Frame();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"ahead"}));
+  EXPECT_EQ(system->stats().culled, 4);
+  EXPECT_EQ(system->stats().visible, 1);
+}
+
+TEST_F(RenderTest, LayerWithoutDistanceDrawsToTheFarPlane) {
+  // Every layer limited to 50 except layer 22, which keeps the camera's far limit.
+  Camera* cam = MakeCamera("cam");
+  std::array<float, 32> d;
+  d.fill(50);
+  d[22] = 0;
+  cam->SetLayerCullDistances(d);
+  auto m = Mat("Kalvero/Lit", "m");
+  MakeBox("near", {0, 0, 40}, m, 3);
+  MakeBox("far", {0, 0, 300}, m, 3);
+  MakeBox("far on 22", {0, 0, 300}, m, 22);
+  Frame();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"near", "far on 22"}));
+}
+
+TEST_F(RenderTest, SwitchedOffRenderersAndObjectsAreNotDrawn) {
+  MakeCamera("cam");
+  auto m = Mat("Kalvero/Lit", "m");
+  GameObject* a = MakeBox("a", {0, 0, 10}, m);
+  GameObject* b = MakeBox("b", {1, 0, 10}, m);
+  GameObject* c = MakeBox("c", {2, 0, 10}, m);
+  a->GetComponent<MeshRenderer>()->SetEnabled(false);
+  b->SetActive(false);
+  GameObject::Destroy(c);
+  Frame();
+  Frame();
+  EXPECT_TRUE(Drawn().empty());
+  a->GetComponent<MeshRenderer>()->SetEnabled(true);
+  b->SetActive(true);
+  Frame();
+  EXPECT_EQ(Drawn().size(), 2u);
+}
+
+TEST_F(RenderTest, CamerasRenderInDepthOrderEachIntoItsTarget) {
+  auto rt = std::make_shared<RenderTexture>(200, 100, 16);
+  Camera* second = MakeCamera("second", {0, 0, 0}, 5);
+  Camera* first = MakeCamera("first", {0, 0, 0}, -1);
+  first->SetTargetTexture(rt);
+  first->backgroundColor = colors::kRed;
+  second->clearFlags = ClearFlags::Depth;
+  MakeCamera("off", {0, 0, 0}, 0)->gameObject()->SetActive(false);
+  MakeBox("box", {0, 0, 10}, Mat("Kalvero/Lit", "m"));
+  Frame();
+  // The screen is cleared once, then each camera clears and draws in depth order.
+  EXPECT_EQ(Log(), (std::vector<std::string>{"clear screen", "clear target", "draw m", "clear screen", "draw m"}));
+  ASSERT_EQ(system->frameDraws().size(), 2u);
+  EXPECT_EQ(system->frameDraws()[0].camera, first);
+  EXPECT_EQ(system->frameDraws()[1].camera, second);
+  Texture2D out(1, 1);
+  ASSERT_TRUE(rt->ReadPixels(out));
+  EXPECT_EQ(out.width(), 200);
+  EXPECT_EQ(out.GetPixel32(10, 10), ToColor32(colors::kRed));
+}
+
+TEST_F(RenderTest, PreRenderHookRunsBeforeItsCameraAndCanClearItsTarget) {
+  auto rt = std::make_shared<RenderTexture>(64, 64, 32);
+  Camera* cam = MakeCamera("cam");
+  cam->SetTargetTexture(rt);
+  cam->clearFlags = ClearFlags::Nothing;
+  std::vector<std::string>* log = &device->log;
+  cam->onPreRender = [log, rt](Camera&) {
+    log->push_back("pre-render");
+    rt->Clear(colors::kClear);
+  };
+  Frame();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"clear screen", "pre-render", "clear target"}));
+  Texture2D out(1, 1);
+  rt->ReadPixels(out);
+  EXPECT_EQ(out.GetPixel32(0, 0).a, 0);
+}
+
+TEST_F(RenderTest, PostPassFollowsTheCamerasAndTheInterfaceComesLast) {
+  MakeCamera("cam");
+  MakeBox("box", {0, 0, 10}, Mat("Kalvero/Lit", "m"));
+  GameObject* v = GameObject::Create("volume");
+  auto* volume = v->AddComponent<PostProcessVolume>();
+  Overlay overlay;
+  OverlayDrawer::Register(&overlay);
+  Frame();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"clear screen", "clear target", "clear target", "draw m", "post", "ui"}));
+
+  // Every effect switched off: the camera draws straight to the screen.
+  volume->profile().chromaticAberration.active = false;
+  volume->profile().grain.active = false;
+  volume->profile().colorCurves.active = false;
+  volume->profile().vignette.active = false;
+  Frame();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"clear screen", "clear screen", "draw m", "ui"}));
+
+  volume->profile().vignette.active = true;
+  volume->SetEnabled(false);
+  Frame();
+  EXPECT_EQ(device->stats().postPasses, 0);
+  OverlayDrawer::Unregister(&overlay);
+  Frame();
+  EXPECT_EQ(device->stats().uiBatches, 0);
+}
+
+TEST_F(RenderTest, RenderScaleDrawsOffscreenAndCopiesToTheScreen) {
+  MakeCamera("cam")->backgroundColor = colors::kBlue;
+  RenderPipelineConfig low;
+  low.name = "low";
+  low.renderScale = 0.5f;
+  RenderSettings::SetPipeline(low);
+  Frame();
+  EXPECT_EQ(device->stats().postPasses, 1);
+  Texture2D screen(1, 1);
+  ASSERT_TRUE(ScreenCapture::ReadScreen(screen));
+  EXPECT_EQ(screen.width(), 640);
+  EXPECT_EQ(screen.GetPixel32(1, 1), ToColor32(colors::kBlue));
+  RenderPipelineConfig bad;
+  bad.renderScale = 9;
+  bad.msaaSamples = 3;
+  RenderSettings::SetPipeline(bad);
+  EXPECT_FLOAT_EQ(RenderSettings::pipeline().renderScale, 2);
+  EXPECT_EQ(RenderSettings::pipeline().msaaSamples, 1);
+}
+
+TEST_F(RenderTest, CaptureWritesThePictureAtTheEndOfTheFrameAtItsSize) {
+  MakeCamera("cam")->backgroundColor = Color(0, 1, 0, 1);
+  auto dir = std::filesystem::temp_directory_path() / ("kalvero_capture_test_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::string one = (dir / "shot.png").string(), three = (dir / "raw.png").string();
+  ScreenCapture::CaptureScreenshot(one);
+  ScreenCapture::CaptureScreenshot(three, 3);
+  ScreenCapture::CaptureScreenshot((dir / "bad.png").string(), 0);  // a bad factor becomes 1
+  Frame();
+  auto a = Texture2D::LoadPNG(one), b = Texture2D::LoadPNG(three), c = Texture2D::LoadPNG((dir / "bad.png").string());
+  ASSERT_TRUE(a && b && c);
+  EXPECT_EQ(a->width(), 640);
+  EXPECT_EQ(a->height(), 360);
+  EXPECT_EQ(b->width(), 1920);
+  EXPECT_EQ(b->height(), 1080);
+  EXPECT_EQ(c->width(), 640);
+  EXPECT_EQ(a->GetPixel32(5, 5), (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(b->GetPixel32(5, 5), (Color32{0, 255, 0, 255}));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(RenderTest, RenderTexturesCopyAndReadBack) {
+  RenderTexture a(32, 16), b(8, 8);
+  a.Clear(colors::kRed);
+  RenderTexture::Copy(&a, &b);
+  Texture2D out(1, 1);
+  ASSERT_TRUE(b.ReadPixels(out));
+  EXPECT_EQ(out.width(), 8);
+  EXPECT_EQ(out.GetPixel32(3, 3), ToColor32(colors::kRed));
+  // Released and remade: a fresh target, nothing left of the old colour.
+  a.Release();
+  a.ReadPixels(out);
+  EXPECT_EQ(out.GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
+}
+
+TEST_F(RenderTest, NoMaterialOrEmptyMeshIsSkippedNotDrawn) {
+  MakeCamera("cam");
+  GameObject* o = GameObject::Create("bare");
+  o->AddComponent<MeshRenderer>(box, nullptr);
+  GameObject* e = GameObject::Create("empty");
+  e->AddComponent<MeshRenderer>(std::make_shared<Mesh>(), Mat("Kalvero/Lit", "m"));
+  Frame();
+  EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(RenderTest, FrameUniformsCarryFogAndTheSun) {
+  MakeCamera("cam");
+  MakeBox("box", {0, 0, 10}, Mat("Kalvero/Lit", "m"));
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = colors::kRed;
+  RenderSettings::fogStartDistance = 20;
+  RenderSettings::fogEndDistance = 50;
+  GameObject* sun = GameObject::Create("sun");
+  sun->transform().SetEulerAngles({90, 0, 0});  // straight down
+  sun->AddComponent<Light>()->intensity = 2;
+  Frame();
+  const FrameUniforms& u = device->lastUniforms();
+  EXPECT_TRUE(u.fog);
+  EXPECT_EQ(u.fogColor, colors::kRed);
+  EXPECT_FLOAT_EQ(u.fogStart, 20);
+  EXPECT_FLOAT_EQ(u.fogEnd, 50);
+  EXPECT_NEAR(u.lightDirection.y, -1, 1e-5);
+  EXPECT_NEAR(u.lightColor.r, 2, 1e-5);
+}
