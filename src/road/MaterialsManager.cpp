@@ -126,6 +126,8 @@ void MaterialsManager::UpdateMaterials(const engine::Vec3& carPos) {
 
 void DifferentLights::Start() { StartSequence(FindCar()); }
 
+void DifferentLights::OnCloned(const engine::CloneMap& map) { map.Remap(carObject); }
+
 engine::Sequence DifferentLights::FindCar() {
   for (;;) {
     if (carObject) {

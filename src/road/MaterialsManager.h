@@ -86,7 +86,7 @@ class DifferentLights : public engine::Component {
   engine::Ref<CarObject> carObject;
 
   void Start() override;
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(carObject); }
+  void OnCloned(const engine::CloneMap& map) override;
   void ChangeLights(int index);
   void ResetLights();
 
