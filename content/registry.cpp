@@ -15,6 +15,7 @@ void RegisterGameContent() {
   RegisterCarModels();
   RegisterRenderDemo();
   RegisterUiDemo();
+  RegisterCarContent();
 }
 
 }  // namespace content
