@@ -1,6 +1,5 @@
 #include "content/registry.h"
 
-#include "content/cars/car_models.h"
 #include "content/scenes/location_scenes.h"
 
 namespace content {
@@ -12,7 +11,6 @@ void RegisterGameContent() {
   RegisterBootContent();
   RegisterLocationScenes();
   RegisterAudioContent();
-  RegisterCarModels();
   RegisterRenderDemo();
   RegisterUiDemo();
   RegisterCarContent();
