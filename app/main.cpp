@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "boot/MainLoader.h"
 #include "content/registry.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/command_line.h"
@@ -24,13 +25,16 @@
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/kv_store.h"
+#include "engine/ui/input_bridge.h"
+#include "engine/ui/ui_system.h"
 
 namespace {
 
 // --screenshot waits until the scene it shows has been active for this many frames, so that
-// objects finished on a later frame (address loads, first Starts) are in the picture.
+// objects finished on a later frame (address loads, first Starts) are in the picture, and until
+// the input script has played. The boot's splash alone takes six seconds.
 constexpr int kSettleFrames = 5;
-constexpr long kSettleGiveUpFrames = 600;
+constexpr long kSettleGiveUpFrames = 1800;
 
 // Tracks how long the active scene has been the one to capture.
 class SettleWatch {
@@ -91,6 +95,7 @@ int main(int argc, char** argv) {
   if (options.headless) AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Silent);
   // The window outlives the world, so the renderer frees its GL objects while the context stands.
   std::unique_ptr<Window> window;
+  ui::InputSystemUiSource uiInput;
   World world;
   if (options.headless) {
     Screen::ReportSize(options.width, options.height);
@@ -117,7 +122,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kalvero: %s\n", error.c_str());
     return 2;
   }
-  SceneManager::LoadScene(options.scene.empty() ? content::kBootScene : options.scene);
+  // The interface after the input system, so it reads this frame's touches and keys.
+  InputSystem::Get();
+  world.AddSystem(std::make_unique<ui::UiSystem>())->SetInput(&uiInput);
+  // Every start boots through the managers; --scene only changes what the boot opens after them.
+  if (options.scene != content::kBootScene) MainLoader::SetSceneAfterBoot(options.scene);
+  SceneManager::LoadScene(content::kBootScene);
 
   // Headless: a virtual clock of 1/60 s per frame, as fast as the machine allows.
   // Windowed: real time; vsync paces the frames, or a sleep to the target frame rate without it.
@@ -139,7 +149,8 @@ int main(int argc, char** argv) {
       if (frame > 0) delta = std::chrono::duration<float>(now - frameStart).count();
       frameStart = now;
     }
-    if (!options.screenshot.empty() && !captureRequested && settle.settled()) {
+    const bool scriptDone = !InputSystem::Get().scriptPlaying();
+    if (!options.screenshot.empty() && !captureRequested && settle.settled() && scriptDone) {
       if (settle.gaveUp()) Log::Warning("the scene did not settle; capturing anyway");
       std::error_code ec;
       std::filesystem::remove(options.screenshot, ec);

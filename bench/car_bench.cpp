@@ -13,6 +13,8 @@
 #include "catalogue/CarSetup.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/assets.h"
 #include "support/headless.h"
 
@@ -24,7 +26,10 @@ class BenchLinks : public CarLinks {
   std::array<CarTouch, 2> touches{};
   int count = 0;
   std::string CarObjName(int) override { return "BenchCar"; }
-  GroundHit ProbeGround(const engine::Vec3&, const engine::Vec3&) override { return {true, true, false}; }
+  bool liveGround = false;
+  GroundHit ProbeGround(const engine::Vec3& front, const engine::Vec3& back) override {
+    return liveGround ? CarLinks::ProbeGround(front, back) : GroundHit{true, true, false};
+  }
   int ReadTouches(std::array<CarTouch, 2>& out) override {
     out = touches;
     return count;
@@ -56,11 +61,20 @@ void RegisterBenchCar() {
   });
 }
 
-// A loaded car past its start delay, with a full tank so a long run never stops.
-CarMovement* StartBenchRun(testing_support::HeadlessWorld& h) {
+// A loaded car past its start delay, with a full tank so a long run never stops; with `physics`
+// it has a kinematic body and box and drives on one wide asphalt slab, its rays cast for real.
+CarMovement* StartBenchRun(testing_support::HeadlessWorld& h, bool physics = false) {
   RegisterBenchCar();
   engine::GameObject* object = engine::GameObject::Create("PlayerCar");
   object->SetActive(false);
+  if (physics) {
+    engine::GameObject* slab = engine::GameObject::Create("Road");
+    slab->SetTag("Asphalt");
+    slab->transform().SetPosition({0, -0.5f, 0});
+    slab->AddComponent<engine::BoxCollider>()->SetSize({20000, 1, 20000});
+    object->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    object->AddComponent<engine::BoxCollider>()->SetSize({1.8f, 1.2f, 4});
+  }
   auto* car = object->AddComponent<CarMovement>();
   car->trackName = "desert_01";
   car->diffMultiplier = {1, 1.5f, 2};
@@ -117,8 +131,9 @@ BENCHMARK(BM_CarPhysicsStep)->Unit(benchmark::kNanosecond);
 static void BM_CarRunOneMinute(benchmark::State& state) {
   testing_support::HeadlessWorld h;
   BenchLinks links;
+  links.liveGround = state.range(0) != 0;
   CarLinks::Set(&links);
-  CarMovement* car = StartBenchRun(h);
+  CarMovement* car = StartBenchRun(h, links.liveGround);
   int lastCount = 0;
   for (int f = 0; f < 720; ++f) {  // one cycle to warm every pool up
     PatternAt(f, links, lastCount);
@@ -142,4 +157,5 @@ static void BM_CarRunOneMinute(benchmark::State& state) {
   state.counters["drift_seconds"] = car->powerDriftTime;
   CarLinks::Set(nullptr);
 }
-BENCHMARK(BM_CarRunOneMinute)->Unit(benchmark::kMillisecond);
+// Argument 0: the ground is a fixed answer; 1: a kinematic body, a collider and two real rays.
+BENCHMARK(BM_CarRunOneMinute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,12 @@
 #include "car/CarLinks.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "car/CarRoadLink.h"
@@ -13,6 +16,7 @@
 #include "catalogue/CarsManager.h"
 #include "catalogue/ScoresManager.h"
 #include "run/ChallengeData.h"
+#include "run/IngameController.h"
 #include "run/LevelingManager.h"
 #include "road/RoadManager.h"
 
@@ -68,7 +72,14 @@ bool CarLinks::TrafficExists() { return false; }
 bool CarLinks::TrafficKeepsLeft() { return false; }
 void CarLinks::TrafficRunReset() {}
 void CarLinks::TrafficPauseSounds(bool) {}
-void CarLinks::PoliceLightSounds(bool) {}
+void CarLinks::PoliceLightSounds(bool enabled) {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  std::vector<engine::GameObject*> lights;
+  world->FindAllWithTag("police_light", lights);
+  for (engine::GameObject* light : lights)
+    if (auto* sound = light->GetComponent<engine::AudioSource>()) sound->SetEnabled(enabled);
+}
 void CarLinks::PoliceHideLights(const engine::Ref<PolicePatrol>&, const engine::Ref<PolicePatrol>&) {}
 void CarLinks::DeactivatePoliceCars() {
   engine::World* world = engine::World::Current();
@@ -79,25 +90,58 @@ void CarLinks::DeactivatePoliceCars() {
 }
 
 // --- the run's display ---
-engine::GameObject* CarLinks::DisplayObject() { return nullptr; }
-void CarLinks::SetSteerPanel(int) {}
-void CarLinks::ResetDistance() {}
-void CarLinks::HideShieldAll() {}
-void CarLinks::ShowDonut(bool) {}
-void CarLinks::ShowPolice(bool) {}
-void CarLinks::SetDriftMulti(float) {}
-void CarLinks::DisplayRefueled() {}
-bool CarLinks::GetLeftSteer(float, float) { return false; }
-bool CarLinks::GetRightSteer(float, float) { return false; }
-bool CarLinks::GetDriftSteer(float, float) { return false; }
-bool CarLinks::GetBrakeSteer(float, float) { return false; }
-void CarLinks::ShowBrake() {}
-void CarLinks::SetBrakesBar(float) {}
-void CarLinks::UpdateDistance(float) {}
-void CarLinks::SetFuelBar(float) {}
-void CarLinks::FuelAlmostEmpty() {}
-void CarLinks::ShowPauseMenu(bool) {}
-void CarLinks::BlockScreen() {}
+engine::GameObject* CarLinks::DisplayObject() {
+  return IngameController::Instance ? IngameController::Instance->gameObject() : nullptr;
+}
+namespace {
+IngameController* Display() { return IngameController::Instance; }
+}  // namespace
+void CarLinks::SetSteerPanel(int type) {
+  if (IngameController* d = Display()) d->SetSteerPanel(type);
+}
+void CarLinks::ResetDistance() {
+  if (IngameController* d = Display()) d->ResetDistance();
+}
+void CarLinks::HideShieldAll() {
+  if (IngameController* d = Display()) d->HideShieldAll();
+}
+void CarLinks::ShowDonut(bool show) {
+  if (IngameController* d = Display()) d->ShowDonut(show);
+}
+void CarLinks::ShowPolice(bool show) {
+  if (IngameController* d = Display()) d->ShowPolice(show);
+}
+void CarLinks::SetDriftMulti(float value) {
+  if (IngameController* d = Display()) d->SetDriftMulti(value);
+}
+void CarLinks::DisplayRefueled() {
+  if (IngameController* d = Display()) d->Refueled();
+}
+bool CarLinks::GetLeftSteer(float x, float y) { return Display() && Display()->GetLeftSteer(x, y); }
+bool CarLinks::GetRightSteer(float x, float y) { return Display() && Display()->GetRightSteer(x, y); }
+bool CarLinks::GetDriftSteer(float x, float y) { return Display() && Display()->GetDriftSteer(x, y); }
+bool CarLinks::GetBrakeSteer(float x, float y) { return Display() && Display()->GetBrakeSteer(x, y); }
+void CarLinks::ShowBrake() {
+  if (IngameController* d = Display()) d->ShowBrake();
+}
+void CarLinks::SetBrakesBar(float value) {
+  if (IngameController* d = Display()) d->SetBrakesBar(value);
+}
+void CarLinks::UpdateDistance(float shownDistance) {
+  if (IngameController* d = Display()) d->UpdateDistance(shownDistance);
+}
+void CarLinks::SetFuelBar(float fuel) {
+  if (IngameController* d = Display()) d->SetFuelBar(fuel);
+}
+void CarLinks::FuelAlmostEmpty() {
+  if (IngameController* d = Display()) d->FuelAlmostEmpty();
+}
+void CarLinks::ShowPauseMenu(bool show) {
+  if (IngameController* d = Display()) d->ShowPauseMenu(show);
+}
+void CarLinks::BlockScreen() {
+  if (IngameController* d = Display()) d->Block();
+}
 
 // --- catalogue and score store ---
 namespace {
@@ -179,7 +223,18 @@ void CarLinks::DayCycle() {}
 void CarLinks::UpdateMaterials(const engine::Vec3&) {}
 
 // --- world queries ---
-GroundHit CarLinks::ProbeGround(const engine::Vec3&, const engine::Vec3&) { return {}; }
+GroundHit CarLinks::ProbeGround(const engine::Vec3& front, const engine::Vec3& back) {
+  GroundHit ground;
+  for (const engine::Vec3& origin : {front, back}) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(origin, -engine::kUp, 10, hit) || !hit.collider) continue;
+    ground.hit = true;
+    const std::string& tag = hit.collider->gameObject()->tag();
+    if (tag == "Asphalt" || tag == "Motel") ground.asphalt = true;
+    if (tag == "Motel") ground.motel = true;
+  }
+  return ground;
+}
 int CarLinks::ReadTouches(std::array<CarTouch, 2>& out) {
   const std::vector<engine::Touch>& touches = engine::Input::touches();
   const int n = static_cast<int>(touches.size());
@@ -204,3 +259,7 @@ bool CarLinks::ButtonInteractable(engine::GameObject* button) {
 void CarLinks::PressButton(engine::GameObject* button) {
   if (auto* b = button ? button->GetComponent<engine::ui::Button>() : nullptr) b->Press();
 }
+
+void CarLinks::PagePicker(PickerPage) {}
+bool CarLinks::GamepadHintsExist() { return false; }
+void CarLinks::ToggleGamepadHints(bool) {}

@@ -32,6 +32,9 @@ struct GroundHit {
   bool motel = false;    // a hit collider is tagged "Motel"
 };
 
+// Pages of the menu's car and track pickers.
+enum class PickerPage { NextCar, PrevCar, UpCar, DownCar, NextTrack, PrevTrack };
+
 class CarLinks {
  public:
   virtual ~CarLinks() = default;
@@ -133,6 +136,13 @@ class CarLinks {
   virtual std::string ActiveSceneName();
   virtual void LoadScene(std::string_view name);
   virtual bool EscapeWentDown();
+
+  // --- the menu's pickers and gamepad hints ---
+  virtual void PagePicker(PickerPage page);
+  // Whether a gamepad-hint toggler of the menu screens exists right now.
+  virtual bool GamepadHintsExist();
+  // Switches the gamepad hints, or leaves the mode for the next toggler to apply when none exists.
+  virtual void ToggleGamepadHints(bool on);
 
   // --- on-screen buttons found by their exact object names ---
   virtual engine::GameObject* FindButton(std::string_view name);  // an active object, or null

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
 
 namespace carmotion {
 
@@ -110,12 +111,28 @@ engine::Vec3 SlerpVector(const engine::Vec3& a, const engine::Vec3& b, float t) 
   return (turn * da) * length;
 }
 
+// The transform is read rather than the body: after each step it holds the pose the body was
+// moved to, and after a reset's teleport it already holds the new pose, which the body only
+// learns at the next step.
 engine::Vec3 BodyPosition(const CarMovement& car) { return car.transform().position(); }
 engine::Quat BodyRotation(const CarMovement& car) { return car.transform().rotation(); }
-void MoveBody(CarMovement& car, const engine::Vec3& position) { car.transform().SetPosition(position); }
-void RotateBody(CarMovement& car, const engine::Quat& rotation) { car.transform().SetRotation(rotation); }
+void MoveBody(CarMovement& car, const engine::Vec3& position) {
+  if (car.rb) car.rb->MovePosition(position);
+  else car.transform().SetPosition(position);
+}
+void RotateBody(CarMovement& car, const engine::Quat& rotation) {
+  if (car.rb) car.rb->MoveRotation(rotation);
+  else car.transform().SetRotation(rotation);
+}
 void PlaceBody(CarMovement& car, const engine::Vec3& position, const engine::Quat& rotation) {
-  car.transform().SetPositionAndRotation(position, rotation);
+  if (car.rb) {
+    car.rb->SetVelocity(engine::Vec3(0));
+    car.rb->SetAngularVelocity(engine::Vec3(0));
+    car.rb->SetPosition(position);
+    car.rb->SetRotation(rotation);
+  } else {
+    car.transform().SetPositionAndRotation(position, rotation);
+  }
 }
 
 void RollOut(CarMovement& car, float dt) {
@@ -153,6 +170,10 @@ void PhysicsStep(CarMovement& car, float dt) {
   CarObject* model = car.carObject.Get();
 
   // 1-2: the body moves only by the moves below; the tyres show the surface.
+  if (car.rb) {
+    car.rb->SetVelocity(engine::Vec3(0));
+    car.rb->SetAngularVelocity(engine::Vec3(0));
+  }
   TyreFeed(car, links);
 
   // 3

@@ -23,7 +23,8 @@ float SineEaseIn(float p);
 // Sine ease-out over the first half (to 0.5), sine ease-in over the second (to 1).
 float SineOutIn(float p);
 
-// The body's pose: its rigid body when it has one, else its transform.
+// The body's pose is read from the transform; it is moved through the rigid body when the car
+// has one (kinematically, landing at the step), else through the transform.
 engine::Vec3 BodyPosition(const CarMovement& car);
 engine::Quat BodyRotation(const CarMovement& car);
 void MoveBody(CarMovement& car, const engine::Vec3& position);

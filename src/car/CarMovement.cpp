@@ -9,12 +9,14 @@
 #include "car/CarObject.h"
 #include "car/CarSoundManager.h"
 #include "car/InputController.h"
+#include "car/SteeringType.h"
 #include "car/WreckChange.h"
 #include "catalogue/CarSetup.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/assets.h"
 #include "engine/storage/kv_store.h"
 
@@ -77,10 +79,9 @@ CarMovement::Scheme CarMovement::CurrentScheme() const {
 
 void CarMovement::Awake() {
   Instance = this;
-  rb = nullptr;  // the body is moved through the transform until the physics layer is wired
+  rb = GetComponent<engine::Rigidbody>();
   CarLinks& links = CarLinks::Get();
-  steerType = engine::Prefs::GetInt("steeringType", 0);
-  if (links.GamepadOn()) steerType = engine::Prefs::GetInt("gamepadSteeringType", 0);
+  steerType = links.GamepadOn() ? SteeringType::StoredGamepadType() : SteeringType::StoredTouchType();
   buttonSteering = steerType > 0;
   links.SetReviveDisabled(engine::Prefs::GetInt("disableRevive", 0) == 1);
 }
@@ -171,11 +172,11 @@ void CarMovement::BuildTouchRects(float w, float h) {
 void CarMovement::ChangeSteeringType(bool gamepad) {
   CarLinks& links = CarLinks::Get();
   if (gamepad) {
-    steerType = engine::Prefs::GetInt("gamepadSteeringType", 0);
+    steerType = SteeringType::StoredGamepadType();
     buttonSteering = steerType > 0;
     links.SetSteerPanel(0);
   } else {
-    steerType = engine::Prefs::GetInt("steeringType", 0);
+    steerType = SteeringType::StoredTouchType();
     buttonSteering = steerType > 0;
     links.SetSteerPanel(steerType);
   }

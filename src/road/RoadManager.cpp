@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "car/CarMovement.h"
 #include "engine/core/game_object.h"
@@ -10,6 +11,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "road/PlaneID.h"
@@ -74,20 +76,22 @@ RoadManager::~RoadManager() {
 // ---- creation ------------------------------------------------------------------------------
 
 bool RoadManager::ConfigurationFitsScene(std::string* why) const {
+  std::ostringstream out;
+  bool fits = true;
   if (planeCount < 17) {
-    if (why) *why = "planeCount is " + std::to_string(planeCount) + ", a scene needs at least 17";
-    return false;
+    out << "planeCount is " << planeCount << ", a scene needs at least 17";
+    fits = false;
+  } else {
+    const float length = roadLength / static_cast<float>(planeCount);
+    const int first = FirstClosestPlane(roadStart, length);
+    if (first + 12 > planeCount) {
+      out << "roadStart " << roadStart << " puts the car at marker " << first << ", which leaves fewer than 12 of "
+          << planeCount << " planes ahead of it";
+      fits = false;
+    }
   }
-  float length = roadLength / static_cast<float>(planeCount);
-  int ahead = FirstClosestPlane(roadStart, length) + 12;
-  if (ahead > planeCount) {
-    if (why)
-      *why = "roadStart " + std::to_string(roadStart) + " puts the car's first marker " +
-             std::to_string(ahead - 12) + " planes in, which leaves fewer than 12 ahead of it in " +
-             std::to_string(planeCount) + " planes";
-    return false;
-  }
-  return true;
+  if (why) *why = out.str();
+  return fits;
 }
 
 void RoadManager::Awake() {
@@ -126,6 +130,7 @@ void RoadManager::Awake() {
   if (!mesh) mesh = std::make_shared<engine::Mesh>("Road");
   mesh->MarkDynamic();
   if (renderer && !renderer->mesh()) renderer->SetMesh(mesh);
+  if (!coll) coll = GetComponent<engine::MeshCollider>();
 
   if (!addHelper) {
     engine::Log::Warning("RoadManager: no add point linked; making one");
@@ -518,6 +523,8 @@ void RoadManager::PushMesh(bool withTriangles) {
   mesh->SetColors(colorsList);
   if (withTriangles) mesh->SetTriangles(triangles);
   mesh->RecalculateBounds();
+  // The collider keeps its own copy; with the same counts it is refitted, not rebuilt.
+  if (engine::MeshCollider* c = coll.Get()) c->SetMesh(verts, triangles);
 }
 
 // ---- the per-frame anchor ------------------------------------------------------------------

@@ -18,6 +18,7 @@
 namespace engine {
 class GameObject;
 class Mesh;
+class MeshCollider;
 class Transform;
 }  // namespace engine
 
@@ -70,6 +71,8 @@ class RoadManager : public engine::Component {
 
   // Taken at creation: the mesh drawn by this object's mesh renderer (made here when it has none).
   std::shared_ptr<engine::Mesh> mesh;
+  // Taken at creation: this object's mesh collider, which the car's ground probes hit.
+  engine::Ref<engine::MeshCollider> coll;
 
   // Neighbours reached through links (null: absent).
   RoadCarLink* carController = nullptr;        // the run controller; null: CarMovement::Instance

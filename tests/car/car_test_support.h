@@ -52,6 +52,9 @@ class RecordingLinks : public CarLinks {
   // Hit tests of the on-screen steering buttons, by screen point.
   std::function<bool(float, float)> leftButton, rightButton, driftButton, brakeButton;
   bool escape = false;
+  bool liveGamepad = false;  // ask the gamepad manager instead of `gamepad`
+  bool hints = false;        // a gamepad-hint toggler exists
+  std::vector<PickerPage> pages;
   engine::GameObject* display = nullptr;
   std::map<std::string, engine::GameObject*> buttons;
   std::map<std::string, bool> interactable;
@@ -110,7 +113,10 @@ class RecordingLinks : public CarLinks {
   void ResetCoins() override { Log("ResetCoins"); }
   bool ZenMode() override { return zen; }
   void AddCoins(int c) override { coins += c; }
-  bool GamepadOn() override { return gamepad; }
+  bool GamepadOn() override { return liveGamepad ? CarLinks::GamepadOn() : gamepad; }
+  void PagePicker(PickerPage page) override { pages.push_back(page); }
+  bool GamepadHintsExist() override { return hints; }
+  void ToggleGamepadHints(bool on) override { Log(std::string("GamepadHints ") + (on ? "1" : "0")); }
   void SetReviveDisabled(bool d) override { Log(std::string("ReviveDisabled ") + (d ? "1" : "0")); }
   void ReportBrakeChallenge() override { Log("ReportBrakes"); }
   bool TutorialExists() override { return tutorial; }

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "road_fixture.h"
 
 using namespace road_test;
@@ -206,6 +207,7 @@ TEST_F(RoadAdvanceTest, ALongDriveKeepsTheWindowTheStripAndTheCountInStep) {
   // Handles of ended sequences do not pile up.
   EXPECT_LT(r.cors.size(), 64u);
   EXPECT_LT(r.placed.size(), 40u);  // placed objects come back from recycled planes
+  EXPECT_EQ(r.coll->rebuildCount(), 1) << "the collider is refitted in place, never rebuilt";
 }
 
 TEST_F(RoadAdvanceTest, TwoPlanesInConsecutiveStepsEachMoveTheirOwnMarker) {

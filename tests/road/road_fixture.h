@@ -10,6 +10,8 @@
 #include "car/CarMovement.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "road/PlaneID.h"
 #include "road/RoadLinks.h"
 #include "road/RoadManager.h"
@@ -136,6 +138,8 @@ struct RoadScene {
     roadObject = GameObject::Create("Road");
     roadObject->SetActive(false);
     road = roadObject->AddComponent<Road>();
+    roadObject->SetTag("Asphalt");
+    roadObject->AddComponent<engine::MeshCollider>();
     add = GameObject::Create("AddHelper");
     right = GameObject::Create("AddHelperRight", &add->transform());
     left = GameObject::Create("AddHelperLeft", &add->transform());
@@ -165,26 +169,13 @@ struct RoadScene {
   void PutCar(const Vec3& p) { carObject->transform().SetPosition(p); }
 };
 
-// A vertical ray from high above (x, z) against the road's triangles: the height where it meets an
-// upward-facing triangle, if any.
+// A ray from high above (x, z) straight down, as the car's ground probes cast it: the height where
+// it meets the road's collider, if it does.
 inline std::optional<float> RayDown(const RoadManager& road, float x, float z) {
-  const auto& v = road.verts;
-  const auto& tri = road.triangles;
-  for (size_t t = 0; t + 2 < tri.size(); t += 3) {
-    Vec3 a = v[static_cast<size_t>(tri[t])], b = v[static_cast<size_t>(tri[t + 1])], c = v[static_cast<size_t>(tri[t + 2])];
-    Vec3 n = glm::cross(b - a, c - a);
-    if (n.y <= 0) continue;  // only a face turned up meets a ray from above
-    // Barycentric test in the x-z plane.
-    auto edge = [](const Vec3& p, const Vec3& q, float px, float pz) {
-      return (q.z - p.z) * (px - p.x) - (q.x - p.x) * (pz - p.z);
-    };
-    float e0 = edge(a, b, x, z), e1 = edge(b, c, x, z), e2 = edge(c, a, x, z);
-    const float eps = 1e-4f;
-    bool inside = (e0 <= eps && e1 <= eps && e2 <= eps) || (e0 >= -eps && e1 >= -eps && e2 >= -eps);
-    if (!inside) continue;
-    return a.y - (n.x * (x - a.x) + n.z * (z - a.z)) / n.y;
-  }
-  return std::nullopt;
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(Vec3(x, 50, z), -engine::kUp, 100, hit)) return std::nullopt;
+  if (hit.gameObject() != road.gameObject()) return std::nullopt;
+  return hit.point.y;
 }
 
 }  // namespace road_test

@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
@@ -105,6 +106,9 @@ TEST_F(RoadResetTest, TrianglesPairUpEachPlaneAndFaceUp) {
       ASSERT_TRUE(h.has_value()) << x << "," << z;
       EXPECT_NEAR(*h, 0, 1e-4);
     }
+  // ... and nothing beside it or beyond its ends.
+  for (auto [x, z] : {std::pair{4.2f, 10.0f}, std::pair{-4.2f, 10.0f}, std::pair{0.0f, -30.5f}, std::pair{0.0f, 70.5f}})
+    EXPECT_FALSE(RayDown(r, x, z).has_value()) << x << "," << z;
 }
 
 TEST_F(RoadResetTest, ResetDrawsTheFirstStopsAndPlacementsInOrder) {
@@ -280,4 +284,10 @@ TEST_F(RoadResetTest, TheRenderersMeshIsTheRoadAndFollowsEveryPlaneInPlace) {
   EXPECT_NEAR(m.vertices().back().z, 80, 1e-4);
   EXPECT_NEAR(m.bounds().center.z, 30, 1e-4);
   EXPECT_EQ(renderer->mesh(), r.mesh);
+  // The collider follows too, refitted in place.
+  auto* collider = r.coll.Get();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_EQ(collider->positions(), r.verts);
+  EXPECT_EQ(collider->indices(), r.triangles);
+  EXPECT_EQ(collider->rebuildCount(), 1);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/layout_group.h"
 
 namespace engine::ui {
 namespace {
@@ -122,6 +123,8 @@ void ScrollView::SetNormalizedPosition(Vec2 p) {
 
 void ScrollView::SetNormalizedAxis(float value, int axis) {
   if (!Ready() || !std::isfinite(value)) return;
+  // Rows added since the last layout pass count: the content is laid out before it is measured.
+  if (auto* group = content_->GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->Apply();
   Bounds b = ComputeBounds();
   float hidden = RectSize(b.content)[axis] - RectSize(b.view)[axis];
   float wantedMin = RectMin(b.view)[axis] - value * hidden;

@@ -41,7 +41,8 @@ void UiSystem::UpdateLayout() {
   roots_.clear();
   for (Canvas* c : Canvas::enabledCanvases())
     if (c->isActiveAndEnabled() && c->isRootCanvas()) roots_.push_back(c);
-  std::stable_sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+  // Enable order is unique, so a plain sort is stable enough (and stable_sort would allocate).
+  std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return a->enableOrder() < b->enableOrder();
   });

@@ -4,6 +4,7 @@
 // and rectangles are the renderer's types.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -28,8 +29,19 @@ template <class... Args>
 class Event {
  public:
   using Fn = std::function<void(Args...)>;
+  Event() = default;
+  // A copied control (a template's copy) gets its own copies of the listeners.
+  Event(const Event& other) : lastId_(other.lastId_) {
+    for (const Entry& e : other.listeners_) listeners_.push_back({e.id, std::make_shared<Fn>(*e.fn)});
+  }
+  Event& operator=(const Event& other) {
+    if (this != &other) *this = Event(other);
+    return *this;
+  }
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
   int AddListener(Fn fn) {
-    listeners_.push_back({++lastId_, std::move(fn)});
+    listeners_.push_back({++lastId_, std::make_shared<Fn>(std::move(fn))});
     return lastId_;
   }
   bool RemoveListener(int id) {
@@ -42,16 +54,19 @@ class Event {
   int listenerCount() const { return static_cast<int>(listeners_.size()); }
   void Invoke(Args... args) const {
     if (listeners_.empty()) return;
-    // A copy: a listener may add or remove listeners (or destroy the owner) while we go.
-    std::vector<Entry> snapshot = listeners_;
-    for (auto& e : snapshot)
-      if (e.fn) e.fn(args...);
+    // The listeners themselves (not copies, so their state carries over), held while they run:
+    // one may add or remove listeners, or destroy the owner, on the way.
+    std::vector<std::shared_ptr<Fn>> running;
+    running.reserve(listeners_.size());
+    for (const Entry& e : listeners_) running.push_back(e.fn);
+    for (auto& fn : running)
+      if (*fn) (*fn)(args...);
   }
 
  private:
   struct Entry {
     int id;
-    Fn fn;
+    std::shared_ptr<Fn> fn;
   };
   std::vector<Entry> listeners_;
   int lastId_ = 0;

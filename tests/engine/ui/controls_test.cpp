@@ -117,6 +117,12 @@ TEST_F(ControlsTest, ClickListenersCanBeRemovedAndMayRemoveThemselves) {
   b->Press();
   EXPECT_EQ(extra, 2);
   EXPECT_EQ(pressed.size(), 3u);
+  // A listener keeps its own state from one click to the next.
+  int last = 0;
+  b->onClick.AddListener([&last, n = 0]() mutable { last = ++n; });
+  b->Press();
+  b->Press();
+  EXPECT_EQ(last, 2);
 }
 
 TEST_F(ControlsTest, ToggleSetWithoutNotifyingAndListenersAddedAndRemoved) {
@@ -246,6 +252,15 @@ TEST_F(ScrollViewTest, NormalisedPositionRunsFromTopOneToBottomZero) {
   Step(30);
   scroll->SetVerticalNormalizedPosition(0);
   EXPECT_NEAR(scroll->content()->anchoredPosition().y, 0, 0.5f);
+}
+
+TEST_F(ScrollViewTest, RowsAddedThisFrameCountWhenThePositionIsSet) {
+  for (int i = 10; i < 20; ++i) {
+    GameObject* row = CreateUiObject("Row" + std::to_string(i), &scroll->content()->transform());
+    RectOf(row)->SetSizeDelta({0, 100});
+  }
+  scroll->SetVerticalNormalizedPosition(0);  // no layout pass since the rows came
+  EXPECT_NEAR(scroll->content()->anchoredPosition().y, 1800, 1e-3f);
 }
 
 TEST_F(ScrollViewTest, VelocityScrollsWithInertiaAndStopsAtTheEnds) {
