@@ -18,6 +18,7 @@
 #include "run/ChallengeData.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
+#include "road/MaterialsManager.h"
 #include "road/RoadManager.h"
 
 namespace {
@@ -217,10 +218,18 @@ void CarLinks::RandomCoin() {
 }
 
 // --- environment look ---
-void CarLinks::ResetFog(CarObject*) {}
-void CarLinks::JunkyardColor(bool) {}
-void CarLinks::DayCycle() {}
-void CarLinks::UpdateMaterials(const engine::Vec3&) {}
+void CarLinks::ResetFog(CarObject* car) {
+  if (MaterialsManager::Instance) MaterialsManager::Instance->ResetFog(car);
+}
+void CarLinks::JunkyardColor(bool on) {
+  if (MaterialsManager::Instance) MaterialsManager::Instance->JunkyardColor(on);
+}
+void CarLinks::DayCycle() {
+  if (MaterialsManager::Instance) MaterialsManager::Instance->DayCycle();
+}
+void CarLinks::UpdateMaterials(const engine::Vec3& carPosition) {
+  if (MaterialsManager::Instance) MaterialsManager::Instance->UpdateMaterials(carPosition);
+}
 
 // --- world queries ---
 GroundHit CarLinks::ProbeGround(const engine::Vec3& front, const engine::Vec3& back) {

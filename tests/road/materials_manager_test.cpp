@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "car/CarLinks.h"
 #include "car/CarObject.h"
 #include "catalogue/CarSetup.h"
 #include "engine/core/game_object.h"
@@ -243,6 +244,21 @@ TEST_F(MaterialsManagerTest, APresetThatDoesNotExistIsIgnored) {
   EXPECT_TRUE(look->DayCycle());
   EXPECT_EQ(look->GetDirtColor().size(), 0u);
   EXPECT_EQ(MaterialsManager::Instance, look);
+}
+
+TEST_F(MaterialsManagerTest, TheRunControllersCallsReachTheSceneLook) {
+  MaterialsManager* look = MakeLook(12, [](MaterialsManager& m) { m.firstFog = 2; });
+  CarObject* car = MakeCar();
+  CarLinks& links = CarLinks::Get();
+  links.ResetFog(car);
+  EXPECT_EQ(look->currentFog, 2);
+  EXPECT_TRUE(car->carHeadlight->activeSelf());
+  links.UpdateMaterials({4, 5, 6});
+  EXPECT_EQ(look->switchers[4]->sharedMaterial()->GetVector("_CarPos"), engine::Vec4(4, 5, 6, 0));
+  GameObject::Destroy(look->gameObject());
+  Step();
+  links.ResetFog(car);  // no look in the scene: nothing happens
+  links.UpdateMaterials({0, 0, 0});
 }
 
 }  // namespace
