@@ -8,6 +8,7 @@ void RegisterGameContent() {
   RegisterAudioContent();
   RegisterRenderDemo();
   RegisterUiDemo();
+  RegisterRoadLifeContent();
 }
 
 }  // namespace content
