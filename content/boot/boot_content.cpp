@@ -20,6 +20,7 @@
 #include "catalogue/PlayerManager.h"
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
+#include "content/audio/audio_content.h"
 #include "content/registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -37,7 +38,6 @@ namespace content {
 namespace {
 
 const std::string kContentDir = KALVERO_CONTENT_DIR;
-constexpr const char* kMenuMusic = "Audio/menuMusic";
 
 // Every setup of the data file by name, read once.
 const std::map<std::string, std::shared_ptr<CarSetup>, std::less<>>& CarSetupLibrary() {
@@ -156,8 +156,8 @@ void BuildBootScene() {
   auto* audio = engine::GameObject::Create("AudioGlobal");
   audio->SetActive(false);  // woken once its music is set up
   auto* music = audio->AddComponent<engine::AudioSource>();
-  auto clip = engine::Content::Load<engine::AudioClip>(kMenuMusic);
-  if (!clip) engine::Log::Warning("no menu music at '", kMenuMusic, "'");
+  auto clip = engine::Content::Load<engine::AudioClip>(content::audio::kMenuMusic);
+  if (!clip) engine::Log::Warning("no menu music at '", content::audio::kMenuMusic, "'");
   music->SetClip(std::move(clip));
   music->SetLoop(true);
   music->SetPlayOnAwake(true);

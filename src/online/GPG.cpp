@@ -2,11 +2,13 @@
 
 #include "catalogue/ManagerSingleton.h"
 #include "engine/core/log.h"
+#include "engine/storage/kv_store.h"
 
 GPG* GPG::Instance = nullptr;
 
 void GPG::Awake() {
   if (!singleton::Claim(Instance, this)) return;
+  timePlayed = engine::Prefs::GetInt("driveTime", 0);
   engine::Log::Info("GPG ready (not signed in)");
 }
 
@@ -19,6 +21,11 @@ void GPG::IncrementAch(const std::string& achievementId, int steps) {
 int GPG::AchievementValue(const std::string& achievementId) const {
   auto it = achievementValues_.find(achievementId);
   return it == achievementValues_.end() ? 0 : it->second;
+}
+
+void GPG::AddTimePlayed(int addedTime) {
+  timePlayed += addedTime;
+  engine::Prefs::SetInt("driveTime", timePlayed);
 }
 
 void GPG::SaveScore(int /*score*/) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "car/CarMovement.h"
 #include "engine/core/game_object.h"
@@ -75,20 +76,22 @@ RoadManager::~RoadManager() {
 // ---- creation ------------------------------------------------------------------------------
 
 bool RoadManager::ConfigurationFitsScene(std::string* why) const {
+  std::ostringstream out;
+  bool fits = true;
   if (planeCount < 17) {
-    if (why) *why = "planeCount is " + std::to_string(planeCount) + ", a scene needs at least 17";
-    return false;
+    out << "planeCount is " << planeCount << ", a scene needs at least 17";
+    fits = false;
+  } else {
+    const float length = roadLength / static_cast<float>(planeCount);
+    const int first = FirstClosestPlane(roadStart, length);
+    if (first + 12 > planeCount) {
+      out << "roadStart " << roadStart << " puts the car at marker " << first << ", which leaves fewer than 12 of "
+          << planeCount << " planes ahead of it";
+      fits = false;
+    }
   }
-  float length = roadLength / static_cast<float>(planeCount);
-  int ahead = FirstClosestPlane(roadStart, length) + 12;
-  if (ahead > planeCount) {
-    if (why)
-      *why = "roadStart " + std::to_string(roadStart) + " puts the car's first marker " +
-             std::to_string(ahead - 12) + " planes in, which leaves fewer than 12 ahead of it in " +
-             std::to_string(planeCount) + " planes";
-    return false;
-  }
-  return true;
+  if (why) *why = out.str();
+  return fits;
 }
 
 void RoadManager::Awake() {

@@ -13,7 +13,6 @@
 #include "catalogue/TrackManager.h"
 #include "catalogue/catalogue_fixture.h"
 #include "content/registry.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "online/Ads.h"
@@ -42,14 +41,6 @@ int ManagersAlive() {
 class BootTest : public CatalogueTest {
  protected:
   static constexpr float kFrame = 0.25f;  // exact in binary, so the clock hits 6.0 s on the dot
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    // The menu music is the audio content's; a silent stand-in of the same address will do here.
-    if (!engine::AssetRegistry::Has("Audio/menuMusic"))
-      engine::AssetRegistry::RegisterAsset<engine::AudioClip>("Audio/menuMusic", [] {
-        return engine::AudioClip::FromFloats("menuMusic", 1000, std::vector<float>(4000, 0.0f));
-      });
-  }
   void TearDown() override { content::RegisterBootContent(); }
 
   std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name; }

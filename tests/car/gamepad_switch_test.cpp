@@ -3,7 +3,12 @@
 #include "car/CheckGamepadOn.h"
 #include "car/ControllerChecker.h"
 #include "car/ControllerOnOff.h"
+#include "car/GamepadDebug.h"
 #include "car/MobileControllerManager.h"
+#include "car/SwitchTouchInput.h"
+#include "car/ThrowKeys.h"
+#include "engine/core/log.h"
+#include "engine/physics/rigidbody.h"
 #include "car_test_support.h"
 #include "engine/input/input_system.h"
 #include "engine/storage/kv_store.h"
@@ -201,6 +206,33 @@ TEST_F(GamepadSwitchTest, ControllerCheckerListsTheJoysticks) {
   Plug(true);
   Step();
   EXPECT_EQ(ControllerChecker::NamesText(), "Test Pad");
+}
+
+TEST_F(GamepadSwitchTest, DeveloperAids) {
+  world().CreateObject("Debug")->AddComponent<GamepadDebug>();
+  Plug(true);
+  Step();
+  InputSystem::Get().Feed(InputEvent::PadButton(0, engine::GamepadButton::East, true));
+  Step();
+  EXPECT_NE(engine::Log::LastLine().find("joystick 1 button 1"), std::string::npos);
+
+  GameObject* thrown = world().CreateObject("Thrown");
+  auto* rb = thrown->AddComponent<engine::Rigidbody>();
+  rb->SetIsKinematic(true);
+  rb->SetUseGravity(false);
+  thrown->AddComponent<ThrowKeys>()->forceToAdd = 500;
+  InputSystem::Get().Feed(InputEvent::KeyDown(engine::Key::Space));
+  Step();
+  EXPECT_FALSE(rb->isKinematic());
+  EXPECT_GT(rb->velocity().z, 0);
+
+  GameObject* system = world().CreateObject("NewInput");
+  GameObject* holder = world().CreateObject("Switch");
+  holder->SetActive(false);
+  holder->AddComponent<SwitchTouchInput>()->newSystem = system;
+  holder->SetActive(true);
+  ASSERT_EQ(holder->transform().childCount(), 1);
+  EXPECT_EQ(holder->transform().GetChild(0)->gameObject()->name(), "NewInput(Clone)");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "catalogue/AudioGlobal.h"
 #include "catalogue/AudioManager.h"
+#include "catalogue/catalogue_fixture.h"
+#include "content/boot/run_sounds.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -245,6 +247,34 @@ TEST_F(AudioTest, OneShotsSkidAndBrakes) {
   size_t before = shots.size();
   manager->RandomBollard();  // no bollard clips in this content: nothing, no crash
   EXPECT_EQ(OneShots(manager->sfxAS.Get()).size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+class RunSoundsTest : public catalogue_testing::CatalogueTest {};
+
+TEST_F(RunSoundsTest, TheRunsSoundManagerGetsEveryClipFromTheSynthesisedSounds) {
+  auto* o = engine::GameObject::Create("AudioManager");
+  o->SetActive(false);
+  auto* m = o->AddComponent<AudioManager>();
+  content::AssignRunSounds(*m);
+  for (const auto* clip : {&m->music1AC, &m->music2AC, &m->music3AC, &m->acSkid, &m->levelSound, &m->gasSound,
+                           &m->powerSound, &m->crashSound, &m->bumpSound, &m->rocketSound, &m->hitSound,
+                           &m->coinsSound, &m->gameOverSound, &m->hornSound, &m->explosionSound, &m->shutterSound})
+    EXPECT_NE(*clip, nullptr);
+  for (const auto* list : {&m->coinSound, &m->stampsSound, &m->brakeSound, &m->bollardSound}) {
+    EXPECT_FALSE(list->empty());
+    for (auto& clip : *list) EXPECT_NE(clip, nullptr);
+  }
+  EXPECT_GE(m->brakeSound.size(), 3u);
+  // The layers are whole bars long, so a layer joins the others at the same phase of the bar.
+  for (const auto* clip : {&m->music1AC, &m->music2AC, &m->music3AC})
+    EXPECT_NEAR(std::fmod((*clip)->length(), m->trackNext), 0, 1e-3) << (*clip)->length();
+  o->SetActive(true);
+  Step();
+  EXPECT_TRUE(m->music1AS->isPlaying());
 }
 
 }  // namespace

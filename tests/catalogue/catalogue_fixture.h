@@ -19,6 +19,7 @@ namespace catalogue_testing {
 inline void RegisterContentOnce() {
   static bool done = [] {
     content::RegisterBootContent();
+    content::RegisterAudioContent();
     return true;
   }();
   (void)done;

@@ -1414,14 +1414,19 @@ Vec3 PhysicsWorld::BodyAngularVelocity(const Rigidbody* rb) const {
   return b.object ? FromBt(b.object->getAngularVelocity()) : b.angularVelocity;
 }
 
+// A transform changed since the last step is a teleport the next sync will take: report it already.
 Vec3 PhysicsWorld::BodyPosition(const Rigidbody* rb) const {
-  if (rb->slot_ < 0) return rb->gameObject()->transform().position();
-  return impl_->bodies[static_cast<size_t>(rb->slot_)].pos;
+  const Transform& t = rb->gameObject()->transform();
+  if (rb->slot_ < 0) return t.position();
+  const BodyRec& b = impl_->bodies[static_cast<size_t>(rb->slot_)];
+  return t.version() != b.writtenVersion ? t.position() : b.pos;
 }
 
 Quat PhysicsWorld::BodyRotation(const Rigidbody* rb) const {
-  if (rb->slot_ < 0) return rb->gameObject()->transform().rotation();
-  return impl_->bodies[static_cast<size_t>(rb->slot_)].rot;
+  const Transform& t = rb->gameObject()->transform();
+  if (rb->slot_ < 0) return t.rotation();
+  const BodyRec& b = impl_->bodies[static_cast<size_t>(rb->slot_)];
+  return t.version() != b.writtenVersion ? t.rotation() : b.rot;
 }
 
 Bounds PhysicsWorld::ColliderBounds(const Collider* c) const {

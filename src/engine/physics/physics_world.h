@@ -4,7 +4,9 @@
 //   1. sync: new/changed shapes, colliders to their transforms, kinematic targets, layer changes
 //   2. Bullet's step (dynamic bodies move; kinematic ones reach their MovePosition targets)
 //   3. transforms of moved bodies written back
-//   4. contact dispatch: exits, then enters and stays, in a fixed pair order
+//   4. contact dispatch: exits, then enters and stays, in a fixed pair order. Each event goes to
+//      every component of the collider's object and of its body's object that overrides the
+//      handler, enabled or not (a switched-off script still hears what its object touched).
 #include <cstdint>
 #include <memory>
 #include <vector>

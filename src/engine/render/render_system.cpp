@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/effect_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/post_process.h"
@@ -58,6 +59,7 @@ const PostProcessProfile& NoEffects() {
 RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::move(device)) {
   previous_ = g_current;
   g_current = this;
+  InstallMaterialColorHooks();
   items_.reserve(1024);
   frameDraws_.reserve(1024);
 }
@@ -112,6 +114,7 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   const auto& layerCull = cam.layerCullDistances();
   items_.clear();
   for (Renderer* rend : Renderer::All()) {
+    if (rend->cameraDependent()) rend->PrepareForCamera(cam);
     Mesh* mesh = rend->renderMesh();
     const Material* mat = rend->sharedMaterial().get();
     if (!mesh || !mat || mesh->triangles().empty()) continue;

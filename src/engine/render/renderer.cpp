@@ -17,8 +17,9 @@ Registry& R() {
 }
 }  // namespace
 
-Renderer::Renderer(const Renderer& o) : Component(o), sortingOrder(o.sortingOrder), receiveFog(o.receiveFog),
-                                         material_(o.material_), ownMaterial_(o.ownMaterial_) {}
+Renderer::Renderer(const Renderer& o)
+    : Component(o), sortingOrder(o.sortingOrder), receiveFog(o.receiveFog), material_(o.material_),
+      ownMaterial_(o.ownMaterial_), cameraDependent_(o.cameraDependent_) {}
 
 Renderer::~Renderer() {
   if (registryIndex_ >= 0) OnDisable();

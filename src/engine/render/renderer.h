@@ -32,6 +32,10 @@ class Renderer : public Component {
   virtual Mat4 renderMatrix() const;
   // World-space bounds of what is drawn (empty extents and zero centre when there is nothing).
   Bounds bounds() const;
+  // Geometry that depends on the viewer (camera-facing quads and strips) is rebuilt here, before
+  // each camera culls; only renderers that ask (cameraDependent) are called.
+  virtual void PrepareForCamera(const class Camera&) {}
+  bool cameraDependent() const { return cameraDependent_; }
 
   // Within one queue, a higher order draws later (transparent and overlay work).
   int sortingOrder = 0;
@@ -47,6 +51,9 @@ class Renderer : public Component {
   std::shared_ptr<Material> material_;
   bool ownMaterial_ = false;
   int registryIndex_ = -1;
+
+ protected:
+  bool cameraDependent_ = false;
 };
 
 class MeshRenderer : public Renderer {

@@ -65,7 +65,6 @@ void Canvas::FitToScreen(Vec2 screen) {
   if (t.localPosition() != position) t.SetLocalPosition(position);
   if (t.localScale() != Vec3(scale)) t.SetLocalScale(Vec3(scale));
   if (t.localRotation() != IdentityQuat()) t.SetLocalRotation(IdentityQuat());
-  if (rt->pivot() != Vec2(0.5f)) rt->SetPivot(Vec2(0.5f));
   rt->SetDrivenRect(true, screen / scale);
 }
 

@@ -91,6 +91,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 void RectTransform::SetDrivenRect(bool driven, Vec2 size) {
   driven_ = driven;
   drivenSize_ = size;
+  if (driven) pivot_ = Vec2(0.5f);
 }
 
 RectTransform* RectTransform::parentRect() const {

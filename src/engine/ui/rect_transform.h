@@ -58,7 +58,8 @@ class RectTransform : public Component {
   // callers only need it to read the Transform's local position right after a change.
   void SyncLayout() const;
 
-  // Set by a root canvas: its rectangle is the screen, whatever the numbers above say.
+  // Set by a root canvas: its rectangle is the screen, centred on its pivot, whatever the numbers
+  // above say. Changes nothing else (no layout runs), so a layout pass may call it.
   void SetDrivenRect(bool driven, Vec2 size = {});
   bool driven() const { return driven_; }
 

@@ -29,6 +29,17 @@ template <class... Args>
 class Event {
  public:
   using Fn = std::function<void(Args...)>;
+  Event() = default;
+  // A copied control (a template's copy) gets its own copies of the listeners.
+  Event(const Event& other) : lastId_(other.lastId_) {
+    for (const Entry& e : other.listeners_) listeners_.push_back({e.id, std::make_shared<Fn>(*e.fn)});
+  }
+  Event& operator=(const Event& other) {
+    if (this != &other) *this = Event(other);
+    return *this;
+  }
+  Event(Event&&) noexcept = default;
+  Event& operator=(Event&&) noexcept = default;
   int AddListener(Fn fn) {
     listeners_.push_back({++lastId_, std::make_shared<Fn>(std::move(fn))});
     return lastId_;

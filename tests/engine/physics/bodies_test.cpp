@@ -48,8 +48,9 @@ TEST_F(Bodies, KinematicMoveLandsAfterTheStepAndGivesItsVelocity) {
   EXPECT_NEAR(car->transform().position().z, 1.0f, 1e-5f);
   EXPECT_NEAR(rb->velocity().z, 10, 1e-3f);  // 0.2 per 0.02 s
   EXPECT_NEAR(rb->angularVelocity().y, 1 * kDeg2Rad / 0.02f, 1e-2f);
-  // A teleport through the transform is not motion.
+  // A teleport through the transform is not motion; the body reports it at once.
   car->transform().SetPosition(Vec3(50, 0.65f, 0));
+  EXPECT_NEAR(rb->position().x, 50, 1e-5f);
   d->SetEnabled(false);
   PhysicsSteps(1);
   EXPECT_NEAR(rb->velocity().x, 0, 1e-6f);

@@ -226,8 +226,7 @@ TEST_F(Contacts, DynamicBodyFallsOntoTheGroundAndRests) {
   EXPECT_EQ(crateLog->Count("exit:Ground"), 0);
   EXPECT_FLOAT_EQ(groundLog->last.otherMass, 5);
   EXPECT_LT(glm::length(rb->velocity()), 0.05f);
-  // It hit at about sqrt(2 g h) with h = 2.5.
-  ASSERT_GE(groundLog->events.size(), 1u);
+  EXPECT_GT(groundLog->Count("stay:Crate"), 100);  // resting contact does not flicker
 }
 
 TEST_F(Contacts, ImpactSpeedIsTheRelativeVelocityOnEnter) {
