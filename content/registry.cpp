@@ -9,6 +9,7 @@ void RegisterGameContent() {
   RegisterRenderDemo();
   RegisterUiDemo();
   RegisterCarContent();
+  RegisterRoadLifeContent();
 }
 
 }  // namespace content
