@@ -1,6 +1,7 @@
 #include "road/HiddenCap.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 
 void HiddenCap::Awake() {
