@@ -297,9 +297,15 @@ TEST_P(PoolTakeTest, TwoTakesWithoutActivatingGiveTheSamePieceAndKeepTheCursorOn
 }
 
 TEST_P(PoolTakeTest, PastTheEndItemZeroIsTakenBeforeTheFreeItemsBehindTheCursor) {
-  if (!GetParam().grows) GTEST_SKIP() << "the cone row never falls back";
-  // Walk the cursor to item 3 and use items 0, 3 and everything after; items 1 and 2 stay free.
   const int n = rig.size();
+  if (!GetParam().grows) {
+    // The cone row never falls back: a free first cone is not handed out again before a reset.
+    for (int i = 0; i < 4; ++i) rig.take()->SetActive(true);
+    rig.item(0)->SetActive(false);
+    EXPECT_EQ(rig.take(), rig.item(4));
+    return;
+  }
+  // Walk the cursor to item 3 and use items 0, 3 and everything after; items 1 and 2 stay free.
   for (int i = 0; i < 4; ++i) rig.take()->SetActive(true);
   ASSERT_EQ(rig.cursor(), 3);
   for (int i = 4; i < n; ++i) rig.item(i)->SetActive(true);
