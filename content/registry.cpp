@@ -14,6 +14,7 @@ void RegisterGameContent() {
   RegisterRenderDemo();
   RegisterUiDemo();
   RegisterCarContent();
+  RegisterRoadLifeContent();
 }
 
 }  // namespace content
