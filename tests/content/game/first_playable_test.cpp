@@ -198,3 +198,26 @@ TEST(FirstPlayable, ThePauseMenuRestartsTheRunOrLeavesForTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FirstPlayable, TheLearnerParkPickedInTheMenuEndsAtItsExitBackInTheMenu) {
+  GameHarness game("learner_park");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  EXPECT_EQ(engine::ui::PressButton("PrevTrackBtn"), engine::ui::PressResult::Pressed);
+  EXPECT_EQ(TextOf("TrackName"), "LEARNER PARK");
+  EXPECT_EQ(engine::ui::PressButton("PlayBtn"), engine::ui::PressResult::Pressed);
+  ASSERT_TRUE(game.WaitForScene("learner_park_scene", 3));
+  CarMovement* car = CarMovement::Instance;
+  ASSERT_NE(car, nullptr);
+  EXPECT_TRUE(car->isTutorial);
+  EXPECT_EQ(engine::Prefs::GetInt("currentTrack", 0), -1);
+  ASSERT_TRUE(game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10));
+  // No fuel is used in the park; the exit across the road takes the car back to the menu.
+  ASSERT_TRUE(game.WaitForScene("main_menu", 90)) << "the car never reached the exit";
+  EXPECT_EQ(engine::Prefs::GetInt("driveTime"), 1);
+}
+
+}  // namespace
