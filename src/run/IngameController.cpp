@@ -344,6 +344,7 @@ void IngameController::RestartLevel() {
   if (!car) return;
   // A restart from the pause menu lets the clock run again first.
   if (car->gamePaused) PauseGame(false);
+  CloseReviveOffer();
   Show(finalMenu, false);
   Show(tutFinalMenu, false);
   car->RestartLevel();

@@ -17,6 +17,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/press_button.h"
 #include "engine/ui/text.h"
 #include "online/GPG.h"
@@ -103,6 +104,15 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
     const int runSeconds = engine::RoundToInt(car->runTime);
     const float km = car->realDistance * 0.001f;
     const std::string setup = car->currentCarSetup ? car->currentCarSetup->objectName : "";
+    // A fresh player holds enough caps for a revive: the offer comes first, and Escape declines it.
+    if (game.StepUntil([] { return Shown("ReviveScreen"); }, 3)) {
+      engine::InputSystem::Get().Feed(engine::InputEvent::KeyDown(engine::Key::Escape));
+      game.Frame();
+      engine::InputSystem::Get().Feed(engine::InputEvent::KeyUp(engine::Key::Escape));
+      game.Frame();
+      EXPECT_FALSE(Shown("ReviveScreen"));
+      EXPECT_EQ(ScoresManager::Instance->GetMoney(), ScoresManager::kDefaultMoney) << "declining costs nothing";
+    }
     ASSERT_TRUE(game.StepUntil([] { return Shown("FinalMenu"); }, 10)) << "no results after the run";
     EXPECT_EQ(TextOf("DistanceTextFinal"), std::to_string(score));
     EXPECT_TRUE(Shown("NewRecordLabel")) << "the first run on a track is its best";
