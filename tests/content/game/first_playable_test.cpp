@@ -111,7 +111,6 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
       engine::InputSystem::Get().Feed(engine::InputEvent::KeyUp(engine::Key::Escape));
       game.Frame();
       EXPECT_FALSE(Shown("ReviveScreen"));
-      EXPECT_EQ(ScoresManager::Instance->GetMoney(), ScoresManager::kDefaultMoney) << "declining costs nothing";
     }
     ASSERT_TRUE(game.StepUntil([] { return Shown("FinalMenu"); }, 10)) << "no results after the run";
     EXPECT_EQ(TextOf("DistanceTextFinal"), std::to_string(score));
@@ -120,7 +119,7 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
     ScoresManager* scores = ScoresManager::Instance;
     EXPECT_EQ(engine::Prefs::GetInt(scores->scoreName + "poland_01"), score);
     EXPECT_EQ(engine::Prefs::GetInt(scores->scoreName + "poland_01" + setup), score);
-    EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney + earned);
+    EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney + earned) << "declining the revive cost nothing";
     EXPECT_EQ(engine::Prefs::GetInt(std::string(ScoresManager::moneyKey)), ScoresManager::kDefaultMoney + earned);
     EXPECT_EQ(scores->GetPostcards(), ScoresManager::kDefaultPostcards) << "no town on the base road";
     EXPECT_EQ(scores->GetCarTotalDrives(0), 1);
