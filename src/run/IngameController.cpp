@@ -100,8 +100,8 @@ void IngameController::SetFuelBar(float fuelX) {
 }
 
 std::string IngameController::DistanceText(float distance) {
-  const double whole = std::floor(std::max(0.0f, distance));
-  std::string digits = std::to_string(static_cast<long long>(whole));
+  // Rounded like the score, so the counter ends on the number the results show.
+  std::string digits = std::to_string(engine::RoundToInt(std::max(0.0f, distance)));
   if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
   return digits;
 }
