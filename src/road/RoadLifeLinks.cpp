@@ -76,9 +76,10 @@ void RoadLifeLinks::HornClose() {
 
 bool RoadLifeLinks::EngineSoundExists() { return CarSoundManager::Instance != nullptr; }
 
-bool RoadLifeLinks::TurnOnElectric(const std::shared_ptr<engine::AudioClip>&) {
-  // The engine sound of the player's car has no electric mode yet.
-  return false;
+bool RoadLifeLinks::TurnOnElectric(const std::shared_ptr<engine::AudioClip>& clip) {
+  if (!CarSoundManager::Instance) return false;
+  CarSoundManager::Instance->TurnOnElectric(clip);
+  return true;
 }
 
 bool RoadLifeLinks::CarUnlocked(int carIndex) {

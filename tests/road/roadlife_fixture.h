@@ -16,6 +16,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -69,6 +70,7 @@ class RoadLifeTest : public testing_support::HeadlessTest {
  protected:
   RecordingLinks links;
   void SetUp() override {
+    engine::AudioSystem::SetDevicePolicy(engine::AudioSystem::DevicePolicy::Silent);
     RoadLifeLinks::Set(&links);
     CarMovement::Instance = nullptr;
     CarMovement::slide = 0;
