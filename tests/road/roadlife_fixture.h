@@ -95,8 +95,9 @@ class RoadLifeTest : public testing_support::HeadlessTest {
   }
 };
 
+// Two seconds long, so a one-shot is still sounding when a test counts it.
 inline std::shared_ptr<engine::AudioClip> TestClip(const char* name = "clip") {
-  return engine::AudioClip::FromFloats(name, 8000, std::vector<float>(800, 0.25f));
+  return engine::AudioClip::FromFloats(name, 8000, std::vector<float>(16000, 0.25f));
 }
 
 // The state machine traffic cars need: "speed", "broken" and the state "AICarBreak".
