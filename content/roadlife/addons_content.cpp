@@ -52,6 +52,12 @@ std::map<std::string, Builder, std::less<>>& Builders() {
 }
 void Register(const std::string& name, Builder build) { Builders()[name] = std::move(build); }
 
+// A paint material of its own, so recolouring it changes one model only.
+std::shared_ptr<Material> OwnPaint() {
+  auto shared = M(kTrafficPaint);
+  return shared ? std::make_shared<Material>(*shared) : std::make_shared<Material>("Kalvero/CarPaintDirt", "paint");
+}
+
 // A small car of paint, for the cars that carry or tow another.
 GameObject* MiniCar(GameObject& parent, const char* name, const Vec3& at, float scale) {
   GameObject* car = Child(parent, name, at);
@@ -59,9 +65,7 @@ GameObject* MiniCar(GameObject& parent, const char* name, const Vec3& at, float 
   MeshBuilder mb;
   mb.Box({0, 0.35f, 0}, {0.9f, 0.35f, 2.0f});
   mb.Box({0, 0.65f, -0.1f}, {0.8f, 0.3f, 1.0f});
-  // Its own paint material: recolouring it changes this model only.
-  auto paint = std::make_shared<Material>(*M(kTrafficPaint));
-  car->AddComponent<MeshRenderer>(mb.Build("mini car"), paint);
+  car->AddComponent<MeshRenderer>(mb.Build("mini car"), OwnPaint());
   return car;
 }
 
@@ -124,9 +128,8 @@ void RegisterVariants() {
     MeshBuilder mb;
     mb.SetTransform(glm::mat4_cast(AngleAxis(90, kForward)));
     for (float z : {-0.25f, 0.25f}) mb.Cylinder({z, 0, 0}, 0.08f, 0.4f, 8, kWhite);
-    auto wheels = std::make_shared<Material>(*M(kTrafficPaint));
     GameObject* w = Child(root, "CarriedWheels", {0, 1.05f, -0.2f});
-    w->AddComponent<MeshRenderer>(mb.Build("carried wheels"), wheels);
+    w->AddComponent<MeshRenderer>(mb.Build("carried wheels"), OwnPaint());
     e->wheelObj = w;
   });
 }
