@@ -22,7 +22,7 @@ using engine::Random;
 
 namespace {
 
-class HazardsTest : public RoadLifeTest {
+class MovingHazardTest : public RoadLifeTest {
  protected:
   engine::Collision Contact(GameObject* other, const Vec3& relativeVelocity = Vec3(0), float otherMass = 0) {
     engine::Collision c;
@@ -42,7 +42,7 @@ float BarrierAngle(const GameObject* barrier, float yaw) {
   return z > 180 ? z - 360 : z;
 }
 
-TEST_F(HazardsTest, TheTrainCrossesToJustPastMinus70WhileTheBarriersClose) {
+TEST_F(MovingHazardTest, TheTrainCrossesToJustPastMinus70WhileTheBarriersClose) {
   GameObject* crossing = GameObject::Create("Crossing");
   crossing->SetActive(false);
   GameObject* trainObject = GameObject::Create("Train", &crossing->transform());
@@ -113,7 +113,7 @@ struct TractorRig {
   float X() const { return tractor->transform().localPosition().x; }
 };
 
-TEST_F(HazardsTest, TheTractorRunsToTheFirstPositionAtOrBeyondMinus40AndRestartsWhenEnabled) {
+TEST_F(MovingHazardTest, TheTractorRunsToTheFirstPositionAtOrBeyondMinus40AndRestartsWhenEnabled) {
   TractorRig rig(6);
   EXPECT_EQ(rig.tractor->startPosition, Vec3(10, 0, 3));
   StepSeconds(0.5);
@@ -133,7 +133,7 @@ TEST_F(HazardsTest, TheTractorRunsToTheFirstPositionAtOrBeyondMinus40AndRestarts
   EXPECT_NEAR(rig.X(), 10 - frameStep, 1e-3);
 }
 
-TEST_F(HazardsTest, WhatHitsTheTractor) {
+TEST_F(MovingHazardTest, WhatHitsTheTractor) {
   StraightRoad road(30);
   CarMovement* player = MakeController();
   player->gameObject()->AddComponent<engine::BoxCollider>();
@@ -180,7 +180,7 @@ TEST_F(HazardsTest, WhatHitsTheTractor) {
   }
 }
 
-TEST_F(HazardsTest, TheTractorAnimationFollowsThePlayersSpeed) {
+TEST_F(MovingHazardTest, TheTractorAnimationFollowsThePlayersSpeed) {
   GameObject* o = GameObject::Create("TractorBody");
   auto* anim = o->AddComponent<engine::Animator>(TrafficAnimator());
   auto* pace = o->AddComponent<TractorAnimation>();
@@ -198,7 +198,7 @@ TEST_F(HazardsTest, TheTractorAnimationFollowsThePlayersSpeed) {
   }
 }
 
-TEST_F(HazardsTest, ATrailerLoadLetsItsLooseTwinGoAndDisappears) {
+TEST_F(MovingHazardTest, ATrailerLoadLetsItsLooseTwinGoAndDisappears) {
   GameObject* trailer = GameObject::Create("Trailer");
   GameObject* load = GameObject::Create("Load", &trailer->transform());
   load->transform().SetLocalPosition({1, 1, 1});
@@ -219,7 +219,7 @@ TEST_F(HazardsTest, ATrailerLoadLetsItsLooseTwinGoAndDisappears) {
   EXPECT_EQ(sound->oneShotCount(), 1);
 }
 
-TEST_F(HazardsTest, LooseTrailerPiecesSoundByTheirHitsAtMostEveryTenthOfASecond) {
+TEST_F(MovingHazardTest, LooseTrailerPiecesSoundByTheirHitsAtMostEveryTenthOfASecond) {
   auto piece = [](const char* name, float mass) {
     GameObject* o = GameObject::Create(name);
     o->AddComponent<engine::BoxCollider>();
@@ -255,7 +255,7 @@ TEST_F(HazardsTest, LooseTrailerPiecesSoundByTheirHitsAtMostEveryTenthOfASecond)
   EXPECT_FLOAT_EQ(light->treshhold, static_cast<float>(engine::Time::time()));
 }
 
-class TireStackTest : public HazardsTest {
+class TireStackTest : public MovingHazardTest {
  protected:
   TireStack* MakeStack(double unit = -1) {
     if (!tire) {
@@ -347,7 +347,7 @@ TEST_F(TireStackTest, ResettingAStackEndsTheFlightsStillUnderWay) {
   for (auto& t : s->cfs) EXPECT_NE(t->GetComponent<ConeFlying>(), nullptr);
 }
 
-TEST_F(HazardsTest, AKnockedConeSpinsAndIsSwitchedOff) {
+TEST_F(MovingHazardTest, AKnockedConeSpinsAndIsSwitchedOff) {
   GameObject* cone = GameObject::Create("Cone");
   cone->AddComponent<engine::BoxCollider>();
   auto* flight = cone->AddComponent<ConeFlying>();

@@ -17,7 +17,7 @@ using engine::Random;
 
 namespace {
 
-class MoversTest : public RoadLifeTest {
+class RoadsideMoverTest : public RoadLifeTest {
  protected:
   template <class T = ObjectAI>
   T* MakeMover(const char* name = "Mover") {
@@ -29,7 +29,7 @@ class MoversTest : public RoadLifeTest {
   }
 };
 
-TEST_F(MoversTest, MoversStartFivePlanesBackAndGoTheirWayAtTheirSpeed) {
+TEST_F(RoadsideMoverTest, MoversStartFivePlanesBackAndGoTheirWayAtTheirSpeed) {
   StraightRoad road(30);
   struct Case {
     bool isLeft;
@@ -59,7 +59,7 @@ TEST_F(MoversTest, MoversStartFivePlanesBackAndGoTheirWayAtTheirSpeed) {
   }
 }
 
-TEST_F(MoversTest, AMoverLeavesWhenItsMarkersAreRecycledAndPathAIIsNeverStarted) {
+TEST_F(RoadsideMoverTest, AMoverLeavesWhenItsMarkersAreRecycledAndPathAIIsNeverStarted) {
   StraightRoad road(30);
   ObjectAI* m = MakeMover();
   ASSERT_TRUE(m->SetCar(road.road().planeNumber + 3, false, false));  // starts on plane 28

@@ -15,7 +15,7 @@ using engine::Random;
 
 namespace {
 
-class PoliceTest : public RoadLifeTest {
+class PolicePostTest : public RoadLifeTest {
  protected:
   void SetUp() override {
     RoadLifeTest::SetUp();
@@ -55,7 +55,7 @@ class PoliceTest : public RoadLifeTest {
   PolicePatrol* patrol = nullptr;
 };
 
-TEST_F(PoliceTest, SpeedBandsByTheDistanceToTheAimPoint) {
+TEST_F(PolicePostTest, SpeedBandsByTheDistanceToTheAimPoint) {
   struct Case {
     float distance, factor;
   } cases[] = {{20, 1.75f}, {8.01f, 1.75f}, {8, 1.03f}, {2.51f, 1.03f}, {2.5f, 0.9f}, {0, 0.9f}};
@@ -72,7 +72,7 @@ TEST_F(PoliceTest, SpeedBandsByTheDistanceToTheAimPoint) {
   EXPECT_NEAR(car->rot, car->policeSpeed * 0.25f, 1e-6);
 }
 
-TEST_F(PoliceTest, AChaseStartsStillRampsUpInHalfASecondAndSlowsDownToAStandstill) {
+TEST_F(PolicePostTest, AChaseStartsStillRampsUpInHalfASecondAndSlowsDownToAStandstill) {
   player->carVelocity = 10;
   patrol->ShowLights();
   EXPECT_TRUE(car->moveCar);
@@ -104,7 +104,7 @@ TEST_F(PoliceTest, AChaseStartsStillRampsUpInHalfASecondAndSlowsDownToAStandstil
   EXPECT_LT(engine::Distance(car->transform().position(), stopped), 0.01f);
 }
 
-TEST_F(PoliceTest, TheAimIsJustBelowThePlayerAndWeavesUpToHalfAUnitEachSecond) {
+TEST_F(PolicePostTest, TheAimIsJustBelowThePlayerAndWeavesUpToHalfAUnitEachSecond) {
   player->transform().SetPosition({0, 0.6f, 30});
   car->moveCar = true;
   car->policeSpeed = 5;
@@ -130,7 +130,7 @@ TEST_F(PoliceTest, TheAimIsJustBelowThePlayerAndWeavesUpToHalfAUnitEachSecond) {
   EXPECT_LT(minOffset, maxOffset);
 }
 
-TEST_F(PoliceTest, EachHitOnThePlayerHalvesItsSpeedAndAfterTheRunItGivesUp) {
+TEST_F(PolicePostTest, EachHitOnThePlayerHalvesItsSpeedAndAfterTheRunItGivesUp) {
   car->moveCar = true;
   car->policeSpeed = 8;
   car->OnCollisionEnter(Contact(player->gameObject()));
@@ -148,7 +148,7 @@ TEST_F(PoliceTest, EachHitOnThePlayerHalvesItsSpeedAndAfterTheRunItGivesUp) {
   EXPECT_EQ(links.Count("StopPolice"), 1);
 }
 
-TEST_F(PoliceTest, CrashesByTheKindOfWhatItHits) {
+TEST_F(PolicePostTest, CrashesByTheKindOfWhatItHits) {
   struct Case {
     ECollisionType kind;
     bool withKind, tutorial;
@@ -173,7 +173,7 @@ TEST_F(PoliceTest, CrashesByTheKindOfWhatItHits) {
   }
 }
 
-TEST_F(PoliceTest, ATrafficCarItHitsStopsAndTheChaseGoesOn) {
+TEST_F(PolicePostTest, ATrafficCarItHitsStopsAndTheChaseGoesOn) {
   StraightRoad road(30);
   CarAI* traffic = MakeTrafficCar();
   ASSERT_TRUE(traffic->SetCar(20, false, false));
@@ -184,7 +184,7 @@ TEST_F(PoliceTest, ATrafficCarItHitsStopsAndTheChaseGoesOn) {
   EXPECT_EQ(links.Count("StopPolice"), 0);
 }
 
-TEST_F(PoliceTest, APostStartsOneChaseUntilItIsResetAndResetsWhenReused) {
+TEST_F(PolicePostTest, APostStartsOneChaseUntilItIsResetAndResetsWhenReused) {
   const Vec3 parkedLocal = car->transform().localPosition();
   const engine::Quat parkedRot = car->transform().localRotation();
   patrol->ShowLights();
@@ -208,7 +208,7 @@ TEST_F(PoliceTest, APostStartsOneChaseUntilItIsResetAndResetsWhenReused) {
   EXPECT_FALSE(lights->activeSelf());
 }
 
-TEST_F(PoliceTest, ResetStopsASlowDownAndSlowDownNeedsAnActiveCar) {
+TEST_F(PolicePostTest, ResetStopsASlowDownAndSlowDownNeedsAnActiveCar) {
   patrol->ShowLights();
   StepSeconds(0.6);
   patrol->SlowDown();
@@ -221,7 +221,7 @@ TEST_F(PoliceTest, ResetStopsASlowDownAndSlowDownNeedsAnActiveCar) {
   EXPECT_FALSE(car->IsSequenceRunning("SlowDown"));
 }
 
-TEST_F(PoliceTest, PoliceLightsTakeTurnsEveryHalfSecond) {
+TEST_F(PolicePostTest, PoliceLightsTakeTurnsEveryHalfSecond) {
   GameObject* o = GameObject::Create("Bar");
   o->SetActive(false);
   GameObject* left = GameObject::Create("L", &o->transform());

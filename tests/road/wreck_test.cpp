@@ -39,7 +39,7 @@ ScoreData Score(int score, int car = 0, int color = 0, int avatar = 0) {
   return s;
 }
 
-class WreckTest : public RoadLifeTest {
+class RivalWreckTest : public RoadLifeTest {
  protected:
   void SetUp() override {
     RoadLifeTest::SetUp();
@@ -64,14 +64,14 @@ class WreckTest : public RoadLifeTest {
   WreckedCarPlacer* placer = nullptr;
 };
 
-TEST_F(WreckTest, ThePlacerIsTheRoadsWreckLinkAndHasTenWrecksOff) {
+TEST_F(RivalWreckTest, ThePlacerIsTheRoadsWreckLinkAndHasTenWrecksOff) {
   EXPECT_EQ(road->road().wreckedCarPlacer, placer);
   ASSERT_EQ(placer->carWrecks.size(), 10u);
   EXPECT_EQ(Placed(), 0);
   for (auto& w : placer->carWrecks) EXPECT_EQ(w->transform().parent(), &placer->transform());
 }
 
-TEST_F(WreckTest, WaitingScoresArePlacedLowestFirstOnePerFrameFromTheSecondWreckOn) {
+TEST_F(RivalWreckTest, WaitingScoresArePlacedLowestFirstOnePerFrameFromTheSecondWreckOn) {
   road->road().AddNewHighScore(Score(500));
   road->road().AddNewHighScore(Score(300));
   road->road().AddNewHighScore(Score(400));
@@ -95,7 +95,7 @@ TEST_F(WreckTest, WaitingScoresArePlacedLowestFirstOnePerFrameFromTheSecondWreck
   EXPECT_EQ(placer->scoreSet.scores[2].car_id, 3);
 }
 
-TEST_F(WreckTest, AWreckIsPlacedSixteenGainsAheadOfTheRivalsScore) {
+TEST_F(RivalWreckTest, AWreckIsPlacedSixteenGainsAheadOfTheRivalsScore) {
   struct Case {
     float gain, notYet, due;
   } cases[] = {{1, 183.0f, 183.01f}, {2, 167.0f, 167.5f}};
@@ -120,7 +120,7 @@ TEST_F(WreckTest, AWreckIsPlacedSixteenGainsAheadOfTheRivalsScore) {
   EXPECT_EQ(Placed(), 1);
 }
 
-TEST_F(WreckTest, SidesAndPosesInsideTheRoadEdge) {
+TEST_F(RivalWreckTest, SidesAndPosesInsideTheRoadEdge) {
   RoadManager& r = road->road();
   for (double unit : {0.0, 0.99}) {
     const bool right = unit > 0.5;
@@ -150,7 +150,7 @@ TEST_F(WreckTest, SidesAndPosesInsideTheRoadEdge) {
 
 // The eleventh wreck takes the first one used again; recycling the plane it stood on before must
 // leave its new placement alone.
-TEST_F(WreckTest, AReusedWreckLeavesThePlaneItStoodOnBefore) {
+TEST_F(RivalWreckTest, AReusedWreckLeavesThePlaneItStoodOnBefore) {
   road_test::RoadScene<road_test::TestRoad>& s = road->scene;
   RoadManager& r = road->road();
   for (int i = 0; i < 11; ++i) placer->AddNewHighScore(Score(10 + i));
@@ -180,7 +180,7 @@ TEST_F(WreckTest, AReusedWreckLeavesThePlaneItStoodOnBefore) {
   EXPECT_TRUE(reused->gameObject()->activeSelf());  // the wreck itself stays, showing nothing
 }
 
-TEST_F(WreckTest, ResetWrecksClearsTheRoadAndTheQueueButNotTheCursor) {
+TEST_F(RivalWreckTest, ResetWrecksClearsTheRoadAndTheQueueButNotTheCursor) {
   for (int i = 0; i < 3; ++i) placer->AddNewHighScore(Score(10 + i));
   placer->UpdateCurrentDistance(100);
   placer->UpdateCurrentDistance(100);
@@ -198,7 +198,7 @@ TEST_F(WreckTest, ResetWrecksClearsTheRoadAndTheQueueButNotTheCursor) {
   EXPECT_EQ(LabelOf(3), "99");
 }
 
-TEST_F(WreckTest, TheLabelOpensTheFirstTimeThePlayerComesWithin25AndStaysOpen) {
+TEST_F(RivalWreckTest, TheLabelOpensTheFirstTimeThePlayerComesWithin25AndStaysOpen) {
   GameObject* player = GameObject::Create("Player");
   links.player = player;
   player->transform().SetPosition({0, 0, -200});
@@ -218,7 +218,7 @@ TEST_F(WreckTest, TheLabelOpensTheFirstTimeThePlayerComesWithin25AndStaysOpen) {
   EXPECT_FALSE(w->IsSequenceRunning("Proximity"));
 }
 
-TEST_F(WreckTest, TheRivalsOwnModelElseTheGenericWreck) {
+TEST_F(RivalWreckTest, TheRivalsOwnModelElseTheGenericWreck) {
   const std::string own = "EnemyCars/" + std::string(CarNames::carObjNames[5]);
   engine::AssetRegistry::RegisterTemplate(own, [](GameObject& root) {
     root.SetName("Own");
@@ -241,7 +241,7 @@ TEST_F(WreckTest, TheRivalsOwnModelElseTheGenericWreck) {
   }
 }
 
-TEST_F(WreckTest, TheModelTakesTheLocationsPaintInTheRivalsColour) {
+TEST_F(RivalWreckTest, TheModelTakesTheLocationsPaintInTheRivalsColour) {
   auto clean = engine::Texture2D::Solid(engine::Color(1, 0, 0, 1));
   auto dirty = engine::Texture2D::Solid(engine::Color(0.5f, 0.3f, 0.1f, 1));
   engine::render_assets::RegisterMaterial("Materials/test_track", [] {
