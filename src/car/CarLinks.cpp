@@ -10,11 +10,15 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "car/CarRoadLink.h"
+#include "car/InputController.h"
 #include "car/MobileControllerManager.h"
+#include "car/ReviveMe.h"
 #include "catalogue/AudioManager.h"
 #include "catalogue/CarNames.h"
 #include "catalogue/CarsManager.h"
 #include "catalogue/ScoresManager.h"
+#include "catalogue/TrackManager.h"
+#include "online/GPG.h"
 #include "run/ChallengeData.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
@@ -146,7 +150,7 @@ void CarLinks::AddCoins(int caps) {
 bool CarLinks::GamepadOn() {
   return MobileControllerManager::Instance && MobileControllerManager::Instance->gamepadOn;
 }
-void CarLinks::SetReviveDisabled(bool) {}
+void CarLinks::SetReviveDisabled(bool disabled) { ReviveMe::disableShow = disabled; }
 void CarLinks::ReportBrakeChallenge() {
   if (LevelingManager::Instance) LevelingManager::Instance->ReportProgress(ChallengeType::Brakes, 1, true);
 }
@@ -232,3 +236,165 @@ void CarLinks::PressButton(engine::GameObject* button) {
 void CarLinks::PagePicker(PickerPage) {}
 bool CarLinks::GamepadHintsExist() { return false; }
 void CarLinks::ToggleGamepadHints(bool) {}
+
+// ===== what the car meets and how a run ends =====
+// Neighbours that have not arrived yet (the roadside stops and caps, traffic and police, the run
+// screens, the tutorial, the camera's shakes and the car model's effects) are reached here once
+// they exist; until then their calls do nothing and their questions give the safe answer.
+namespace {
+ScoresManager* Scores() { return ScoresManager::Instance; }
+LevelingManager* Leveling() { return LevelingManager::Instance; }
+}  // namespace
+
+// --- road: pickups, obstacles and stops ---
+void CarLinks::RoadDeleteRock(int index, engine::GameObject* go) {
+  if (RoadManager* road = Road()) road->DeleteRock(index, go);
+}
+void CarLinks::RoadDeletePowerupOnPickup(int index, engine::GameObject* go) {
+  if (RoadManager* road = Road()) road->DeletePowerupOnPickup(index, go);
+}
+void CarLinks::RoadPlaceServiceNow() {}
+void CarLinks::ObstaclesResetAll() {}
+bool CarLinks::PickupGas(engine::GameObject*) { return false; }
+void CarLinks::ShowCollectVFX(engine::GameObject*) {}
+void CarLinks::DisableMissedChecker(engine::GameObject*) {}
+void CarLinks::CapCollected(engine::GameObject*) {}
+
+// --- traffic, police and hazards ---
+void CarLinks::TrafficSetLeft() {}
+void CarLinks::TrafficSetNoTraffic(bool) {}
+void CarLinks::TrafficResetCars() {}
+bool CarLinks::StopTrafficCar(engine::GameObject*) { return false; }
+void CarLinks::ConeFly(engine::GameObject*, const engine::Vec3&) {}
+void CarLinks::TiresFly(engine::GameObject*, const engine::Vec3&) {}
+void CarLinks::PoliceShowLights(engine::GameObject*) {}
+void CarLinks::PoliceSlowDown(const engine::Ref<PolicePatrol>&, const engine::Ref<PolicePatrol>&) {}
+
+// --- the run's display and its end-of-run screens ---
+void CarLinks::SetDamageBar(int) {}
+void CarLinks::ShowShield(bool, int) {}
+void CarLinks::FuelAnimationOff() {}
+void CarLinks::ShowRevive() {}
+void CarLinks::ShowScore(int, int, float, bool, const std::string&) {}
+void CarLinks::TutorialPassed(bool) {}
+void CarLinks::ShowTutorial(float) {}
+void CarLinks::PhotoSetScore(int) {}
+
+// --- progression and tutorial ---
+void CarLinks::ReportProgress(ChallengeType challenge, float value, bool addIt) {
+  if (LevelingManager* leveling = Leveling()) leveling->ReportProgress(challenge, value, addIt);
+}
+bool CarLinks::IsLearner() { return Leveling() && Leveling()->IsLearner(); }
+void CarLinks::TutSeen(int) {}
+void CarLinks::BreakTutorial() {}
+void CarLinks::TutorialSetDone() {}
+void CarLinks::TutorialDestroyed(engine::GameObject*) {}
+void CarLinks::TutorialSetPassed(bool) {}
+void CarLinks::TutorialSetTexts() {}
+
+// --- games service ---
+void CarLinks::IncrementAch(const std::string& id, int steps) {
+  if (GPG::Instance) GPG::Instance->IncrementAch(id, steps);
+}
+void CarLinks::UnlockAch(const std::string&) {}
+int CarLinks::StepAchievementCounter(AchievementCounter counter) {
+  switch (counter) {
+    case AchievementCounter::Destroy: return ++GPG::destroyLevel;
+    case AchievementCounter::Fuel: return ++GPG::fuelLevel;
+    case AchievementCounter::Foodie: return ++GPG::foodieLevel;
+  }
+  return 0;
+}
+void CarLinks::AddTimePlayed(int seconds) {
+  if (GPG::Instance) GPG::Instance->AddTimePlayed(seconds);
+}
+
+// --- score store ---
+int CarLinks::Money() { return Scores() ? Scores()->GetMoney() : 0; }
+int CarLinks::Postcards() { return Scores() ? Scores()->GetPostcards() : 0; }
+void CarLinks::AddMoney(int amount) {
+  if (ScoresManager* scores = Scores()) scores->AddMoney(amount);
+}
+void CarLinks::AddPostcards(int amount) {
+  if (ScoresManager* scores = Scores()) scores->AddPostcards(amount);
+}
+void CarLinks::AddCoffin(int n) {
+  if (ScoresManager* scores = Scores()) scores->AddCoffin(n);
+}
+void CarLinks::AddRobots(int n) {
+  if (ScoresManager* scores = Scores()) scores->AddRobots(n);
+}
+void CarLinks::AddFuelColl() {
+  if (ScoresManager* scores = Scores()) scores->AddFuelColl();
+}
+void CarLinks::AddServiceColl() {
+  if (ScoresManager* scores = Scores()) scores->AddServiceColl();
+}
+void CarLinks::AddDonut() {
+  if (ScoresManager* scores = Scores()) scores->AddDonut();
+}
+void CarLinks::AddDonutColl() {
+  if (ScoresManager* scores = Scores()) scores->AddDonutColl();
+}
+int CarLinks::CoinsCollected() { return Scores() ? Scores()->GetCoins() : 0; }
+bool CarLinks::HalfRecord(int score, const std::string& track) {
+  // With no score store there is no record to beat.
+  return !Scores() || Scores()->HalfRecord(score, track);
+}
+bool CarLinks::SaveScore(int score, const std::string& carSetupName, const std::string& track, float runTime) {
+  return Scores() && Scores()->SaveScore(score, carSetupName, track, runTime);
+}
+void CarLinks::SaveStats(float distanceKm, float points, int carIndex) {
+  if (ScoresManager* scores = Scores()) scores->SaveStats(distanceKm, points, carIndex);
+}
+int CarLinks::CurrentTrack() { return TrackManager::Instance ? TrackManager::Instance->GetTrack() : 0; }
+
+// --- sound effects ---
+void CarLinks::CarHit(float volume) {
+  if (AudioManager* audio = Audio()) audio->CarHit(volume);
+}
+void CarLinks::CarBumpSound(float volume) {
+  if (AudioManager* audio = Audio()) audio->CarBump(volume);
+}
+void CarLinks::CoinCollected() {
+  if (AudioManager* audio = Audio()) audio->CoinCollected();
+}
+void CarLinks::RandomBollard() {
+  if (AudioManager* audio = Audio()) audio->RandomBollard();
+}
+void CarLinks::GasRefuelled() {
+  if (AudioManager* audio = Audio()) audio->GasRefuelled();
+}
+void CarLinks::Rocket() {
+  if (AudioManager* audio = Audio()) audio->Rocket();
+}
+void CarLinks::HornClose() {
+  if (AudioManager* audio = Audio()) audio->HornClose();
+}
+void CarLinks::GameOverSound() {
+  if (AudioManager* audio = Audio()) audio->GameOver();
+}
+void CarLinks::CarCrash() {
+  if (AudioManager* audio = Audio()) audio->CarCrash();
+}
+
+// --- environment look, vibration, camera ---
+void CarLinks::ChangeFog(int, CarObject*) {}
+void CarLinks::HitVibration(float magnitude) {
+  if (InputController::Instance) InputController::Instance->HitVibration(magnitude);
+}
+void CarLinks::ShakeItBaby(float) {}
+void CarLinks::ShakeIt(float, float) {}
+void CarLinks::ChaseCamOn() {}
+void CarLinks::ChaseCamOff() {}
+void CarLinks::ReviveCamera(const engine::Vec3&, const engine::Quat&) {}
+
+// --- the car model's effects, materials and signs ---
+void CarLinks::CarHitVFX(CarObject*, const engine::Vec3&) {}
+void CarLinks::CrashRock(CarObject*, const engine::Vec3&, int) {}
+void CarLinks::JunkMaterial(CarObject*) {}
+void CarLinks::ResetMaterial(CarObject*, bool) {}
+void CarLinks::ToggleShield(CarObject*) {}
+engine::Transform* CarLinks::MagnetTransform(CarObject*) { return nullptr; }
+void CarLinks::SetMagnetRot(CarObject*, const engine::Vec3&) {}
+void CarLinks::ChangeWreck(WreckChange*) {}

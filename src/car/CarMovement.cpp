@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "car/CarCrashLook.h"
 #include "car/CarFollow.h"
 #include "car/CarMotion.h"
 #include "car/CarObject.h"
@@ -210,6 +211,8 @@ void CarMovement::LoadCar(bool isCool, int index) {
     return;
   }
   carObject = car;
+  // Models built without a crash look still keep the crash state the run controller sets.
+  if (!car->GetComponent<CarCrashLook>()) car->gameObject()->AddComponent<CarCrashLook>();
   car->locName = trackName;
   hitLvl1 = car->hitLevel1;
   hitLvl2 = car->hitLevel2;
@@ -274,6 +277,8 @@ void CarMovement::GameReset() {
   gameEnded = false;
   carStillGoing = true;
   revived = false;
+  reviveOfferOpen_ = false;
+  runFinished_ = false;
   if (CarFollow::Instance) CarFollow::Instance->ChaseCamReset();
   startDelay = true;
   for (std::string_view name : kRunSequences) StopSequence(name);
@@ -337,11 +342,16 @@ void CarMovement::CarReset() {
   links.ShowPolice(false);
   links.SetDriftMulti(0);
   // 9
-  model->ResetCarRotations();
+  if (CarCrashLook* look = CrashLook()) look->ResetCarRotations();
   StopSequence("StopCarNow");
   StopSequence("FrontCrash");
   if (CarSoundManager::Instance) CarSoundManager::Instance->Refueled();
   links.DisplayRefueled();
+}
+
+CarCrashLook* CarMovement::CrashLook() const {
+  CarObject* model = carObject.Get();
+  return model ? model->GetComponent<CarCrashLook>() : nullptr;
 }
 
 void CarMovement::HidePoliceLights() {
@@ -352,6 +362,8 @@ void CarMovement::HidePoliceLights() {
 // --- difficulty ---
 
 void CarMovement::ChangeDiff(int diff) {
+  // A stage change during the revive's ramp-in takes over the acceleration.
+  EndReviveRamp();
   CarLinks& links = CarLinks::Get();
   if (diff < 0 || diff > 2) {
     engine::Log::Warning("CarMovement: difficulty stage ", diff, " is not 0, 1 or 2");

@@ -2,8 +2,12 @@
 
 #include "catalogue/ManagerSingleton.h"
 #include "engine/core/log.h"
+#include "engine/storage/kv_store.h"
 
 GPG* GPG::Instance = nullptr;
+int GPG::destroyLevel = 0;
+int GPG::fuelLevel = 0;
+int GPG::foodieLevel = 0;
 
 void GPG::Awake() {
   if (!singleton::Claim(Instance, this)) return;
@@ -19,6 +23,10 @@ void GPG::IncrementAch(const std::string& achievementId, int steps) {
 int GPG::AchievementValue(const std::string& achievementId) const {
   auto it = achievementValues_.find(achievementId);
   return it == achievementValues_.end() ? 0 : it->second;
+}
+
+void GPG::AddTimePlayed(int addedTime) {
+  engine::Prefs::SetInt("driveTime", engine::Prefs::GetInt("driveTime", 0) + addedTime);
 }
 
 void GPG::SaveScore(int /*score*/) {

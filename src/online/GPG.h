@@ -9,6 +9,9 @@
 class GPG : public engine::Component {
  public:
   static GPG* Instance;
+  // Traffic cars destroyed, refuels and doughnuts eaten; the car sends an achievement step only
+  // while its counter is at most 10.
+  static int destroyLevel, fuelLevel, foodieLevel;
 
   // Whether a player is signed in to the games service.
   bool signedIn = false;
@@ -19,6 +22,8 @@ class GPG : public engine::Component {
   // Adds steps to the achievement's local value (and reports them when signed in).
   void IncrementAch(const std::string& achievementId, int steps);
   int AchievementValue(const std::string& achievementId) const;
+  // Adds the seconds to the played-time total stored under "driveTime".
+  void AddTimePlayed(int addedTime);
   // Submits the score to the current track's leaderboard when signed in; otherwise nothing.
   void SaveScore(int score);
   // The signed-in player's display name; empty when nobody is signed in.
