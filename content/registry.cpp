@@ -8,6 +8,7 @@ void RegisterGameContent() {
   RegisterAudioContent();
   RegisterRenderDemo();
   RegisterUiDemo();
+  RegisterCarContent();
 }
 
 }  // namespace content

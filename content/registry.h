@@ -10,4 +10,5 @@ void RegisterBootContent();   // content/boot: the boot scene, the manager templ
 void RegisterAudioContent();  // content/audio: synthesised clips
 void RegisterRenderDemo();    // content/demo/render_demo.cpp: "render_demo"
 void RegisterUiDemo();        // content/demo/ui_demo.cpp: "ui_demo"
+void RegisterCarContent();    // content/carmodels, content/enviro: car models, paint, looks; "car_viewer_demo"
 }  // namespace content

@@ -97,24 +97,55 @@ void CarLinks::DeactivatePoliceCars() {
 engine::GameObject* CarLinks::DisplayObject() {
   return IngameController::Instance ? IngameController::Instance->gameObject() : nullptr;
 }
-void CarLinks::SetSteerPanel(int) {}
-void CarLinks::ResetDistance() {}
-void CarLinks::HideShieldAll() {}
-void CarLinks::ShowDonut(bool) {}
-void CarLinks::ShowPolice(bool) {}
-void CarLinks::SetDriftMulti(float) {}
-void CarLinks::DisplayRefueled() {}
-bool CarLinks::GetLeftSteer(float, float) { return false; }
-bool CarLinks::GetRightSteer(float, float) { return false; }
-bool CarLinks::GetDriftSteer(float, float) { return false; }
-bool CarLinks::GetBrakeSteer(float, float) { return false; }
-void CarLinks::ShowBrake() {}
-void CarLinks::SetBrakesBar(float) {}
-void CarLinks::UpdateDistance(float) {}
-void CarLinks::SetFuelBar(float) {}
-void CarLinks::FuelAlmostEmpty() {}
-void CarLinks::ShowPauseMenu(bool) {}
-void CarLinks::BlockScreen() {}
+namespace {
+IngameController* Display() { return IngameController::Instance; }
+}  // namespace
+void CarLinks::SetSteerPanel(int type) {
+  if (IngameController* d = Display()) d->SetSteerPanel(type);
+}
+void CarLinks::ResetDistance() {
+  if (IngameController* d = Display()) d->ResetDistance();
+}
+void CarLinks::HideShieldAll() {
+  if (IngameController* d = Display()) d->HideShieldAll();
+}
+void CarLinks::ShowDonut(bool show) {
+  if (IngameController* d = Display()) d->ShowDonut(show);
+}
+void CarLinks::ShowPolice(bool show) {
+  if (IngameController* d = Display()) d->ShowPolice(show);
+}
+void CarLinks::SetDriftMulti(float value) {
+  if (IngameController* d = Display()) d->SetDriftMulti(value);
+}
+void CarLinks::DisplayRefueled() {
+  if (IngameController* d = Display()) d->Refueled();
+}
+bool CarLinks::GetLeftSteer(float x, float y) { return Display() && Display()->GetLeftSteer(x, y); }
+bool CarLinks::GetRightSteer(float x, float y) { return Display() && Display()->GetRightSteer(x, y); }
+bool CarLinks::GetDriftSteer(float x, float y) { return Display() && Display()->GetDriftSteer(x, y); }
+bool CarLinks::GetBrakeSteer(float x, float y) { return Display() && Display()->GetBrakeSteer(x, y); }
+void CarLinks::ShowBrake() {
+  if (IngameController* d = Display()) d->ShowBrake();
+}
+void CarLinks::SetBrakesBar(float value) {
+  if (IngameController* d = Display()) d->SetBrakesBar(value);
+}
+void CarLinks::UpdateDistance(float shownDistance) {
+  if (IngameController* d = Display()) d->UpdateDistance(shownDistance);
+}
+void CarLinks::SetFuelBar(float fuel) {
+  if (IngameController* d = Display()) d->SetFuelBar(fuel);
+}
+void CarLinks::FuelAlmostEmpty() {
+  if (IngameController* d = Display()) d->FuelAlmostEmpty();
+}
+void CarLinks::ShowPauseMenu(bool show) {
+  if (IngameController* d = Display()) d->ShowPauseMenu(show);
+}
+void CarLinks::BlockScreen() {
+  if (IngameController* d = Display()) d->Block();
+}
 
 // --- catalogue and score store ---
 namespace {

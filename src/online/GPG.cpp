@@ -11,6 +11,7 @@ int GPG::foodieLevel = 0;
 
 void GPG::Awake() {
   if (!singleton::Claim(Instance, this)) return;
+  timePlayed = engine::Prefs::GetInt("driveTime", 0);
   engine::Log::Info("GPG ready (not signed in)");
 }
 
@@ -26,7 +27,8 @@ int GPG::AchievementValue(const std::string& achievementId) const {
 }
 
 void GPG::AddTimePlayed(int addedTime) {
-  engine::Prefs::SetInt("driveTime", engine::Prefs::GetInt("driveTime", 0) + addedTime);
+  timePlayed += addedTime;
+  engine::Prefs::SetInt("driveTime", timePlayed);
 }
 
 void GPG::SaveScore(int /*score*/) {

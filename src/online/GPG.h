@@ -15,6 +15,8 @@ class GPG : public engine::Component {
 
   // Whether a player is signed in to the games service.
   bool signedIn = false;
+  // The played-time counter, in the units `AddTimePlayed` adds; kept under "driveTime".
+  int timePlayed = 0;
 
   void Awake() override;
   void OnDestroy() override;
@@ -22,7 +24,7 @@ class GPG : public engine::Component {
   // Adds steps to the achievement's local value (and reports them when signed in).
   void IncrementAch(const std::string& achievementId, int steps);
   int AchievementValue(const std::string& achievementId) const;
-  // Adds the seconds to the played-time total stored under "driveTime".
+  // Adds to the played-time counter and stores it.
   void AddTimePlayed(int addedTime);
   // Submits the score to the current track's leaderboard when signed in; otherwise nothing.
   void SaveScore(int score);

@@ -112,8 +112,8 @@ void main() {
   vec3 n = normalize(v_normal);
   vec3 toEye = normalize(u_cameraPos - v_worldPos);
   vec3 h = normalize(toEye - u_lightDir);
-  float spec = pow(max(dot(n, h), 0.0), 32.0) * u_gloss;
-  vec3 c = base.rgb * Diffuse(n) + u_lightColor * spec;
+  float highlight = pow(max(dot(n, h), 0.0), 32.0) * u_gloss;
+  vec3 c = base.rgb * Diffuse(n) + u_lightColor * highlight;
   o_color = vec4(mix(u_fogColor, c, FogKeep()), base.a);
 }
 )";
