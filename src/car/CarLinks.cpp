@@ -9,10 +9,13 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "car/CarFollow.h"
+#include "car/CarObject.h"
 #include "car/CarRoadLink.h"
 #include "car/InputController.h"
 #include "car/MobileControllerManager.h"
 #include "car/ReviveMe.h"
+#include "car/WreckChange.h"
 #include "catalogue/AudioManager.h"
 #include "catalogue/CarNames.h"
 #include "catalogue/CarsManager.h"
@@ -22,7 +25,13 @@
 #include "run/ChallengeData.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
+#include "road/AICars.h"
+#include "road/CarAI.h"
+#include "road/ConeFlying.h"
+#include "road/MaterialsManager.h"
+#include "road/PolicePatrol.h"
 #include "road/RoadManager.h"
+#include "road/TireStack.h"
 
 namespace {
 CarLinks& LiveLinks() {
@@ -72,10 +81,26 @@ void CarLinks::RoadSetCurrentDistance(float shownDistance) {
 }
 
 // --- traffic ---
-bool CarLinks::TrafficExists() { return false; }
-bool CarLinks::TrafficKeepsLeft() { return false; }
-void CarLinks::TrafficRunReset() {}
-void CarLinks::TrafficPauseSounds(bool) {}
+namespace {
+AICars* Traffic() { return AICars::Instance; }
+}  // namespace
+bool CarLinks::TrafficExists() { return Traffic() != nullptr; }
+bool CarLinks::TrafficKeepsLeft() { return Traffic() && Traffic()->leftTraffic; }
+void CarLinks::TrafficRunReset() {
+  if (AICars* traffic = Traffic()) {
+    traffic->setLeft = true;
+    traffic->setCars = true;
+    traffic->noTraffic = false;
+  }
+}
+void CarLinks::TrafficPauseSounds(bool pause) {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  std::vector<engine::GameObject*> cars;
+  world->FindAllWithTag("ai_car", cars);
+  for (engine::GameObject* car : cars)
+    if (auto* ai = car->GetComponent<CarAI>()) ai->PauseSound(pause);
+}
 void CarLinks::PoliceLightSounds(bool enabled) {
   engine::World* world = engine::World::Current();
   if (!world) return;
@@ -84,7 +109,13 @@ void CarLinks::PoliceLightSounds(bool enabled) {
   for (engine::GameObject* light : lights)
     if (auto* sound = light->GetComponent<engine::AudioSource>()) sound->SetEnabled(enabled);
 }
-void CarLinks::PoliceHideLights(const engine::Ref<PolicePatrol>&, const engine::Ref<PolicePatrol>&) {}
+void CarLinks::PoliceHideLights(const engine::Ref<PolicePatrol>& left, const engine::Ref<PolicePatrol>& right) {
+  PolicePatrol* l = left.Get();
+  PolicePatrol* r = right.Get();
+  if (!l || !r) return;
+  l->HideLights();
+  r->HideLights();
+}
 void CarLinks::DeactivatePoliceCars() {
   engine::World* world = engine::World::Current();
   if (!world) return;
@@ -221,10 +252,21 @@ void CarLinks::RandomCoin() {
 }
 
 // --- environment look ---
-void CarLinks::ResetFog(CarObject*) {}
-void CarLinks::JunkyardColor(bool) {}
-void CarLinks::DayCycle() {}
-void CarLinks::UpdateMaterials(const engine::Vec3&) {}
+namespace {
+MaterialsManager* Materials() { return MaterialsManager::Instance; }
+}  // namespace
+void CarLinks::ResetFog(CarObject* car) {
+  if (MaterialsManager* materials = Materials()) materials->ResetFog(car);
+}
+void CarLinks::JunkyardColor(bool on) {
+  if (MaterialsManager* materials = Materials()) materials->JunkyardColor(on);
+}
+void CarLinks::DayCycle() {
+  if (MaterialsManager* materials = Materials()) materials->DayCycle();
+}
+void CarLinks::UpdateMaterials(const engine::Vec3& carPosition) {
+  if (MaterialsManager* materials = Materials()) materials->UpdateMaterials(carPosition);
+}
 
 // --- world queries ---
 GroundHit CarLinks::ProbeGround(const engine::Vec3& front, const engine::Vec3& back) {
@@ -269,9 +311,10 @@ bool CarLinks::GamepadHintsExist() { return false; }
 void CarLinks::ToggleGamepadHints(bool) {}
 
 // ===== what the car meets and how a run ends =====
-// Neighbours that have not arrived yet (the roadside stops and caps, traffic and police, the run
-// screens, the tutorial, the camera's shakes and the car model's effects) are reached here once
-// they exist; until then their calls do nothing and their questions give the safe answer.
+// Neighbours that have not arrived yet (the roadside stops, pools and caps, the road's repair
+// service request, the tutorial, photo mode and the games service's achievement unlocks) are
+// reached here once they exist; until then their calls do nothing and their questions give the
+// safe answer.
 namespace {
 ScoresManager* Scores() { return ScoresManager::Instance; }
 LevelingManager* Leveling() { return LevelingManager::Instance; }
@@ -292,23 +335,60 @@ void CarLinks::DisableMissedChecker(engine::GameObject*) {}
 void CarLinks::CapCollected(engine::GameObject*) {}
 
 // --- traffic, police and hazards ---
-void CarLinks::TrafficSetLeft() {}
-void CarLinks::TrafficSetNoTraffic(bool) {}
-void CarLinks::TrafficResetCars() {}
-bool CarLinks::StopTrafficCar(engine::GameObject*) { return false; }
-void CarLinks::ConeFly(engine::GameObject*, const engine::Vec3&) {}
-void CarLinks::TiresFly(engine::GameObject*, const engine::Vec3&) {}
-void CarLinks::PoliceShowLights(engine::GameObject*) {}
-void CarLinks::PoliceSlowDown(const engine::Ref<PolicePatrol>&, const engine::Ref<PolicePatrol>&) {}
+void CarLinks::TrafficSetLeft() {
+  if (AICars* traffic = Traffic()) traffic->setLeft = true;
+}
+void CarLinks::TrafficSetNoTraffic(bool on) {
+  if (AICars* traffic = Traffic()) traffic->noTraffic = on;
+}
+void CarLinks::TrafficResetCars() {
+  if (AICars* traffic = Traffic()) traffic->ResetCars();
+}
+bool CarLinks::StopTrafficCar(engine::GameObject* car) {
+  CarAI* ai = car ? car->GetComponent<CarAI>() : nullptr;
+  if (ai) ai->StopCar();
+  return ai != nullptr;
+}
+void CarLinks::ConeFly(engine::GameObject* cone, const engine::Vec3& moveDir) {
+  if (!cone) return;
+  if (auto* flight = cone->AddComponent<ConeFlying>()) flight->moveDir = moveDir;
+}
+void CarLinks::TiresFly(engine::GameObject* stack, const engine::Vec3& direction) {
+  if (auto* tires = stack ? stack->GetComponent<TireStack>() : nullptr) tires->MakeThemFly(direction);
+}
+void CarLinks::PoliceShowLights(engine::GameObject* post) {
+  if (auto* patrol = post ? post->GetComponentInParent<PolicePatrol>() : nullptr) patrol->ShowLights();
+}
+void CarLinks::PoliceSlowDown(const engine::Ref<PolicePatrol>& left, const engine::Ref<PolicePatrol>& right) {
+  PolicePatrol* l = left.Get();
+  PolicePatrol* r = right.Get();
+  if (!l || !r) return;
+  l->SlowDown();
+  r->SlowDown();
+}
 
 // --- the run's display and its end-of-run screens ---
-void CarLinks::SetDamageBar(int) {}
-void CarLinks::ShowShield(bool, int) {}
-void CarLinks::FuelAnimationOff() {}
-void CarLinks::ShowRevive() {}
-void CarLinks::ShowScore(int, int, float, bool, const std::string&) {}
-void CarLinks::TutorialPassed(bool) {}
-void CarLinks::ShowTutorial(float) {}
+void CarLinks::SetDamageBar(int value) {
+  if (IngameController* d = Display()) d->SetDamageBar(value);
+}
+void CarLinks::ShowShield(bool show, int slot) {
+  if (IngameController* d = Display()) d->ShowShield(show, slot);
+}
+void CarLinks::FuelAnimationOff() {
+  if (IngameController* d = Display()) d->FuelAnimationOff();
+}
+void CarLinks::ShowRevive() {
+  if (IngameController* d = Display()) d->ShowRevive();
+}
+void CarLinks::ShowScore(int score, int money, float delay, bool record, const std::string& track) {
+  if (IngameController* d = Display()) d->ShowScore(score, money, delay, record, track);
+}
+void CarLinks::TutorialPassed(bool passed) {
+  if (IngameController* d = Display()) d->TutorialPassed(passed);
+}
+void CarLinks::ShowTutorial(float delay) {
+  if (IngameController* d = Display()) d->ShowTutorial(delay);
+}
 void CarLinks::PhotoSetScore(int) {}
 
 // --- progression and tutorial ---
@@ -410,22 +490,51 @@ void CarLinks::CarCrash() {
 }
 
 // --- environment look, vibration, camera ---
-void CarLinks::ChangeFog(int, CarObject*) {}
+void CarLinks::ChangeFog(int diff, CarObject* car) {
+  if (MaterialsManager* materials = Materials()) materials->ChangeFog(diff, car);
+}
 void CarLinks::HitVibration(float magnitude) {
   if (InputController::Instance) InputController::Instance->HitVibration(magnitude);
 }
-void CarLinks::ShakeItBaby(float) {}
-void CarLinks::ShakeIt(float, float) {}
-void CarLinks::ChaseCamOn() {}
-void CarLinks::ChaseCamOff() {}
-void CarLinks::ReviveCamera(const engine::Vec3&, const engine::Quat&) {}
+void CarLinks::ShakeItBaby(float multiplier) {
+  if (CarFollow::Instance) CarFollow::Instance->ShakeItBaby(multiplier);
+}
+void CarLinks::ShakeIt(float duration, float magnitude) {
+  if (CarFollow::Instance) CarFollow::Instance->ShakeIt(duration, magnitude);
+}
+void CarLinks::ChaseCamOn() {
+  if (CarFollow::Instance) CarFollow::Instance->ChaseCamOn();
+}
+void CarLinks::ChaseCamOff() {
+  if (CarFollow::Instance) CarFollow::Instance->ChaseCamOff();
+}
+void CarLinks::ReviveCamera(const engine::Vec3& position, const engine::Quat& rotation) {
+  if (CarFollow::Instance) CarFollow::Instance->ReviveCamera(position, rotation);
+}
 
 // --- the car model's effects, materials and signs ---
-void CarLinks::CarHitVFX(CarObject*, const engine::Vec3&) {}
-void CarLinks::CrashRock(CarObject*, const engine::Vec3&, int) {}
-void CarLinks::JunkMaterial(CarObject*) {}
-void CarLinks::ResetMaterial(CarObject*, bool) {}
-void CarLinks::ToggleShield(CarObject*) {}
-engine::Transform* CarLinks::MagnetTransform(CarObject*) { return nullptr; }
-void CarLinks::SetMagnetRot(CarObject*, const engine::Vec3&) {}
-void CarLinks::ChangeWreck(WreckChange*) {}
+void CarLinks::CarHitVFX(CarObject* car, const engine::Vec3& position) {
+  if (car) car->CarHitVFX(position);
+}
+void CarLinks::CrashRock(CarObject* car, const engine::Vec3& position, int coins) {
+  if (car) car->CrashRock(position, coins);
+}
+void CarLinks::JunkMaterial(CarObject* car) {
+  if (car) car->JunkMaterial();
+}
+void CarLinks::ResetMaterial(CarObject* car, bool shared) {
+  if (car) car->ResetMaterial(shared);
+}
+void CarLinks::ToggleShield(CarObject* car) {
+  if (car) car->ToggleShield();
+}
+engine::Transform* CarLinks::MagnetTransform(CarObject* car) {
+  engine::GameObject* magnet = car ? car->magnetObj.Get() : nullptr;
+  return magnet ? &magnet->transform() : nullptr;
+}
+void CarLinks::SetMagnetRot(CarObject* car, const engine::Vec3& rotation) {
+  if (car) car->magnetRot = rotation;
+}
+void CarLinks::ChangeWreck(WreckChange* wreck) {
+  if (wreck) wreck->ChangeWreck();
+}

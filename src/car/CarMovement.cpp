@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "car/CarCrashLook.h"
 #include "car/CarFollow.h"
 #include "car/CarMotion.h"
 #include "car/CarObject.h"
@@ -211,8 +210,6 @@ void CarMovement::LoadCar(bool isCool, int index) {
     return;
   }
   carObject = car;
-  // Models built without a crash look still keep the crash state the run controller sets.
-  if (!car->GetComponent<CarCrashLook>()) car->gameObject()->AddComponent<CarCrashLook>();
   car->locName = trackName;
   hitLvl1 = car->hitLevel1;
   hitLvl2 = car->hitLevel2;
@@ -342,16 +339,11 @@ void CarMovement::CarReset() {
   links.ShowPolice(false);
   links.SetDriftMulti(0);
   // 9
-  if (CarCrashLook* look = CrashLook()) look->ResetCarRotations();
+  model->ResetCarRotations();
   StopSequence("StopCarNow");
   StopSequence("FrontCrash");
   if (CarSoundManager::Instance) CarSoundManager::Instance->Refueled();
   links.DisplayRefueled();
-}
-
-CarCrashLook* CarMovement::CrashLook() const {
-  CarObject* model = carObject.Get();
-  return model ? model->GetComponent<CarCrashLook>() : nullptr;
 }
 
 void CarMovement::HidePoliceLights() {

@@ -23,7 +23,6 @@ class Transform;
 struct Collision;
 }  // namespace engine
 
-class CarCrashLook;
 class CarObject;
 struct CarSetup;
 class InputController;
@@ -46,9 +45,6 @@ class CarMovement : public engine::Component {
   static constexpr int kPowerupCount = 6;
   static constexpr std::string_view kPowerupNames[kPowerupCount] = {"Destruction",  "MoreCaps",  "GoSlower",
                                                                     "MoreDistance", "NoTraffic", "CapMagnet"};
-  // How a revive is paid for.
-  enum class RevivePayment { Caps, Postcards, Zen };
-
   CarMovement();
   CarMovement(const CarMovement&) = default;
 
@@ -265,13 +261,8 @@ class CarMovement : public engine::Component {
   bool RunFinished() const { return runFinished_; }
 
   // --- revive ---
-  // Pays for the revive on offer and revives; refused (false) without an open offer, when the
-  // balance does not cover the price, or for a free revive outside zen mode.
-  bool BuyRevive(RevivePayment how);
   // Puts the car back on the road; only while a revive is on offer, and once per offer.
   void CarRevive();
-  // The car model's crash look, or null before the model is loaded.
-  CarCrashLook* CrashLook() const;
 
   // True when the car index is a police car in the selected variant.
   static bool IsPoliceCar(int carIndex, bool coolSelected);

@@ -3,7 +3,6 @@
 // ending, and starting over in the same scene.
 #include <cmath>
 
-#include "car/CarCrashLook.h"
 #include "car/CarFollow.h"
 #include "car/CarMovement.h"
 #include "car/CarObject.h"
@@ -36,7 +35,7 @@ void CarMovement::FuelEnded() {
 void CarMovement::OffRoad(bool right) {
   // A tutorial car that leaves the road keeps going.
   if (gameEnded || isTutorial) return;
-  if (CarCrashLook* look = CrashLook()) look->OffRoadCrash(right);
+  if (CarObject* model = carObject.Get()) model->OffRoadCrash(right);
   StartSequence("StopCarNow", StopCarNowSequence());
   carStillGoing = true;
   if (CarSoundManager::Instance) CarSoundManager::Instance->EngineDown();
@@ -45,7 +44,7 @@ void CarMovement::OffRoad(bool right) {
 
 void CarMovement::CarFallin() {
   if (gameEnded) return;
-  if (CarCrashLook* look = CrashLook()) look->OffRoadFall();
+  if (CarObject* model = carObject.Get()) model->OffRoadFall();
   StartSequence("StopCarNow", StopCarNowSequence());
   carStillGoing = true;
   if (CarSoundManager::Instance) CarSoundManager::Instance->EngineDown();
@@ -63,16 +62,15 @@ void CarMovement::CarCrashed(bool front) {
   if (gameEnded) return;
   CarLinks& links = CarLinks::Get();
   CarObject* model = carObject.Get();
-  CarCrashLook* look = CrashLook();
   // 1
   links.SetDamageBar(10);
-  if (look) look->CarCrashExplosion();
+  if (model) model->CarCrashExplosion();
   slide = 0;
   // 2
   if (front) {
     StartSequence("FrontCrash", FrontCrashSequence());
-  } else if (look) {
-    look->StartCarKill(3);
+  } else if (model) {
+    model->StartCarKill(3);
   }
   // 3
   links.ShowSubtitle(1, 0.5f);
@@ -95,16 +93,16 @@ void CarMovement::CarCrashed(bool front) {
 }
 
 engine::Sequence CarMovement::FrontCrashSequence() {
-  if (CarCrashLook* look = CrashLook()) look->FrontCrash();
+  if (CarObject* model = carObject.Get()) model->FrontCrash();
   co_await engine::WaitSeconds(0.25);
-  if (CarCrashLook* look = CrashLook()) look->StartCarKill(6);
+  if (CarObject* model = carObject.Get()) model->StartCarKill(6);
 }
 
 engine::Sequence CarMovement::StopCarNowSequence() {
   // The car rolls on for about 1.25 s, then stops.
   co_await engine::WaitSeconds(1);
   CarLinks::Get().CarBumpSound(0.8f);
-  if (CarCrashLook* look = CrashLook()) look->StartCarKill(6);
+  if (CarObject* model = carObject.Get()) model->StartCarKill(6);
   co_await engine::WaitSeconds(0.25);
   currentVelocity = targetVelocity = engine::Vec3(0);
   carVelocity = 0;

@@ -2,13 +2,11 @@
 // put back where the road follower stands, with a full tank and no damage, powerups and chase
 // cleared and traffic reset, and its acceleration eased back in while the run goes on with its
 // distance and time.
-#include "car/CarCrashLook.h"
 #include "car/CarFollow.h"
 #include "car/CarMotion.h"
 #include "car/CarMovement.h"
 #include "car/CarObject.h"
 #include "car/CarSoundManager.h"
-#include "car/ReviveMe.h"
 #include "catalogue/CarSetup.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -21,39 +19,6 @@ constexpr float kReviveSpeed = 0.1f;
 constexpr float kFreezeSeconds = 0.25f;
 constexpr float kRampRate = 0.33f;  // the ramp-in takes about 3 s of game time
 }  // namespace
-
-bool CarMovement::BuyRevive(RevivePayment how) {
-  CarLinks& links = CarLinks::Get();
-  if (!reviveOfferOpen_) {
-    engine::Log::Warning("CarMovement: no revive on offer; nothing bought");
-    return false;
-  }
-  switch (how) {
-    case RevivePayment::Caps:
-      if (links.Money() < ReviveMe::kCapsPrice) {
-        engine::Log::Warning("CarMovement: ", links.Money(), " caps do not pay for a revive");
-        return false;
-      }
-      links.AddMoney(-ReviveMe::kCapsPrice);
-      break;
-    case RevivePayment::Postcards:
-      if (links.Postcards() < ReviveMe::currentPostsPrice) {
-        engine::Log::Warning("CarMovement: ", links.Postcards(), " postcards do not pay for a revive");
-        return false;
-      }
-      // The price stays as it is.
-      links.AddPostcards(-ReviveMe::currentPostsPrice);
-      break;
-    case RevivePayment::Zen:
-      if (!links.ZenMode()) {
-        engine::Log::Warning("CarMovement: a free revive is for zen mode only");
-        return false;
-      }
-      break;
-  }
-  CarRevive();
-  return true;
-}
 
 void CarMovement::CarRevive() {
   if (!reviveOfferOpen_) {
@@ -127,9 +92,9 @@ void CarMovement::CarRevive() {
   links.SetDriftMulti(0);
 
   // 8: the driving look back.
-  if (CarCrashLook* look = CrashLook()) {
-    look->ResetCarRotations();
-    look->ExplosionOff();
+  if (model) {
+    model->ResetCarRotations();
+    model->ExplosionOff();
   }
   StopSequence("StopCarNow");
   StopSequence("FrontCrash");
