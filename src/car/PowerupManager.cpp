@@ -67,9 +67,12 @@ engine::GameObject* PowerupManager::Take(const ObjectRef& original, std::vector<
     engine::Log::Warning("PowerupManager: no pickup template; nothing placed");
     return nullptr;
   }
-  // Every item is in use: one more, as the template is.
+  // Every item is in use: one more, with the template's collider state; switched on even when
+  // the template itself is kept switched off in the scene.
   engine::GameObject* copy = engine::World::Get().Instantiate(source, position, engine::IdentityQuat(), &transform());
-  if (copy) pool.push_back(copy);
+  if (!copy) return nullptr;
+  copy->SetActive(true);
+  pool.push_back(copy);
   return copy;
 }
 
