@@ -31,7 +31,7 @@ class EventLinks : public RecordingLinks {
   int coinsCollected = 0;  // what the store counts for the run, besides `coins` added here
   int track = 0;
   int counterValue = 0;  // what every achievement counter stands at before the step
-  // Hand the score store's questions and records to the real one.
+  // Hand the score store's questions and records (and the played time) to the real ones.
   bool liveStore = false;
 
   // Records with arguments.
@@ -120,7 +120,10 @@ class EventLinks : public RecordingLinks {
   void IncrementAch(const std::string& id, int steps) override { Log("IncrementAch " + id + " " + std::to_string(steps)); }
   void UnlockAch(const std::string& id) override { Log("UnlockAch " + id); }
   int StepAchievementCounter(AchievementCounter) override { return ++counterValue; }
-  void AddTimePlayed(int s) override { Log("AddTimePlayed " + std::to_string(s)); }
+  void AddTimePlayed(int s) override {
+    Log("AddTimePlayed " + std::to_string(s));
+    if (liveStore) CarLinks::AddTimePlayed(s);
+  }
 
   int Money() override { return liveStore ? CarLinks::Money() : money; }
   int Postcards() override { return liveStore ? CarLinks::Postcards() : postcards; }
