@@ -310,6 +310,9 @@ void RoofController::OnTriggerExit(engine::Collider& other) {
   engine::GameObject* zone = other.gameObject();
   const TriggerType* kind = zone->GetComponent<TriggerType>();
   if (!kind || kind->triggerType != ETriggerType::ToClose) return;
+  // Hiding a zone takes it out of the physics, which reports it as left: that is not leaving it,
+  // and showing it again would have it entered and hidden again on the next step.
+  if (!zone->activeInHierarchy()) return;
   if (collisionObject.Get() == zone) collisionObject = nullptr;
   zone->SetActive(true);
 }

@@ -22,6 +22,8 @@
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
 #include "online/GPG.h"
+#include "menu/CarTweener.h"
+#include "menu/TrackTweener.h"
 #include "run/ChallengeData.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
@@ -94,12 +96,11 @@ void CarLinks::TrafficRunReset() {
   }
 }
 void CarLinks::TrafficPauseSounds(bool pause) {
-  engine::World* world = engine::World::Current();
-  if (!world) return;
-  std::vector<engine::GameObject*> cars;
-  world->FindAllWithTag("ai_car", cars);
-  for (engine::GameObject* car : cars)
-    if (auto* ai = car->GetComponent<CarAI>()) ai->PauseSound(pause);
+  AICars* traffic = AICars::Instance;
+  if (!traffic) return;
+  for (const auto& ref : traffic->AICar)
+    if (engine::GameObject* car = ref.Get())
+      if (auto* ai = car->GetComponent<CarAI>()) ai->PauseSound(pause);
 }
 void CarLinks::PoliceLightSounds(bool enabled) {
   engine::World* world = engine::World::Current();
@@ -306,7 +307,18 @@ void CarLinks::PressButton(engine::GameObject* button) {
   if (auto* b = button ? button->GetComponent<engine::ui::Button>() : nullptr) b->Press();
 }
 
-void CarLinks::PagePicker(PickerPage) {}
+void CarLinks::PagePicker(PickerPage page) {
+  CarTweener* cars = CarTweener::Instance;
+  TrackTweener* tracks = TrackTweener::Instance;
+  switch (page) {
+    case PickerPage::NextCar: if (cars) cars->NextCar(); break;
+    case PickerPage::PrevCar: if (cars) cars->PrevCar(); break;
+    case PickerPage::UpCar: if (cars) cars->UpCar(); break;
+    case PickerPage::DownCar: if (cars) cars->DownCar(); break;
+    case PickerPage::NextTrack: if (tracks) tracks->NextTrack(); break;
+    case PickerPage::PrevTrack: if (tracks) tracks->PrevTrack(); break;
+  }
+}
 bool CarLinks::GamepadHintsExist() { return false; }
 void CarLinks::ToggleGamepadHints(bool) {}
 

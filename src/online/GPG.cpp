@@ -8,11 +8,17 @@ GPG* GPG::Instance = nullptr;
 int GPG::destroyLevel = 0;
 int GPG::fuelLevel = 0;
 int GPG::foodieLevel = 0;
+std::array<int, GPG::kLocationCount> GPG::townsVisited{};
+
+namespace {
+std::string TownsKey(int index) { return "townsVisited_" + std::to_string(index); }
+}  // namespace
 
 void GPG::Awake() {
   if (!singleton::Claim(Instance, this)) return;
   timePlayed = engine::Prefs::GetInt("driveTime", 0);
   engine::Log::Info("GPG ready (not signed in)");
+  for (int i = 0; i < kLocationCount; ++i) townsVisited[static_cast<size_t>(i)] = engine::Prefs::GetInt(TownsKey(i), 0);
 }
 
 void GPG::OnDestroy() { singleton::Release(Instance, this); }
@@ -36,3 +42,19 @@ void GPG::SaveScore(int /*score*/) {
 }
 
 std::string GPG::PlayerName() const { return signedIn ? signedInName_ : std::string(); }
+
+void GPG::TownVisitAdd(int index, int count) {
+  if (index < 0 || index >= kLocationCount) {
+    engine::Log::Warning("GPG: no location ", index, " to count towns for");
+    return;
+  }
+  townsVisited[static_cast<size_t>(index)] = count;
+  engine::Prefs::SetInt(TownsKey(index), count);
+}
+
+void GPG::UnlockAch(const std::string& achievementId) {
+  // Nobody can be signed in yet, so there is nothing to report; the unlock is kept here.
+  unlocked_.insert(achievementId);
+}
+
+bool GPG::AchievementUnlocked(const std::string& achievementId) const { return unlocked_.contains(achievementId); }

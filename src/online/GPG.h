@@ -1,7 +1,9 @@
 #pragma once
 // The games-service integration, long-lived from boot. Until the games service is wired in, no
 // player is ever signed in: scores are not submitted and achievement steps are only counted here.
+#include <array>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/component.h"
@@ -31,7 +33,17 @@ class GPG : public engine::Component {
   // The signed-in player's display name; empty when nobody is signed in.
   std::string PlayerName() const;
 
+  // Towns reached in each location's best run, in track order (desert 0 ... Ukraine 9); loaded
+  // when the manager wakes, each stored under "townsVisited_" + index.
+  static constexpr int kLocationCount = 10;
+  static std::array<int, kLocationCount> townsVisited;
+  void TownVisitAdd(int index, int count);
+  // Marks the achievement complete, once (reported when signed in).
+  void UnlockAch(const std::string& achievementId);
+  bool AchievementUnlocked(const std::string& achievementId) const;
+
  private:
   std::map<std::string, int> achievementValues_;
+  std::set<std::string, std::less<>> unlocked_;
   std::string signedInName_;
 };

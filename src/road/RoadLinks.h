@@ -1,8 +1,8 @@
 #pragma once
 // What the road generator asks of its neighbours: the player's run controller, the traffic
-// manager, the rival-wreck placer, the stop arrows and the border-gap fillers. Each is a link the
-// generator calls only when it is set (or found on the generator's own object); with nothing
-// linked the road still lays, advances, recycles and counts planes on its own.
+// manager and the rival-wreck placer. Each is a link the generator calls only when it is set (or
+// found on the generator's own object); with nothing linked the road still lays, advances,
+// recycles and counts planes on its own.
 #include "engine/core/math.h"
 
 namespace engine {
@@ -42,18 +42,4 @@ class RoadWreckLink {
   virtual void UpdateCurrentDistance(float currentDistance) = 0;
   virtual void ResetWrecks() = 0;
   virtual void AddNewHighScore(const ScoreData& score) = 0;
-};
-
-// Arrows announcing big stops, on the generator's own object.
-class RoadIndicatorsLink {
- public:
-  virtual ~RoadIndicatorsLink() = default;
-  virtual engine::GameObject* GetDonutIndicator() = 0;
-};
-
-// A pool of border-gap fillers.
-class RoadBreakFillersLink {
- public:
-  virtual ~RoadBreakFillersLink() = default;
-  virtual void DeactivateAll() = 0;
 };

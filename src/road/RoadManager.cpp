@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "car/CarMovement.h"
+#include "catalogue/ScoresManager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -14,7 +15,12 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "road/BreakFillers.h"
+#include "road/HiddenCap.h"
 #include "road/PlaneID.h"
+#include "road/RoadIndicators.h"
+#include "road/RoadsideLinks.h"
+#include "road/WelcomeSign.h"
 
 using engine::GameObject;
 using engine::Quat;
@@ -122,7 +128,7 @@ void RoadManager::Awake() {
   // 1. The generator and its neighbours on the same object.
   Instance = this;
   if (!wreckedCarPlacer) wreckedCarPlacer = GetComponent<RoadWreckLink>();
-  if (!riObj) riObj = GetComponent<RoadIndicatorsLink>();
+  if (!riObj) riObj = GetComponent<RoadIndicators>();
   // The road's one mesh, rewritten in place every plane. Without a renderer (headless tools) the
   // generator still keeps it, for the collider.
   auto* renderer = GetComponent<engine::MeshRenderer>();
@@ -210,7 +216,7 @@ void RoadManager::ResetRoad() {
   bigTypeLeft = bigTypeRight = EBigPowerup::None;
 
   // 3.
-  if (townSign) townSign->SetActive(false);
+  if (WelcomeSign* sign = townSign.Get()) sign->gameObject()->SetActive(false);
   if (hugeFarm) hugeFarm->SetActive(false);
   placingTownSign = false;
 
@@ -238,6 +244,7 @@ void RoadManager::ResetRoad() {
 
   // 5.
   StopRoad();
+  sceneLocation_ = kLocationUnknown;
 
   // 6. Surface.
   roadType = dirtStart ? roadTypeSegments : 0;
@@ -326,8 +333,8 @@ void RoadManager::ResetRoad() {
   brdrIndRight = Random::R(6, 10);
 
   // 16.
-  if (breakfillersL) breakfillersL->DeactivateAll();
-  if (breakfillersR) breakfillersR->DeactivateAll();
+  if (BreakFillers* pool = breakfillersL.Get()) pool->DeactivateAll();
+  if (BreakFillers* pool = breakfillersR.Get()) pool->DeactivateAll();
 }
 
 void RoadManager::StopRoad() {
@@ -799,4 +806,250 @@ void RoadManager::SpawnMotel(bool isRight) {
 void RoadManager::SpawnPolice(bool isRight) {
   SpawnBigStop((isRight ? policePatrolR : policePatrolL).Get(), isRight, newRoadWidth - 0.5f, 0.05f, nullptr, 7);
   nextPoliceRight = RandomRight();
+}
+
+// ---- big stops: queueing ---------------------------------------------------------------------
+
+namespace {
+void Queue(RoadManager& r, bool onRight, EBigPowerup kind) {
+  if (onRight) {
+    r.bigTypeRight = kind;
+    r.waitingBigRight = true;
+  } else {
+    r.bigTypeLeft = kind;
+    r.waitingBigLeft = true;
+  }
+}
+}  // namespace
+
+void RoadManager::PlaceFuel(bool fuelOnRight) {
+  Queue(*this, fuelOnRight, EBigPowerup::Gas);
+  nextGasStation = 200;
+}
+
+void RoadManager::PlaceService(bool serviceOnRight) {
+  if (!ScoresManager::isZenMode) {
+    Queue(*this, serviceOnRight, EBigPowerup::Service);
+    lastService = planeNumber;
+  }
+  nextService = 1;
+}
+
+void RoadManager::PlaceDoughnut(bool shopOnRight) {
+  if (!ScoresManager::isZenMode) Queue(*this, shopOnRight, EBigPowerup::Doughnut);
+  nextDShop = Random::R(100, 200);
+}
+
+void RoadManager::PlaceMotel(bool motelOnRight) {
+  Queue(*this, motelOnRight, EBigPowerup::Motel);
+  nextMotel = Random::R(250, 500);
+}
+
+void RoadManager::PlaceJunkyard(bool junkyardOnRight) {
+  if (!ScoresManager::isZenMode) Queue(*this, junkyardOnRight, EBigPowerup::Junkyard);
+  nextJunkyard = Random::R(200, 300);
+}
+
+void RoadManager::PlacePolice(bool policeOnRight) {
+  if (!ScoresManager::isZenMode) Queue(*this, policeOnRight, EBigPowerup::Police);
+  nextPolice = Random::R(200, 300);
+}
+
+// ---- big stops: placing ----------------------------------------------------------------------
+
+void RoadManager::SpawnFuel(bool isRight) {
+  static constexpr int kSideTaken[] = {18, 14, 12};
+  const int kind = std::clamp(roadVisType, 0, 2);
+  if (kind != roadVisType) engine::Log::Warning("RoadManager: road kind ", roadVisType, " has no fuel station; using ", kind);
+  const auto& stations = isRight ? gasStationR : gasStationL;
+  GameObject* station = static_cast<size_t>(kind) < stations.size() ? stations[static_cast<size_t>(kind)].Get() : nullptr;
+  GameObject* arrow = (riObj && !ScoresManager::isZenMode) ? riObj->GetGasIndicator() : nullptr;
+  SpawnBigStop(station, isRight, newRoadWidth, 0, arrow, kSideTaken[kind] + 2);
+  nextGasStationRight = RandomRight();
+}
+
+void RoadManager::SpawnService(bool isRight) {
+  GameObject* arrow = riObj ? riObj->GetServiceIndicator() : nullptr;
+  SpawnBigStop((isRight ? garageR : garageL).Get(), isRight, newRoadWidth, 0, arrow, 20);
+  nextServiceRight = RandomRight();
+  nextService = 1;
+}
+
+void RoadManager::SpawnJunkyard(bool isRight) {
+  GameObject* arrow = riObj ? riObj->GetJunkIndicator() : nullptr;
+  SpawnBigStop((isRight ? junkyardR : junkyardL).Get(), isRight, newRoadWidth, 0, arrow, 22);
+  nextJunkyardRight = RandomRight();
+}
+
+void RoadManager::PlaceServiceNow() {
+  if (serviceDelay_) StopSequence(serviceDelay_);
+  // Kept with the chain's sequences, so the end of a run stops it too: a bump late in one run
+  // must not ask for a service in the next.
+  serviceDelay_ = StartSequence(DelayedService());
+  KeepSequence(serviceDelay_);
+}
+
+engine::Sequence RoadManager::DelayedService() {
+  while (planeNumber - 100 < lastService) co_await engine::NextFrame();
+  nextService = 0;
+}
+
+// ---- towns -----------------------------------------------------------------------------------
+
+namespace {
+// The ten location scenes in track order; the index is the location's in the towns-visited counts.
+constexpr std::string_view kLocationScenes[] = {
+    "scene_desert_day", "scene_snow_day",   "scene_forest_day", "scene_japan_day",  "scene_vietnam_day",
+    "scene_france_day", "scene_mars_day",   "scene_poland_day", "scene_mexico_day", "scene_ukraine_day"};
+constexpr std::string_view kLocationIds[] = {"desert", "snow",   "forest", "japan",  "vietnam",
+                                              "france", "mars",   "poland", "mexico", "ukraine"};
+constexpr int kDesert = 0;
+constexpr int kVietnam = 4;
+
+int LocationOfScene(std::string_view scene) {
+  for (int i = 0; i < 10; ++i)
+    if (kLocationScenes[i] == scene) return i;
+  return -1;
+}
+
+// Achievement identifiers of the games service's configuration, made once.
+struct TownAchievements {
+  std::string firstTown[10];
+  std::string towns[10];
+  std::string desertTownFive = "achievement_desert_town_5";
+  TownAchievements() {
+    for (int i = 0; i < 10; ++i) {
+      firstTown[i] = "achievement_first_town_" + std::string(kLocationIds[i]);
+      towns[i] = "achievement_towns_" + std::string(kLocationIds[i]);
+    }
+  }
+};
+const TownAchievements& Achievements() {
+  static const TownAchievements ids;
+  return ids;
+}
+
+// Floor division: the section count is -1 before the first town.
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+}  // namespace
+
+int RoadManager::SceneLocation() {
+  // The scene does not change under its road; asked once a run.
+  if (sceneLocation_ == kLocationUnknown) sceneLocation_ = LocationOfScene(RoadsideLinks::Get().ActiveSceneName());
+  return sceneLocation_;
+}
+
+void RoadManager::CountTown(int level) {
+  const int location = SceneLocation();
+  if (location < 0) return;
+  RoadsideLinks& links = RoadsideLinks::Get();
+  const TownAchievements& ids = Achievements();
+  if (level == 0) links.UnlockAch(ids.firstTown[location]);
+  if (level == 5 && location == kDesert) links.UnlockAch(ids.desertTownFive);
+  const int before = links.TownsVisited(location);
+  if (level >= before) {
+    links.TownVisitAdd(location, level + 1);
+    links.IncrementAch(ids.towns[location], std::clamp(level + 1 - before, 1, 5));
+  }
+}
+
+void RoadManager::AddTownSign() {
+  if (!AddPointAlive()) return;
+  // 1.
+  const int level = FloorDiv(Car().roadDiff() + 1, 3);
+  // 2.
+  CountTown(level);
+  // 3.
+  AddBreakFillBefore();
+  const bool vietnam = SceneLocation() == kVietnam;
+  WelcomeSign* sign = townSign.Get();
+  if (sign) {
+    // 4.
+    sign->ShowTownSign(level);
+    // 5.
+    const Transform& add = addHelper->transform();
+    Transform& t = sign->transform();
+    t.SetPositionAndRotation(add.position() + Vec3(0, 0.05f, 0), engine::YawOnly(add.rotation()));
+    if (level == 0 && vietnam) t.SetPosition(t.position() - t.forward() * 17.0f);
+    // 6.
+    if (ObjectList* list = ObstaclesOf(planeNumber)) list->push_back(sign->gameObject());
+  } else {
+    engine::Log::Warning("RoadManager: no town sign linked; the town goes unannounced");
+  }
+  // 7.
+  borderStraightLeft = borderStraightRight = true;
+  noEdgeLeft = noEdgeRight = true;
+  fenceLSet = fenceRSet = false;
+  borderLeftOccupied = borderRightOccupied = 2;
+  if (!vietnam) borderLSet = borderRSet = false;
+  // 8.
+  if (sign) sign->gameObject()->SetActive(true);
+  roadVisType = 0;
+  placingTownSign = false;
+  firstTownPlaced = true;
+}
+
+void RoadManager::AddBreakFillBefore() {
+  if (!AddPointAlive()) return;
+  if (borderLSet) FillBreak(breakfillersL.Get(), borderLLast, addHelperLeft.Get(), -1);
+  if (borderRSet) FillBreak(breakfillersR.Get(), borderRLast, addHelperRight.Get(), 1);
+}
+
+void RoadManager::FillBreak(BreakFillers* pool, const Vec3& rowEnd, GameObject* edgePoint, float side) {
+  if (!pool || !edgePoint) return;
+  // 1.
+  const float length = engine::Distance(rowEnd, edgePoint->transform().position());
+  // 2.
+  GameObject* piece = pool->GetObj(length);
+  if (!piece) return;
+  // 3.
+  const Transform& add = addHelper->transform();
+  const Vec3 edge = add.position() + side * add.right() * newRoadWidth + Vec3(0, 0.1f, 0);
+  Transform& t = piece->transform();
+  t.SetPosition(rowEnd);
+  t.LookAt(edge);
+  // 4. A piece that would point back against the road stays in the pool.
+  if (engine::Angle(edgePoint->transform().forward(), t.forward()) < 90.0f) {
+    piece->SetActive(true);
+    if (ObjectList* list = ObstaclesOf(planeNumber)) list->push_back(piece);
+  }
+}
+
+// ---- sections, caps and signs ----------------------------------------------------------------
+
+void RoadManager::PlaceCoins() {
+  placeCoinsX = 2 * Random::R(-1, 2);
+  placeCoins = moreCoins ? Random::R(8, 12) : Random::R(25, 35);
+}
+
+void RoadManager::AddSpeedSign(int diff) {
+  if (diff < 0 || diff > 2) {
+    engine::Log::Warning("RoadManager: no speed sign for road kind ", diff);
+    return;
+  }
+  if (!AddPointAlive()) return;
+  const Transform& add = addHelper->transform();
+  const float yaw = add.eulerAngles().y;
+  auto place = [&](size_t entry, float side) {
+    GameObject* sign = entry < speedSign.size() ? speedSign[entry].Get() : nullptr;
+    if (!sign) {
+      engine::Log::Warning("RoadManager: speed sign ", entry, " is not linked");
+      return;
+    }
+    sign->SetActive(true);
+    sign->transform().SetPositionAndRotation(
+        add.position() + side * add.right() * newRoadWidth * 0.9f + Vec3(0, 0.05f, 0), engine::Euler(-90, yaw, 180));
+    if (ObjectList* list = ObstaclesOf(planeNumber)) list->push_back(sign);
+    if (PlaneID* id = sign->GetComponent<PlaneID>()) id->index = planeNumber;
+  };
+  if (!noEdgeLeft) place(static_cast<size_t>(diff), -1);
+  if (!noEdgeRight) place(static_cast<size_t>(diff) + 3, 1);
+}
+
+void RoadManager::AddEagle() {
+  GameObject* bird = eagle.Get();
+  if (!bird || !AddPointAlive()) return;
+  const Transform& add = addHelper->transform();
+  bird->transform().SetPositionAndRotation(add.position() + add.right() * newRoadWidth, engine::YawOnly(add.rotation()));
+  bird->SetActive(true);
 }

@@ -24,6 +24,9 @@ class Transform;
 
 class PlaneID;
 class HiddenCap;
+class WelcomeSign;
+class BreakFillers;
+class RoadIndicators;
 
 // Kinds of large roadside stops queued on a side of the road.
 enum class EBigPowerup : int { None = 0, Gas = 1, Service = 2, Doughnut = 3, Junkyard = 4, Motel = 5, Police = 6 };
@@ -58,14 +61,13 @@ class RoadManager : public engine::Component {
   ObjectRef addHelperLeft;
   ObjectRef camFollower;        // road-following anchor on the centre line
   ObjectRef camFollowerHelper;  // set sideways towards the car, in its parent's frame
-  ObjectRef townSign;
+  engine::Ref<WelcomeSign> townSign;
   ObjectRef eagle;
-  std::vector<ObjectRef> speedSign;
+  std::vector<ObjectRef> speedSign;  // 0-2 left, 3-5 right, by the kind of section that begins
   std::vector<ObjectRef> gasStationL, gasStationR;  // indexed by roadVisType
   ObjectRef garageL, garageR, doughnutL, doughnutR, motelL, motelR, junkyardL, junkyardR;
   ObjectRef policePatrolL, policePatrolR;
-  RoadBreakFillersLink* breakfillersL = nullptr;
-  RoadBreakFillersLink* breakfillersR = nullptr;
+  engine::Ref<BreakFillers> breakfillersL, breakfillersR;
   std::vector<ObjectRef> capBillboard;
   ObjectRef gasSign, gasSignRoad, hugeFarm;
 
@@ -78,7 +80,7 @@ class RoadManager : public engine::Component {
   RoadCarLink* carController = nullptr;        // the run controller; null: CarMovement::Instance
   RoadTrafficLink* trafficManager = nullptr;   // the scene's traffic manager
   RoadWreckLink* wreckedCarPlacer = nullptr;   // taken from this object at creation
-  RoadIndicatorsLink* riObj = nullptr;         // taken from this object at creation
+  engine::Ref<RoadIndicators> riObj;           // taken from this object at creation
 
   // ---- road strip and markers ----
   float planeLength = 1;
@@ -130,7 +132,7 @@ class RoadManager : public engine::Component {
   int placeCoins = 0;
   int placeCoinsX = 0;
   bool moreCoins = false;
-  HiddenCap* superCoin = nullptr;  // the super cap of the run being laid
+  engine::Ref<HiddenCap> superCoin;  // the super cap of the run being laid
 
   // ---- town signs ----
   bool placingTownSign = false;
@@ -173,6 +175,35 @@ class RoadManager : public engine::Component {
   void SetCurrentDistance(float currentDistance);
   void ResetWrecks();
   void AddNewHighScore(const ScoreData& score);
+
+  // ---- big stops: queue one on a side (re-arming the countdown), then put it beside the front
+  // plane. Zen mode queues only fuel and motels.
+  void PlaceFuel(bool fuelOnRight);
+  void PlaceService(bool serviceOnRight);
+  void PlaceDoughnut(bool shopOnRight);
+  void PlaceMotel(bool motelOnRight);
+  void PlaceJunkyard(bool junkyardOnRight);
+  void PlacePolice(bool policeOnRight);
+  void SpawnFuel(bool isRight);
+  void SpawnService(bool isRight);
+  void SpawnJunkyard(bool isRight);
+  // After a survived hit: a service is wanted again once 100 planes have been added since the
+  // last one was queued. Restarts a delay already running.
+  void PlaceServiceNow();
+
+  // ---- towns ----
+  // The welcome sign at the add point, the town counted, the border gaps closed.
+  void AddTownSign();
+  // Closes the gap between each side's last border block and the road edge with a filler piece.
+  void AddBreakFillBefore();
+
+  // ---- sections, caps and signs ----
+  // Arms the next cap run: its lane and the planes until it starts.
+  void PlaceCoins();
+  // The speed signs where a section of kind `diff` (0 town, 1 country, 2 dirt) begins.
+  void AddSpeedSign(int diff);
+  // The desert's eagle beside the add point.
+  void AddEagle();
 
   void MakeRoadDirt();
   void MakeRoadAsphalt();
@@ -220,6 +251,8 @@ class RoadManager : public engine::Component {
   void SurfaceStep();
   // Adds a started sequence to `cors`, dropping handles of sequences that have ended.
   void KeepSequence(engine::SequenceHandle handle);
+  // The service request after a bump; stopped with the road.
+  engine::Sequence DelayedService();
   // Puts a stop object beside the front plane and marks the side as taken.
   void SpawnBigStop(engine::GameObject* stop, bool isRight, float distance, float lift,
                     engine::GameObject* arrow, int sideTaken);
@@ -236,6 +269,15 @@ class RoadManager : public engine::Component {
   ObjectList& NewObstacleList(int plane);
   void RecycleObstacleList(int plane);
 
+  void FillBreak(BreakFillers* pool, const engine::Vec3& rowEnd, engine::GameObject* edgePoint, float side);
+  // The town-sign achievements of the loaded location, when it is one of the ten.
+  void CountTown(int level);
+  // Index of the loaded location scene in track order, -1 for any other scene.
+  int SceneLocation();
+  static constexpr int kLocationUnknown = -2;
+  int sceneLocation_ = kLocationUnknown;
+
+  engine::SequenceHandle serviceDelay_;
   bool created_ = false;
   bool addPointLost_ = false;
   engine::GameObject* markerRoot_ = nullptr;

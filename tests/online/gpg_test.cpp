@@ -18,4 +18,22 @@ TEST_F(GpgTest, WithoutASignedInPlayerStepsAreCountedLocallyAndThereIsNoName) {
   EXPECT_EQ(gpg->AchievementValue("other"), 0);
 }
 
+TEST_F(GpgTest, TownCountsAreStoredPerLocationAndReadBackWhenTheManagerWakes) {
+  GPG::townsVisited.fill(0);
+  store().SetInt("townsVisited_4", 3);
+  GPG* gpg = Spawn<GPG>("Main/GPG");
+  EXPECT_EQ(GPG::townsVisited[4], 3);
+  EXPECT_EQ(GPG::townsVisited[0], 0);
+  gpg->TownVisitAdd(9, 7);
+  EXPECT_EQ(GPG::townsVisited[9], 7);
+  EXPECT_EQ(store().GetInt("townsVisited_9", 0), 7);
+  gpg->TownVisitAdd(10, 1);  // no such location: nothing stored
+  EXPECT_FALSE(store().HasKey("townsVisited_10"));
+  EXPECT_FALSE(gpg->AchievementUnlocked("achievement_first_town_mars"));
+  gpg->UnlockAch("achievement_first_town_mars");
+  gpg->UnlockAch("achievement_first_town_mars");
+  EXPECT_TRUE(gpg->AchievementUnlocked("achievement_first_town_mars"));
+  GPG::townsVisited.fill(0);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "road/RoadIndicators.h"
 #include "road_fixture.h"
 
 using namespace road_test;
@@ -35,10 +36,6 @@ struct Wrecks : engine::Component, RoadWreckLink {
   void AddNewHighScore(const ScoreData& s) override { score = &s; }
 };
 
-struct Arrows : engine::Component, RoadIndicatorsLink {
-  GameObject* donut = nullptr;
-  GameObject* GetDonutIndicator() override { return donut; }
-};
 
 // Checks what must hold whenever a frame ends: the window of markers, the strip on the markers,
 // nothing left on on a recycled plane, one counted plane per marker passed.
@@ -364,8 +361,8 @@ TEST_F(RoadAdvanceTest, SpawningAStopPutsItBesideTheFrontPlaneAndTakesTheSide) {
   GameObject* shopR = GameObject::Create("DoughnutR");
   GameObject* motelL = GameObject::Create("MotelL");
   GameObject* policeR = GameObject::Create("PoliceR");
-  GameObject* arrow = GameObject::Create("DonutArrow");
-  arrow->SetActive(false);
+  GameObject* arrowTemplate = GameObject::Create("DonutArrow");
+  arrowTemplate->SetActive(false);
   for (GameObject* o : {shopR, motelL, policeR}) o->SetActive(false);
   RoadScene<> s([&](RoadManager& r) {
     r.planeCount = 20;
@@ -373,9 +370,12 @@ TEST_F(RoadAdvanceTest, SpawningAStopPutsItBesideTheFrontPlaneAndTakesTheSide) {
     r.doughnutR = shopR;
     r.motelL = motelL;
     r.policePatrolR = policeR;
-    r.gameObject()->AddComponent<Arrows>()->donut = arrow;
+    r.gameObject()->AddComponent<RoadIndicators>()->donutIndicator = arrowTemplate;
   });
   RoadManager& r = *s.road;
+  GameObject* arrow = r.riObj->GetDonutIndicator();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_NE(arrow, arrowTemplate) << "the road moves a copy";
   r.ResetRoad();
   const Vec3 add = s.add->transform().position();
   r.waitingBigRight = true;

@@ -7,6 +7,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
+#include "road/WelcomeSign.h"
 #include "road_fixture.h"
 
 using namespace road_test;
@@ -146,7 +147,7 @@ TEST_F(RoadResetTest, ResetSwitchesOffStopsSignsAndWidthsAndForgetsTheOldRun) {
   GameObject* eagle = GameObject::Create("Eagle");
   GameObject* farm = GameObject::Create("HugeFarm");
   RoadScene<> s([&](RoadManager& r) {
-    r.townSign = sign;
+    r.townSign = sign->AddComponent<WelcomeSign>();
     r.eagle = eagle;
     r.hugeFarm = farm;
   });
