@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     }
     world.Frame(delta);
     ++frame;
-    settle.Frame();
+    if (!options.screenshot.empty()) settle.Frame();
     if (captureRequested) {
       std::error_code ec;
       bool written = std::filesystem::file_size(options.screenshot, ec) > 0 && !ec;

@@ -12,7 +12,7 @@
 #include "content/carmodels/car_content.h"
 #include "content/enviro/enviro_content.h"
 #include "content/scenes/run_screen.h"
-#include "content/scenes/traffic.h"
+#include "content/roadlife/roadlife_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -22,6 +22,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
 #include "road/CarAI.h"
 #include "road/MaterialsManager.h"
@@ -64,7 +65,9 @@ const Location kLocations[] = {
 
 // Distance gain per difficulty stage.
 constexpr float kStageGain[3] = {1.0f, 1.5f, 2.0f};
-constexpr int kTrafficCars = 8;
+// The learner park's robots beside the start, and its exit across the road about forty seconds on.
+constexpr Vec3 kRobotsAt{14, 0, 5};
+constexpr float kExitAt = 600;
 
 void BuildSun(const Location& loc) {
   engine::RenderSettings::Reset();
@@ -171,6 +174,13 @@ void BuildSounds() {
   engineSound->SetActive(true);
 }
 
+void BuildLearnerPark() {
+  if (GameObject* robots = engine::Content::Instantiate(roadlife::kLearnerRobotsPath))
+    robots->transform().SetPosition(kRobotsAt);
+  if (GameObject* exit = engine::Content::Instantiate(roadlife::kLearnerExitPath))
+    exit->transform().SetPosition({0, 0, kExitAt});
+}
+
 void BuildLocation(const Location& loc) {
   BuildSun(loc);
   BuildGround();
@@ -183,7 +193,8 @@ void BuildLocation(const Location& loc) {
   camera->roadMainFollower = road.follower;
   camera->gameObject()->SetActive(true);
   BuildLook(loc, camera->cam.Get());
-  if (!loc.tutorial) BuildTraffic(kTrafficCars);
+  if (!loc.tutorial) engine::Content::Instantiate(roadlife::kTrafficPath);
+  if (loc.scene == kLearnerParkScene) BuildLearnerPark();
   GameObject* car = BuildCar(loc, road.follower);
   road.road->GetComponent<RoadManager>()->car = car;
   road.road->SetActive(true);

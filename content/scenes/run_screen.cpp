@@ -45,21 +45,24 @@ GameObject* Hidden(GameObject* o) {
 }
 
 void BuildGauges(IngameController& ic, Transform* root, bool tutorial) {
+  // A backing for the gauges, so that they read over a bright sky.
+  Box("GaugesBack", root, {0.05f, 0.06f, 0.08f, 0.45f}, Anchor::TopLeft, 8, 8, 344, 172)->SetRaycastTarget(false);
+  Box("DistanceBack", root, {0.05f, 0.06f, 0.08f, 0.45f}, Anchor::Top, 0, 8, 300, 146)->SetRaycastTarget(false);
   // Fuel, with the reserve lamp before it.
   GameObject* fuel = Group("FuelPanel", root, Anchor::TopLeft, 20, 16, 330, 56);
   ic.fuelPanel = fuel;
   ic.reserveAnim = Box("ReserveLamp", &fuel->transform(), ic.reserveOffColor, Anchor::TopLeft, 0, 26, 20, 20);
-  Label("FuelLabel", &fuel->transform(), "FUEL", 16, Anchor::TopLeft, 30, 0, 120, 22)->SetColor(kDim);
+  Label("FuelLabel", &fuel->transform(), "FUEL", 16, Anchor::TopLeft, 30, 0, 120, 22);
   ic.fuelBar = Gauge("Fuel", &fuel->transform(), kAccent, 30, 24, 700, 0.4f);
 
   GameObject* damage = Group("DamagePanel", root, Anchor::TopLeft, 20, 76, 330, 56);
   ic.damagePanel = damage;
-  Label("DamageLabel", &damage->transform(), "DAMAGE", 16, Anchor::TopLeft, 30, 0, 120, 22)->SetColor(kDim);
+  Label("DamageLabel", &damage->transform(), "DAMAGE", 16, Anchor::TopLeft, 30, 0, 120, 22);
   ic.damageBar = Gauge("Damage", &damage->transform(), kStop, 30, 24, 600, 0.4f);
 
   GameObject* brakes = Group("BrakesPanel", root, Anchor::TopLeft, 20, 136, 330, 44);
   ic.brakesPanel = brakes;
-  Label("BrakesLabel", &brakes->transform(), "BRAKE", 16, Anchor::TopLeft, 30, 0, 120, 22)->SetColor(kDim);
+  Label("BrakesLabel", &brakes->transform(), "BRAKE", 16, Anchor::TopLeft, 30, 0, 120, 22);
   Box("BrakesBack", &brakes->transform(), kGaugeBack, Anchor::TopLeft, 30, 24, 240, 14);
   engine::ui::Image* brakeBar = Box("BrakesBar", &brakes->transform(), {0.45f, 0.75f, 1, 1}, Anchor::TopLeft, 30,
                                     24, 240, 14);
@@ -68,7 +71,7 @@ void BuildGauges(IngameController& ic, Transform* root, bool tutorial) {
   ic.brakesBar = brakeBar;
 
   // The distance counter, the record it races and the drift multiplier under it.
-  engine::ui::Text* distance = Label("DistanceText", root, "000", 64, Anchor::Top, 0, 8, 420, 76);
+  engine::ui::Text* distance = Label("DistanceText", root, "000", 64, Anchor::Top, 0, 10, 300, 76);
   distance->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
   distance->SetBold(true);
   ic.distanceText = distance;
@@ -76,7 +79,7 @@ void BuildGauges(IngameController& ic, Transform* root, bool tutorial) {
   ic.recordPanel = record;
   ic.recordBar = Gauge("Record", &record->transform(), kGo, 10, 4, 600, 0.4f);
   Label("RecordLabel", &record->transform(), tutorial ? "" : "RECORD", 14, Anchor::TopLeft, 10, 46, 240, 20)
-      ->SetColor(kDim);
+      ->SetColor(kInk);
   if (tutorial) record->SetActive(false);
   engine::ui::Text* drift = Label("DriftMulti", root, "", 40, Anchor::Top, 0, 150, 200, 50);
   drift->SetAlignment(engine::ui::TextAnchor::MiddleCenter);

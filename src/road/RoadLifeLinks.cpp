@@ -62,6 +62,11 @@ void RoadLifeLinks::UnlockAchievement(const std::string& id, const std::string& 
 }
 
 void RoadLifeLinks::LoadMain() {
+  // A run scene leaves through its run screen: the loading cover and the played time.
+  if (IngameController* screen = IngameController::Instance) {
+    screen->LoadMain();
+    return;
+  }
   if (!engine::SceneManager::Exists(kMenuScene)) {
     engine::Log::Error("RoadLifeLinks: no scene '", kMenuScene, "' to return to");
     return;
