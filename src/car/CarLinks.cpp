@@ -29,6 +29,12 @@
 #include "run/LevelingManager.h"
 #include "road/AICars.h"
 #include "road/CarAI.h"
+#include "road/CoffeeMissed.h"
+#include "road/CollectFX.h"
+#include "road/GasStation.h"
+#include "road/HiddenCap.h"
+#include "road/ObstacleManager.h"
+#include "road/VisibleCap.h"
 #include "road/ConeFlying.h"
 #include "road/MaterialsManager.h"
 #include "road/PolicePatrol.h"
@@ -323,10 +329,8 @@ bool CarLinks::GamepadHintsExist() { return false; }
 void CarLinks::ToggleGamepadHints(bool) {}
 
 // ===== what the car meets and how a run ends =====
-// Neighbours that have not arrived yet (the roadside stops, pools and caps, the road's repair
-// service request, the tutorial, photo mode and the games service's achievement unlocks) are
-// reached here once they exist; until then their calls do nothing and their questions give the
-// safe answer.
+// Neighbours that have not arrived yet (the tutorial, photo mode and the games service's
+// achievement unlocks) are reached here once they exist; until then their calls do nothing.
 namespace {
 ScoresManager* Scores() { return ScoresManager::Instance; }
 LevelingManager* Leveling() { return LevelingManager::Instance; }
@@ -339,12 +343,27 @@ void CarLinks::RoadDeleteRock(int index, engine::GameObject* go) {
 void CarLinks::RoadDeletePowerupOnPickup(int index, engine::GameObject* go) {
   if (RoadManager* road = Road()) road->DeletePowerupOnPickup(index, go);
 }
-void CarLinks::RoadPlaceServiceNow() {}
-void CarLinks::ObstaclesResetAll() {}
-bool CarLinks::PickupGas(engine::GameObject*) { return false; }
-void CarLinks::ShowCollectVFX(engine::GameObject*) {}
-void CarLinks::DisableMissedChecker(engine::GameObject*) {}
-void CarLinks::CapCollected(engine::GameObject*) {}
+void CarLinks::RoadPlaceServiceNow() {
+  if (RoadManager* road = Road()) road->PlaceServiceNow();
+}
+void CarLinks::ObstaclesResetAll() {
+  if (ObstacleManager::Instance) ObstacleManager::Instance->ResetAll();
+}
+bool CarLinks::PickupGas(engine::GameObject* stop) {
+  auto* station = stop ? stop->GetComponent<GasStation>() : nullptr;
+  if (station) station->PickupGas();
+  return station != nullptr;
+}
+void CarLinks::ShowCollectVFX(engine::GameObject* pickup) {
+  if (auto* fx = pickup ? pickup->GetComponent<CollectFX>() : nullptr) fx->ShowVFX();
+}
+void CarLinks::DisableMissedChecker(engine::GameObject* stop) {
+  if (auto* checker = stop ? stop->GetComponent<CoffeeMissed>() : nullptr) checker->DisableMissedChecker();
+}
+void CarLinks::CapCollected(engine::GameObject* cap) {
+  auto* visible = cap ? cap->GetComponent<VisibleCap>() : nullptr;
+  if (HiddenCap* hidden = visible ? visible->hc.Get() : nullptr) hidden->CapCollected();
+}
 
 // --- traffic, police and hazards ---
 void CarLinks::TrafficSetLeft() {

@@ -103,6 +103,9 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
     const int runSeconds = engine::RoundToInt(car->runTime);
     const float km = car->realDistance * 0.001f;
     const std::string setup = car->currentCarSetup ? car->currentCarSetup->objectName : "";
+    // A fresh save holds 500 caps, so the run's first ending offers a revive: decline it.
+    ASSERT_TRUE(game.StepUntil([] { return Shown("ReviveScreen"); }, 5)) << "no revive offered";
+    engine::ui::PressButton("NoBtn");
     ASSERT_TRUE(game.StepUntil([] { return Shown("FinalMenu"); }, 10)) << "no results after the run";
     EXPECT_EQ(TextOf("DistanceTextFinal"), std::to_string(score));
     EXPECT_TRUE(Shown("NewRecordLabel")) << "the first run on a track is its best";
