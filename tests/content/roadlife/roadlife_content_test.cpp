@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "car/CollisionType.h"
+#include "car/TriggerType.h"
 #include "content/registry.h"
 #include "content/roadlife/roadlife_parts.h"
 #include "engine/core/log.h"
@@ -138,6 +139,8 @@ TEST_F(RoadLifeContentTest, ThePolicePostParksItsCarWithLightsOff) {
   EXPECT_EQ(car->gameObject()->tag(), "police_car");
   EXPECT_EQ(patrol->trig.size(), 1u);
   EXPECT_TRUE(patrol->trig[0]->isTrigger());
+  ASSERT_NE(post->GetComponent<TriggerType>(), nullptr);
+  EXPECT_EQ(post->GetComponent<TriggerType>()->triggerType, ETriggerType::Police);
   patrol->ShowLights();
   EXPECT_TRUE(car->lights->activeSelf());
   EXPECT_EQ(car->lights->tag(), "police_light");
