@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "boot/MainLoader.h"
 #include "content/registry.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/command_line.h"
@@ -30,9 +31,10 @@
 namespace {
 
 // --screenshot waits until the scene it shows has been active for this many frames, so that
-// objects finished on a later frame (address loads, first Starts) are in the picture.
+// objects finished on a later frame (address loads, first Starts) are in the picture, and until
+// the input script has played. The boot's splash alone takes six seconds.
 constexpr int kSettleFrames = 5;
-constexpr long kSettleGiveUpFrames = 600;
+constexpr long kSettleGiveUpFrames = 1800;
 
 // Tracks how long the active scene has been the one to capture.
 class SettleWatch {
@@ -123,7 +125,9 @@ int main(int argc, char** argv) {
   // The interface after the input system, so it reads this frame's touches and keys.
   InputSystem::Get();
   world.AddSystem(std::make_unique<ui::UiSystem>())->SetInput(&uiInput);
-  SceneManager::LoadScene(options.scene.empty() ? content::kBootScene : options.scene);
+  // Every start boots through the managers; --scene only changes what the boot opens after them.
+  if (options.scene != content::kBootScene) MainLoader::SetSceneAfterBoot(options.scene);
+  SceneManager::LoadScene(content::kBootScene);
 
   // Headless: a virtual clock of 1/60 s per frame, as fast as the machine allows.
   // Windowed: real time; vsync paces the frames, or a sleep to the target frame rate without it.
@@ -145,7 +149,8 @@ int main(int argc, char** argv) {
       if (frame > 0) delta = std::chrono::duration<float>(now - frameStart).count();
       frameStart = now;
     }
-    if (!options.screenshot.empty() && !captureRequested && settle.settled()) {
+    const bool scriptDone = !InputSystem::Get().scriptPlaying();
+    if (!options.screenshot.empty() && !captureRequested && settle.settled() && scriptDone) {
       if (settle.gaveUp()) Log::Warning("the scene did not settle; capturing anyway");
       std::error_code ec;
       std::filesystem::remove(options.screenshot, ec);
@@ -154,7 +159,7 @@ int main(int argc, char** argv) {
     }
     world.Frame(delta);
     ++frame;
-    settle.Frame();
+    if (!options.screenshot.empty()) settle.Frame();
     if (captureRequested) {
       std::error_code ec;
       bool written = std::filesystem::file_size(options.screenshot, ec) > 0 && !ec;

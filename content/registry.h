@@ -6,8 +6,10 @@ void RegisterGameContent();
 inline constexpr const char* kBootScene = "boot";
 
 // One registration function per content area, each in its own file.
-void RegisterBootContent();   // content/boot: the boot scene, the manager templates, catalogue data
+void RegisterBootContent();   // content/boot: the boot scene, the menu, the manager templates, catalogue data
 void RegisterAudioContent();  // content/audio: synthesised clips
 void RegisterRenderDemo();    // content/demo/render_demo.cpp: "render_demo"
 void RegisterUiDemo();        // content/demo/ui_demo.cpp: "ui_demo"
+void RegisterCarContent();    // content/carmodels, content/enviro: car models, paint, looks; "car_viewer_demo"
+void RegisterRoadLifeContent();  // content/roadlife: traffic, police, wrecks, hazards, wildlife, add-ons
 }  // namespace content

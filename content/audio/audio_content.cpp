@@ -62,6 +62,11 @@ const std::vector<Entry>& Entries() {
       {{kTrafficEngine, true}, s::TrafficEngine},
       {{kTrafficCrash, false}, [] { return s::Crash(true); }},
       {{kSiren, true}, s::Siren},
+      {{kMarsVO[0], false}, [] { return s::Announcement(0); }},
+      {{kMarsVO[1], false}, [] { return s::Announcement(1); }},
+      {{kMarsVO[2], false}, [] { return s::Announcement(2); }},
+      {{kMarsVO[3], false}, [] { return s::Announcement(3); }},
+      {{kMarsVO[4], false}, [] { return s::Announcement(4); }},
   };
   return entries;
 }

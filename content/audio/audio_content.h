@@ -49,6 +49,9 @@ inline constexpr const char* kElectricHum = "Audio/electric_hum";    // loop
 inline constexpr const char* kTrafficEngine = "Audio/traffic_engine";  // loop
 inline constexpr const char* kTrafficCrash = "Audio/traffic_crash";
 inline constexpr const char* kSiren = "Audio/siren";  // loop
+// The Mars road's announcements.
+inline constexpr std::array<const char*, 5> kMarsVO = {"Audio/mars_vo0", "Audio/mars_vo1", "Audio/mars_vo2",
+                                                       "Audio/mars_vo3", "Audio/mars_vo4"};
 
 struct ClipInfo {
   const char* path;

@@ -51,4 +51,7 @@ Clip ElectricHum();
 Clip TrafficEngine();
 Clip Siren();
 
+// The Mars road's announcements, five of them.
+Clip Announcement(int variant);
+
 }  // namespace content::audio::sounds

@@ -21,6 +21,7 @@
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
 #include "content/audio/audio_content.h"
+#include "content/menu/main_menu.h"
 #include "content/registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -173,9 +174,8 @@ void BuildBootScene() {
 
 void RegisterBootContent() {
   engine::SceneManager::Register(kBootScene, BuildBootScene);
-  // The menu is the menu's own content; until it registers itself, an empty scene stands in at
-  // build index 1 and the menu's registration later fills it in place.
-  if (!engine::SceneManager::Exists("main_menu")) engine::SceneManager::Register("main_menu", [] {});
+  // The menu comes right after the boot scene: the location scenes' build indices follow it.
+  engine::SceneManager::Register("main_menu", BuildMainMenu);
   RegisterManagerTemplates();
   RegisterCarSetups();
   RegisterAvatarPictures();

@@ -11,7 +11,18 @@ MainLoader* MainLoader::Instance = nullptr;
 
 namespace {
 constexpr std::string_view kMainSceneAddress = "Scenes/Main";
+
+std::string& NextScene() {
+  static std::string scene(MainLoader::kMenuScene);
+  return scene;
 }
+}  // namespace
+
+void MainLoader::SetSceneAfterBoot(std::string_view scene) {
+  NextScene() = scene.empty() ? std::string(kMenuScene) : std::string(scene);
+}
+
+const std::string& MainLoader::SceneAfterBoot() { return NextScene(); }
 
 void MainLoader::Awake() { Instance = this; }
 
@@ -32,7 +43,7 @@ engine::Sequence MainLoader::Boot() {
     co_await engine::WaitUntil([this] { return assetLoaded; });
   }
 
-  menuLoad_ = engine::SceneManager::LoadSceneAsync(kMenuScene);
+  menuLoad_ = engine::SceneManager::LoadSceneAsync(SceneAfterBoot());
   menuLoad_->allowSceneActivation = false;
   co_await engine::WaitUntil([this] { return engine::Time::time() - startTime_ > kSplashSeconds; });
 

@@ -5,6 +5,7 @@
 // began, so the splash stays up at least that long.
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -27,6 +28,11 @@ class MainLoader : public engine::Component {
       "Main/LeaderboardsManager", "Main/GPG"};
   static constexpr std::string_view kMenuScene = "main_menu";
   static constexpr double kSplashSeconds = 6.0;
+
+  // The scene the boot opens where the menu would be: the menu unless the command line named
+  // another, so a location scene can start its run straight after the managers exist.
+  static void SetSceneAfterBoot(std::string_view scene);
+  static const std::string& SceneAfterBoot();
 
   bool assetLoaded = false;
   // The boot scene's menu audio object; it rides into the menu on the first created manager.

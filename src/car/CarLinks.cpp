@@ -15,9 +15,15 @@
 #include "catalogue/CarNames.h"
 #include "catalogue/CarsManager.h"
 #include "catalogue/ScoresManager.h"
+#include "menu/CarTweener.h"
+#include "menu/TrackTweener.h"
 #include "run/ChallengeData.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
+#include "road/AICars.h"
+#include "road/CarAI.h"
+#include "road/MaterialsManager.h"
+#include "road/PolicePatrol.h"
 #include "road/RoadManager.h"
 
 namespace {
@@ -68,10 +74,22 @@ void CarLinks::RoadSetCurrentDistance(float shownDistance) {
 }
 
 // --- traffic ---
-bool CarLinks::TrafficExists() { return false; }
-bool CarLinks::TrafficKeepsLeft() { return false; }
-void CarLinks::TrafficRunReset() {}
-void CarLinks::TrafficPauseSounds(bool) {}
+bool CarLinks::TrafficExists() { return AICars::Instance != nullptr; }
+bool CarLinks::TrafficKeepsLeft() { return AICars::Instance && AICars::Instance->leftTraffic; }
+void CarLinks::TrafficRunReset() {
+  if (AICars* traffic = AICars::Instance) {
+    traffic->setLeft = true;
+    traffic->setCars = true;
+    traffic->noTraffic = false;
+  }
+}
+void CarLinks::TrafficPauseSounds(bool pause) {
+  AICars* traffic = AICars::Instance;
+  if (!traffic) return;
+  for (const auto& ref : traffic->AICar)
+    if (engine::GameObject* car = ref.Get())
+      if (auto* ai = car->GetComponent<CarAI>()) ai->PauseSound(pause);
+}
 void CarLinks::PoliceLightSounds(bool enabled) {
   engine::World* world = engine::World::Current();
   if (!world) return;
@@ -80,7 +98,13 @@ void CarLinks::PoliceLightSounds(bool enabled) {
   for (engine::GameObject* light : lights)
     if (auto* sound = light->GetComponent<engine::AudioSource>()) sound->SetEnabled(enabled);
 }
-void CarLinks::PoliceHideLights(const engine::Ref<PolicePatrol>&, const engine::Ref<PolicePatrol>&) {}
+void CarLinks::PoliceHideLights(const engine::Ref<PolicePatrol>& left, const engine::Ref<PolicePatrol>& right) {
+  PolicePatrol* l = left.Get();
+  PolicePatrol* r = right.Get();
+  if (!l || !r) return;
+  l->HideLights();
+  r->HideLights();
+}
 void CarLinks::DeactivatePoliceCars() {
   engine::World* world = engine::World::Current();
   if (!world) return;
@@ -93,24 +117,55 @@ void CarLinks::DeactivatePoliceCars() {
 engine::GameObject* CarLinks::DisplayObject() {
   return IngameController::Instance ? IngameController::Instance->gameObject() : nullptr;
 }
-void CarLinks::SetSteerPanel(int) {}
-void CarLinks::ResetDistance() {}
-void CarLinks::HideShieldAll() {}
-void CarLinks::ShowDonut(bool) {}
-void CarLinks::ShowPolice(bool) {}
-void CarLinks::SetDriftMulti(float) {}
-void CarLinks::DisplayRefueled() {}
-bool CarLinks::GetLeftSteer(float, float) { return false; }
-bool CarLinks::GetRightSteer(float, float) { return false; }
-bool CarLinks::GetDriftSteer(float, float) { return false; }
-bool CarLinks::GetBrakeSteer(float, float) { return false; }
-void CarLinks::ShowBrake() {}
-void CarLinks::SetBrakesBar(float) {}
-void CarLinks::UpdateDistance(float) {}
-void CarLinks::SetFuelBar(float) {}
-void CarLinks::FuelAlmostEmpty() {}
-void CarLinks::ShowPauseMenu(bool) {}
-void CarLinks::BlockScreen() {}
+namespace {
+IngameController* Display() { return IngameController::Instance; }
+}  // namespace
+void CarLinks::SetSteerPanel(int type) {
+  if (IngameController* d = Display()) d->SetSteerPanel(type);
+}
+void CarLinks::ResetDistance() {
+  if (IngameController* d = Display()) d->ResetDistance();
+}
+void CarLinks::HideShieldAll() {
+  if (IngameController* d = Display()) d->HideShieldAll();
+}
+void CarLinks::ShowDonut(bool show) {
+  if (IngameController* d = Display()) d->ShowDonut(show);
+}
+void CarLinks::ShowPolice(bool show) {
+  if (IngameController* d = Display()) d->ShowPolice(show);
+}
+void CarLinks::SetDriftMulti(float value) {
+  if (IngameController* d = Display()) d->SetDriftMulti(value);
+}
+void CarLinks::DisplayRefueled() {
+  if (IngameController* d = Display()) d->Refueled();
+}
+bool CarLinks::GetLeftSteer(float x, float y) { return Display() && Display()->GetLeftSteer(x, y); }
+bool CarLinks::GetRightSteer(float x, float y) { return Display() && Display()->GetRightSteer(x, y); }
+bool CarLinks::GetDriftSteer(float x, float y) { return Display() && Display()->GetDriftSteer(x, y); }
+bool CarLinks::GetBrakeSteer(float x, float y) { return Display() && Display()->GetBrakeSteer(x, y); }
+void CarLinks::ShowBrake() {
+  if (IngameController* d = Display()) d->ShowBrake();
+}
+void CarLinks::SetBrakesBar(float value) {
+  if (IngameController* d = Display()) d->SetBrakesBar(value);
+}
+void CarLinks::UpdateDistance(float shownDistance) {
+  if (IngameController* d = Display()) d->UpdateDistance(shownDistance);
+}
+void CarLinks::SetFuelBar(float fuel) {
+  if (IngameController* d = Display()) d->SetFuelBar(fuel);
+}
+void CarLinks::FuelAlmostEmpty() {
+  if (IngameController* d = Display()) d->FuelAlmostEmpty();
+}
+void CarLinks::ShowPauseMenu(bool show) {
+  if (IngameController* d = Display()) d->ShowPauseMenu(show);
+}
+void CarLinks::BlockScreen() {
+  if (IngameController* d = Display()) d->Block();
+}
 
 // --- catalogue and score store ---
 namespace {
@@ -186,10 +241,18 @@ void CarLinks::RandomCoin() {
 }
 
 // --- environment look ---
-void CarLinks::ResetFog(CarObject*) {}
-void CarLinks::JunkyardColor(bool) {}
-void CarLinks::DayCycle() {}
-void CarLinks::UpdateMaterials(const engine::Vec3&) {}
+void CarLinks::ResetFog(CarObject* car) {
+  if (MaterialsManager* look = MaterialsManager::Instance) look->ResetFog(car);
+}
+void CarLinks::JunkyardColor(bool on) {
+  if (MaterialsManager* look = MaterialsManager::Instance) look->JunkyardColor(on);
+}
+void CarLinks::DayCycle() {
+  if (MaterialsManager* look = MaterialsManager::Instance) look->DayCycle();
+}
+void CarLinks::UpdateMaterials(const engine::Vec3& carPosition) {
+  if (MaterialsManager* look = MaterialsManager::Instance) look->UpdateMaterials(carPosition);
+}
 
 // --- world queries ---
 GroundHit CarLinks::ProbeGround(const engine::Vec3& front, const engine::Vec3& back) {
@@ -229,6 +292,17 @@ void CarLinks::PressButton(engine::GameObject* button) {
   if (auto* b = button ? button->GetComponent<engine::ui::Button>() : nullptr) b->Press();
 }
 
-void CarLinks::PagePicker(PickerPage) {}
+void CarLinks::PagePicker(PickerPage page) {
+  CarTweener* cars = CarTweener::Instance;
+  TrackTweener* tracks = TrackTweener::Instance;
+  switch (page) {
+    case PickerPage::NextCar: if (cars) cars->NextCar(); break;
+    case PickerPage::PrevCar: if (cars) cars->PrevCar(); break;
+    case PickerPage::UpCar: if (cars) cars->UpCar(); break;
+    case PickerPage::DownCar: if (cars) cars->DownCar(); break;
+    case PickerPage::NextTrack: if (tracks) tracks->NextTrack(); break;
+    case PickerPage::PrevTrack: if (tracks) tracks->PrevTrack(); break;
+  }
+}
 bool CarLinks::GamepadHintsExist() { return false; }
 void CarLinks::ToggleGamepadHints(bool) {}

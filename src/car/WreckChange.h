@@ -1,6 +1,24 @@
 #pragma once
-// Switches the car between its normal and its wrecked look. Least form until the wrecked look
-// arrives: the run controller only holds on to it.
+// One per run scene: connects the run controller to the wrecked look of the current car model.
+// The model is made asynchronously when the run starts, so the look is searched for one frame
+// after the model has been found.
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 
-class WreckChange : public engine::Component {};
+class CarObject;
+class WreckVisual;
+
+class WreckChange : public engine::Component {
+ public:
+  engine::Ref<WreckVisual> wreckVisual;
+  engine::Ref<CarObject> carObject;  // may be set in the scene
+
+  void Start() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+  // A run-ending crash into a wreck flips the car between its normal and its wrecked look.
+  void ChangeWreck();
+
+ private:
+  engine::Sequence FindCar();
+};

@@ -13,6 +13,7 @@ std::string TownsKey(int index) { return "townsVisited_" + std::to_string(index)
 
 void GPG::Awake() {
   if (!singleton::Claim(Instance, this)) return;
+  timePlayed = engine::Prefs::GetInt("driveTime", 0);
   engine::Log::Info("GPG ready (not signed in)");
   for (int i = 0; i < kLocationCount; ++i) townsVisited[static_cast<size_t>(i)] = engine::Prefs::GetInt(TownsKey(i), 0);
 }
@@ -26,6 +27,11 @@ void GPG::IncrementAch(const std::string& achievementId, int steps) {
 int GPG::AchievementValue(const std::string& achievementId) const {
   auto it = achievementValues_.find(achievementId);
   return it == achievementValues_.end() ? 0 : it->second;
+}
+
+void GPG::AddTimePlayed(int addedTime) {
+  timePlayed += addedTime;
+  engine::Prefs::SetInt("driveTime", timePlayed);
 }
 
 void GPG::SaveScore(int /*score*/) {

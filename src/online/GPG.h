@@ -14,6 +14,8 @@ class GPG : public engine::Component {
 
   // Whether a player is signed in to the games service.
   bool signedIn = false;
+  // The played-time counter, in the units `AddTimePlayed` adds; kept under "driveTime".
+  int timePlayed = 0;
 
   void Awake() override;
   void OnDestroy() override;
@@ -21,6 +23,8 @@ class GPG : public engine::Component {
   // Adds steps to the achievement's local value (and reports them when signed in).
   void IncrementAch(const std::string& achievementId, int steps);
   int AchievementValue(const std::string& achievementId) const;
+  // Adds to the played-time counter and stores it.
+  void AddTimePlayed(int addedTime);
   // Submits the score to the current track's leaderboard when signed in; otherwise nothing.
   void SaveScore(int score);
   // The signed-in player's display name; empty when nobody is signed in.

@@ -1,22 +1,145 @@
 #pragma once
-// The run screen's controller, one per location scene (absent in the menu). Only the achievement
-// banner is here so far; the heads-up display, revive and results screens arrive with the run
-// screens.
+// The run screen's controller, one per location scene (absent in the menu). It draws the heads-up
+// display the car controller feeds (fuel, damage, brake and record bars, the distance counter, the
+// drift multiplier, the powerup, doughnut and police icons, the touch steering panels and their hit
+// tests), and holds the pause menu, the revive offer, the results screen and the tutorial's end
+// panel. It decides nothing about the run itself: the car controller pushes values into it and its
+// buttons call back into the car controller.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/render/types.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace ui
+}  // namespace engine
 
 class IngameController : public engine::Component {
  public:
+  using ObjectRef = engine::Ref<engine::GameObject>;
+  using RectRef = engine::Ref<engine::ui::RectTransform>;
+  using TextRef = engine::Ref<engine::ui::Text>;
+  using ImageRef = engine::Ref<engine::ui::Image>;
+
   static IngameController* Instance;
 
-  // The banner's text and whether it is shown.
-  std::string achievementText;
-  bool achievementShown = false;
+  static constexpr int kRevivePrice = 100;       // caps
+  static constexpr int kRevivePostsPrice = 1;    // postcards: the price a revive starts at and keeps
+  static constexpr float kBarHeight = 100;
+
+  // --- heads-up display (scene content) ---
+  ObjectRef pauseMenu;
+  TextRef distanceText;
+  RectRef fuelBar, recordBar, damageBar;  // the width shows the value
+  ImageRef brakesBar;                     // filled 0..1
+  ObjectRef brakesPanel, fuelPanel, damagePanel, recordPanel;
+  TextRef driftMulti;
+  std::array<ObjectRef, 6> powerupIcons;  // destruction, more caps, slower car, double distance, no traffic, magnet
+  ObjectRef donutIcon, policeLights, brakeIcon;
+  ImageRef reserveAnim;                   // the fuel reserve lamp
+  ObjectRef fuelLAnim, fuelRAnim;         // the fuel-station side alerts
+  ObjectRef loadingScreen;                // the cover shown while the scene opens
+  ObjectRef blockScreen;                  // lies over the display once a run has ended
+  ObjectRef zenIcon;
+  TextRef achText;                        // its parent is the achievement notice
+  std::array<ObjectRef, 2> steerPanel;
+  std::array<RectRef, 2> steerLeftArrow, steerRightArrow, steerBrake;
+  RectRef steerDrift;
+  engine::Color reserveOnColor{1, 0.25f, 0.2f, 1};
+  engine::Color reserveOffColor{0.35f, 0.3f, 0.3f, 1};
+
+  // --- revive offer, results and tutorial end (scene content) ---
+  ObjectRef reviveScreen, reviveZenScreen;
+  ObjectRef payBtn, payPostsBtn;          // the revive panel's two ways to pay
+  ObjectRef finalMenu, tutFinalMenu, loadingScreenMain;
+  TextRef distanceTextFinal;              // the run's score
+  TextRef moneyTextFinal, postTextFinal;  // "+" and the caps and postcards earned
+  TextRef moneyTextTotal, postTextTotal;  // the player's balances after the credit
+  TextRef recordText;                     // the track's best score
+  ObjectRef recordLabel, scoreLabel;      // one of the two is shown over the score
+  ObjectRef restartTutorialButton, nextTutorialButton, menuTutorialButton;
+  // The tutorial has a single stage until its stage manager arrives, so every pass is the last.
+  bool tutorialFinalStage = true;
+
+  // --- run state ---
+  float currentRecord = 0;   // the track's best score, raised after each run
+  bool reachedRecord = false;
+  int steerType = 0;         // index of the active steering panel
+  float locTime = 0;         // game seconds spent in this scene
 
   void Awake() override;
+  void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
-  // Shows the text, line breaks replaced by spaces, in the achievement banner.
+  // --- fed by the car controller ---
+  void SetFuelBar(float fuelX);
+  void UpdateDistance(float distance);
+  void SetBrakesBar(float value);
+  void ShowBrake();
+  void FuelAlmostEmpty();
+  void Refueled();
+  void FuelAnimationOff();
+  void SetDamageBar(int value);
+  void SetDriftMulti(float value);
+  void ShowShield(bool show, int index);
+  void HideShieldAll();
+  void ShowDonut(bool show);
+  void ShowPolice(bool show);
+  void SetSteerPanel(int type);
+  bool GetLeftSteer(float x, float y) const;
+  bool GetRightSteer(float x, float y) const;
+  bool GetBrakeSteer(float x, float y) const;
+  bool GetDriftSteer(float x, float y) const;
+  void ResetDistance();
+  void Block();
+  void ShowPauseMenu(bool isPaused);
   void ShowAchievement(const std::string& text);
+
+  // --- the pause controls ---
+  void PauseGame(bool pause);
+
+  // --- revive offer ---
+  void ShowRevive();
+  void BuyRevive();
+  void BuyRevivePosts();
+  void ZenRevive();
+  void CancelRevive();
+  bool reviveOfferOpen() const { return reviveOpen_; }
+
+  // --- results and leaving ---
+  void ShowScore(int distance, int money, float delay, bool record, const std::string& track);
+  void ShowTutorial(float delay);
+  void TutorialPassed(bool passed);
+  void RestartLevel();
+  void RestartTutorial();
+  void NextTutorial();
+  void LoadMain();
+
+  // Postcards a run earns: one for the first town and one more every three sections after it.
+  static int PostcardsFor(int roadDiff);
+  // The distance counter's text: whole units, at least three digits.
+  static std::string DistanceText(float distance);
+
+ private:
+  engine::Sequence HideLoadingScreen();
+  engine::Sequence HideBrakeIcon();
+  engine::Sequence ReserveBlink();
+  engine::Sequence RevealResults(float delay);
+  engine::Sequence RevealTutorial(float delay);
+  engine::Sequence LoadMainSequence();
+  void CloseReviveOffer();
+  void SetBarWidth(const RectRef& bar, float width);
+
+  bool reviveOpen_ = false;   // an offer is on screen and no choice has been made
+  bool leaving_ = false;      // the way back to the menu has begun
 };

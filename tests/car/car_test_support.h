@@ -13,9 +13,13 @@
 #include "car/CarMovement.h"
 #include "car/CarObject.h"
 #include "catalogue/CarSetup.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/scene/assets.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "support/headless.h"
 
 namespace cartest {
@@ -182,6 +186,21 @@ inline void RegisterModel(const std::string& name) {
     back->transform().SetLocalPosition({0, 0, -2});
     car->frontCollision = &front->transform();
     car->backCollision = &back->transform();
+    // Drift displays as the real models carry them: an "opened" switch, a text and a bar.
+    auto display = [&root](const char* displayName) {
+      static const auto controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>("drift display");
+        c->AddParameter("opened", engine::AnimatorParameterType::Bool);
+        c->AddState("Idle");
+        return c;
+      }();
+      engine::GameObject* ui = engine::World::Get().CreateObject(displayName, &root.transform());
+      ui->AddComponent<engine::ui::WorldText>();
+      engine::World::Get().CreateObject("BarBG", &ui->transform())->AddComponent<engine::ui::RectTransform>();
+      return ui->AddComponent<engine::Animator>(controller);
+    };
+    car->driftUIL = display("DriftLeft");
+    car->driftUIR = display("DriftRight");
   });
 }
 

@@ -2,6 +2,9 @@
 // sequences.
 #include "car/CarFollow.h"
 #include "car/CarSoundManager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "car_test_support.h"
 #include "engine/storage/kv_store.h"
 
@@ -12,9 +15,24 @@ class StartSequenceTest : public CarTest {
  protected:
   void SetUp() override {
     CarTest::SetUp();
-    camera = world().CreateObject("Camera")->AddComponent<CarFollow>();
-    sound = world().CreateObject("EngineSound")->AddComponent<CarSoundManager>();
+    engine::GameObject* rig = world().CreateObject("Camera");
+    rig->SetActive(false);
+    camera = rig->AddComponent<CarFollow>();
+    camera->camContainer = world().CreateObject("Container", &rig->transform());
+    camera->cam = world().CreateObject("Lens", &camera->camContainer->transform())->AddComponent<engine::Camera>();
+    camera->cam->SetEnabled(false);
+    rig->SetActive(true);
+    engine::GameObject* engine = world().CreateObject("EngineSound");
+    engine->SetActive(false);
+    sound = engine->AddComponent<CarSoundManager>();
+    const auto hum = std::make_shared<engine::AudioClip>("hum", 8000, std::vector<int16_t>(8000, 100));
+    sound->engineLowLoop = sound->engineMedLoop = sound->engineHighLoop = hum;
+    engine->SetActive(true);
   }
+  bool EngineSounds() const { return sound->carEngineLoop1->isPlaying(); }
+  bool CameraRenders() const { return camera->cam->enabled(); }
+  // The intro pull-in starts with the camera pulled back behind the rig.
+  bool IntroShown() const { return camera->camContainer->transform().localPosition().z < -1; }
   // Game seconds since the run-start sequence began.
   double SinceStart() const { return engine::Time::time() - started; }
   void Begin(const std::function<void(CarMovement&)>& configure = {}, bool intro = false) {
@@ -36,9 +54,9 @@ class StartSequenceTest : public CarTest {
 
 TEST_F(StartSequenceTest, WithoutIntroTheCarTakesInputAfterAbout1Point05Seconds) {
   Begin();
-  EXPECT_TRUE(sound->enginePlaying);
-  EXPECT_TRUE(camera->cameraRenders);
-  EXPECT_FALSE(camera->introMode);
+  EXPECT_TRUE(EngineSounds());
+  EXPECT_TRUE(CameraRenders());
+  EXPECT_FALSE(IntroShown());
   const double takesInput = WhenTrue([&] { return !car->startDelay; });
   EXPECT_NEAR(takesInput, 1.05, 0.03);
   EXPECT_EQ(links.calls[links.IndexOf("ResetRoad") + 1], "StartGenerate");
@@ -49,7 +67,7 @@ TEST_F(StartSequenceTest, WithoutIntroTheCarTakesInputAfterAbout1Point05Seconds)
 
 TEST_F(StartSequenceTest, FirstRunOfASceneShowsTheIntroForFiveSeconds) {
   Begin({}, /*intro=*/true);
-  EXPECT_TRUE(camera->introMode);
+  EXPECT_TRUE(IntroShown());
   EXPECT_TRUE(car->introPlayed);
   const double townSign = WhenTrue([&] { return links.Called("PlaceFirstTownSign"); });
   EXPECT_NEAR(townSign, 6.0, 0.03);
@@ -58,13 +76,13 @@ TEST_F(StartSequenceTest, FirstRunOfASceneShowsTheIntroForFiveSeconds) {
   // A restart within the scene goes straight to the chase camera.
   car->RestartLevel();
   started = engine::Time::time();
-  EXPECT_FALSE(camera->introMode);
+  EXPECT_FALSE(IntroShown());
   EXPECT_NEAR(WhenTrue([&] { return !car->startDelay; }), 1.05, 0.03);
 }
 
 TEST_F(StartSequenceTest, TheTutorialNeverShowsTheIntro) {
   Begin([](CarMovement& c) { c.isTutorial = true; }, /*intro=*/true);
-  EXPECT_FALSE(camera->introMode);
+  EXPECT_FALSE(IntroShown());
   EXPECT_NEAR(WhenTrue([&] { return !car->startDelay; }), 1.05, 0.03);
 }
 
@@ -147,7 +165,7 @@ TEST_F(StartSequenceTest, PauseFreezesTheRunAndResumeRestoresIt) {
   car->PauseGame(true);
   EXPECT_TRUE(car->gamePaused);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
-  EXPECT_FALSE(sound->enginePlaying);
+  EXPECT_FALSE(EngineSounds());
   EXPECT_TRUE(links.Called("MusicStop 1"));
   EXPECT_TRUE(links.Called("TrafficPauseSounds 1"));
   EXPECT_TRUE(links.Called("PoliceLightSounds 0"));
@@ -158,7 +176,7 @@ TEST_F(StartSequenceTest, PauseFreezesTheRunAndResumeRestoresIt) {
   car->PauseGame(false);
   EXPECT_FALSE(car->gamePaused);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_TRUE(sound->enginePlaying);
+  EXPECT_TRUE(EngineSounds());
   StepSeconds(0.6);
   EXPECT_FALSE(car->startDelay);
 }

@@ -260,8 +260,8 @@ TEST_F(SteeringTest, DriftMultiplierGrowsFrom1To5InEightSeconds) {
   }
   // Each plane now gains 5 times the straight-line distance.
   EXPECT_FLOAT_EQ(car->GetDistanceMultiplier(), 5 * startGain);
-  EXPECT_EQ(car->carObject->driftValue, 5);
-  EXPECT_EQ(car->carObject->driftScale, 250);
+  EXPECT_EQ(car->carObject->driftTextL->text(), "x5");
+  EXPECT_FLOAT_EQ(car->carObject->driftTextL->size(), 250);
 }
 
 TEST_F(SteeringTest, DriftMultiplierHoldsSixSecondsThenFallsAQuarterPerSecond) {
@@ -369,7 +369,7 @@ TEST_F(SteeringTest, DriftPaysAboutTwoCapsPerSecondExceptInZenMode) {
     Seconds(10);
     if (zen) {
       EXPECT_EQ(links.coins, 0);
-      EXPECT_FALSE(car->carObject->driftLeftShown || car->carObject->driftRightShown);
+      EXPECT_FALSE(car->carObject->driftUIL->GetBool("opened") || car->carObject->driftUIR->GetBool("opened"));
     } else {
       EXPECT_GE(links.coins, 16);
       EXPECT_LE(links.coins, 24);

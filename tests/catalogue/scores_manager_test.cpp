@@ -11,6 +11,7 @@
 #include "menu/MenuAnimController.h"
 #include "online/GPG.h"
 #include "online/RemoteConfigManager.h"
+#include "engine/ui/text.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
 
@@ -117,15 +118,19 @@ TEST_F(ScoresTest, OnlyASingleRobotCountsTowardsItsAchievement) {
 TEST_F(ScoresTest, TheFourteenthCoffinOwnsTheCoffinCarAndShowsTheBannerOnce) {
   ScoresManager* scores = Start();
   auto* screen = engine::GameObject::Create("RunScreen")->AddComponent<IngameController>();
+  engine::GameObject* notice = engine::GameObject::Create("AchievementNotice");
+  notice->SetActive(false);
+  screen->achText = engine::GameObject::Create("AchText", &notice->transform())->AddComponent<engine::ui::Text>();
   scores->AddCoffin(13);
   EXPECT_FALSE(cars->CarUnlocked(88));
-  EXPECT_FALSE(screen->achievementShown);
+  EXPECT_FALSE(notice->activeSelf());
   scores->AddCoffin(1);
   EXPECT_TRUE(cars->CarUnlocked(88));
-  EXPECT_EQ(screen->achievementText, "THE RIFFIC CAR UNLOCKED!");
-  screen->achievementShown = false;
+  EXPECT_TRUE(notice->activeSelf());
+  EXPECT_EQ(screen->achText->text(), "THE RIFFIC CAR UNLOCKED!");
+  notice->SetActive(false);
   scores->AddCoffin(1);
-  EXPECT_FALSE(screen->achievementShown);
+  EXPECT_FALSE(notice->activeSelf());
   EXPECT_EQ(Start()->currentCoffins, 15);
 }
 

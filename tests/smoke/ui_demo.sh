@@ -20,10 +20,11 @@ fi
 rm -rf "$scratch"
 mkdir -p "$scratch"
 shot="$scratch/ui_demo.png"
-# The Sound toggle's box is at (253, 260) from the top left: y = 720 - 260 from the bottom.
+# The Sound toggle's box is at (253, 260) from the top left: y = 720 - 260 from the bottom. The
+# boot's splash holds the screen for six seconds, so the click comes after it.
 cat >"$scratch/click.txt" <<'SCRIPT'
-2 mouse down 253 460
-3 mouse up 253 460
+6.5s mouse down 253 460
+6.6s mouse up 253 460
 SCRIPT
 xvfb-run -a -s "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --scene ui_demo \
   --input-script "$scratch/click.txt" --screenshot "$shot"

@@ -1,0 +1,36 @@
+#pragma once
+// The parametric car builder: fills a model template from one row of the car table, with every
+// named part the car model component needs (body and its pivot, four wheels, collision points,
+// lights, shield, smoke and effect emitters, shadows, drift displays, follow points).
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "content/carmodels/car_table.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace content::cars {
+
+enum class Variant { Plain, Cool, SpecialCool };
+
+// "Cars/<asset name>", with " Cool" or " SCool" for the variants.
+std::string ModelPath(const CarRow& row, Variant variant);
+
+// Builds the model under `root` (an inactive template root): the root carries the model at the
+// run controller's origin, its child "Model" the car model component at ground level.
+void BuildCarModel(engine::GameObject& root, const CarRow& row, Variant variant);
+
+// Names of the objects every model has, found under "Model".
+inline constexpr std::array<std::string_view, 40> kNamedParts = {
+    "BodyBox",    "BodyLean",    "BodyMotion",   "Body",        "Details",     "Glow",        "BrakeLights",
+    "Headlights", "WheelLF",     "WheelRF",      "WheelLR",     "WheelRR",     "FrontCollision",
+    "BackCollision", "CarFollower", "CarFollowerClose", "Shield", "ShieldLight", "Magnet",     "Lesson",
+    "ShadowRide", "ShadowCrash", "EngineHitFX",  "EngineCrashFX", "SteamVFX",  "HitVFX",      "MoneyVFX",
+    "RockVFX",    "Donut",       "Explosion",    "Exhaust",     "TrailL",      "TrailR",      "DirtL",
+    "DirtR",      "AsphaltL",    "AsphaltR",     "DriftLeft",   "DriftRight",  "SkidL",
+};
+
+}  // namespace content::cars

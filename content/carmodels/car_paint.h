@@ -1,0 +1,28 @@
+#pragma once
+// Car paint is per location: one car material "Materials/<map id>" and one texture per paint colour
+// "Textures/car_<map id>_<colour>", with a dirty companion ("...b") that the material blends in as
+// the car gets dirty on locations whose material has a second texture. The sixteen base colours
+// are graded by each location's light, so the same colour number reads differently per place.
+#include <string>
+#include <string_view>
+
+#include "engine/render/types.h"
+
+namespace content::enviro {
+struct Location;
+}
+
+namespace content::cars {
+
+inline constexpr int kPaintColorCount = 16;  // colour numbers 0 to 15 of the paint catalogue
+inline constexpr const char* kWreckMaterial = "Materials/EnemyCars/Wreck";
+
+// The base paint colour of a colour number (0 for numbers outside the catalogue).
+engine::Color BasePaint(int colorNumber);
+// The paint colour as graded for a location.
+engine::Color LocationPaint(const enviro::Location& location, int colorNumber);
+std::string PaintTexturePath(std::string_view mapId, int colorNumber, bool dirty = false);
+
+void RegisterPaint();
+
+}  // namespace content::cars

@@ -1,0 +1,29 @@
+#pragma once
+// A rival's car model inside a roadside wreck, painted as the rival painted it, in the current
+// location's car paint.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Renderer;
+}
+
+class WreckedCar : public engine::Component {
+ public:
+  static constexpr const char* kDefaultTrack = "desert_01";
+  static constexpr int kMarsSceneIndex = 8;  // the Mars location's place in the scene order
+
+  WreckedCar() = default;
+  WreckedCar(const WreckedCar&) = default;
+
+  std::vector<engine::Ref<engine::Renderer>> carRenderers;  // the first is the main body
+
+  // Gives the body its own copy of the location's car material with the colour's paint; the other
+  // parts share that copy.
+  void SetupCar(int colorID);
+
+  void OnCloned(const engine::CloneMap& map) override;
+};

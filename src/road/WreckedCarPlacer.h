@@ -1,0 +1,55 @@
+#pragma once
+// Other players' scores on the road: keeps the waiting rival scores sorted and, when the player's
+// score distance comes within a fixed lead of the lowest one, places a wreck with that rival's car
+// and label at the front of the road, so the player reaches it about where the rival's run ended.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "online/ScoreData.h"
+#include "road/RoadLinks.h"
+
+namespace engine {
+class GameObject;
+}
+class CarWreck;
+class RoadManager;
+
+class WreckedCarPlacer : public engine::Component, public RoadWreckLink {
+ public:
+  static constexpr float FUTURE_SCORE_OFFSET = 16;
+  static constexpr int kPoolSize = 10;
+
+  WreckedCarPlacer() = default;
+  WreckedCarPlacer(const WreckedCarPlacer&) = default;
+  ~WreckedCarPlacer() override;
+
+  RoadManager* roadManager = nullptr;  // the generator on our object; taken when created
+  ScoreSet scoreSet;                   // waiting rival scores, lowest first
+  engine::Ref<engine::GameObject> wreckedCarPrefab;
+  std::vector<engine::Ref<CarWreck>> carWrecks;
+  int currentCarIndex = 0;
+  int currentDistance = 0;
+  float wreckPlaceOffset = 1;  // how far inside the road edge a wreck stands
+
+  void AddNewHighScore(const ScoreData& score) override;
+  // Every frame with the run's score distance; places at most one wreck.
+  void UpdateCurrentDistance(float currentDistance) override;
+  void ResetWrecks() override;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  RoadManager* Road() const;
+  void MakePool();
+  void PlaceWreck(const ScoreData& score);
+  // Takes a wreck's model and label off the recycle list of the plane it was placed on.
+  void Unlist(size_t wreck);
+
+  // Per wreck: the plane whose recycle list holds its model and label, or kNotListed.
+  static constexpr int kNotListed = -0x7fffffff;
+  std::vector<int> listedOn_;
+};

@@ -1,0 +1,107 @@
+#pragma once
+// The whole game in a test, set up as the program sets it up headless: the registered content, a
+// save file in a fresh data folder, the null renderer, the input system with its scripts, and the
+// interface reading the input system's pointers. Frames step on a virtual clock of 1/60 s.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "boot/MainLoader.h"
+#include "content/registry.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input_script.h"
+#include "engine/input/input_system.h"
+#include "engine/render/null_device.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/kv_store.h"
+#include "engine/ui/input_bridge.h"
+#include "engine/ui/ui_system.h"
+
+namespace game_testing {
+
+class GameHarness {
+ public:
+  explicit GameHarness(const std::string& folderName) {
+    engine::AudioSystem::SetDevicePolicy(engine::AudioSystem::DevicePolicy::Silent);
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("kalvero_" + folderName + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(dataDir_);
+    std::filesystem::create_directories(dataDir_);
+    engine::Prefs::Set(std::make_unique<engine::SqliteStore>((dataDir_ / "save.db").string()));
+    engine::Random::ClearScript();
+    engine::Random::Seed(1);
+    engine::SceneManager::Reset();
+    engine::SceneManager::ClearRegistry();
+    engine::AssetRegistry::DropInstances();
+    content::RegisterGameContent();
+    MainLoader::SetSceneAfterBoot({});
+    engine::Screen::ReportSize(1280, 720);
+    world_ = std::make_unique<engine::World>();
+    world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));
+    engine::InputSystem::Get();  // before the interface, so it reads this frame's pointers
+    world_->AddSystem(std::make_unique<engine::ui::UiSystem>())->SetInput(&uiInput_);
+  }
+  ~GameHarness() {
+    world_.reset();
+    engine::SceneManager::Reset();
+    engine::AssetRegistry::DropInstances();
+    engine::Screen::Reset();
+    engine::Time::SetTimeScale(1);
+    engine::Prefs::Set(std::make_unique<engine::MemoryStore>());
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+  GameHarness(const GameHarness&) = delete;
+
+  engine::World& world() { return *world_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+  std::string ActiveScene() const { return engine::SceneManager::GetActiveScene().name; }
+
+  void Frame() { world_->Frame(1.0f / 60.0f); }
+  // Steps frames until `done` holds or `maxSeconds` of frames have passed; true when it held.
+  bool StepUntil(const std::function<bool()>& done, double maxSeconds) {
+    const long frames = static_cast<long>(maxSeconds * 60);
+    for (long i = 0; i < frames; ++i) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  bool WaitForScene(const std::string& name, double maxSeconds) {
+    return StepUntil([&] { return ActiveScene() == name; }, maxSeconds);
+  }
+
+  void Boot() { engine::SceneManager::LoadScene(content::kBootScene); }
+
+  // Plays a script file of tests/content/game/; false with the reason on a bad file.
+  ::testing::AssertionResult PlayScript(const std::string& fileName) {
+    std::string error;
+    const auto path = std::filesystem::path(__FILE__).parent_path() / fileName;
+    auto script = engine::InputScript::Load(path.string(), error);
+    if (!script) return ::testing::AssertionFailure() << error;
+    engine::InputSystem::Get().Play(std::move(*script));
+    return ::testing::AssertionSuccess();
+  }
+
+  // Every key of the store with its value.
+  static std::map<std::string, engine::StoredValue, std::less<>> StoreSnapshot() {
+    return engine::Prefs::Store().values();
+  }
+
+ private:
+  std::filesystem::path dataDir_;
+  engine::ui::InputSystemUiSource uiInput_;
+  std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace game_testing
