@@ -114,17 +114,18 @@ void Kit::Tree(Shapes& s, const Vec3& base, float height, int variant) const {
   }
 }
 
-void Kit::House(Shapes& s, const Vec3& base, const Vec3& size, int variant, float roadward) const {
+void Kit::House(Shapes& s, const Vec3& base, const Vec3& size, int variant, float roadward, bool withRoof) const {
   const Color walls[] = {pal.wallA, pal.wallB, pal.wallC};
   const Color wall = walls[variant % 3];
   const Color roof = variant % 2 ? pal.roof : pal.roofB;
   s.Block(base.x, base.y, base.z, size, wall);
   const float top = base.y + size.y;
-  switch (loc.scenery) {
+  switch (withRoof ? loc.scenery : Scenery::Desert) {
     case Scenery::Desert:
     case Scenery::Mexico:
     case Scenery::Mars:
       // Flat roofs with a parapet (a dome on Mars).
+      if (!withRoof) break;
       if (loc.scenery == Scenery::Mars) {
         s.Cylinder(Vec3(base.x, top, base.z), std::min(size.x, size.z) * 0.45f, size.y * 0.4f, 10, roof,
                    std::min(size.x, size.z) * 0.2f);

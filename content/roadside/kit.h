@@ -43,7 +43,9 @@ struct Kit {
   void Tree(Shapes& s, const engine::Vec3& base, float height, int variant) const;
   // A house of `size` standing at `base` in the location's style (walls, roof, door and windows);
   // its door faces the road, which lies towards x = `roadward` (-1 or 1).
-  void House(Shapes& s, const engine::Vec3& base, const engine::Vec3& size, int variant, float roadward = -1) const;
+  // Without `withRoof` the walls end flat (floors go on top).
+  void House(Shapes& s, const engine::Vec3& base, const engine::Vec3& size, int variant, float roadward = -1,
+             bool withRoof = true) const;
 };
 
 // An animator with bool parameters; state "Off" is the entry, "On" is taken while `onWhen` is set
