@@ -15,6 +15,7 @@ void RegisterGameContent() {
   RegisterUiDemo();
   RegisterCarContent();
   RegisterRoadLifeContent();
+  RegisterRoadsideContent();
 }
 
 }  // namespace content

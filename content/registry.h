@@ -12,4 +12,5 @@ void RegisterRenderDemo();    // content/demo/render_demo.cpp: "render_demo"
 void RegisterUiDemo();        // content/demo/ui_demo.cpp: "ui_demo"
 void RegisterCarContent();    // content/carmodels, content/enviro: car models, paint, looks; "car_viewer_demo"
 void RegisterRoadLifeContent();  // content/roadlife: traffic, police, wrecks, hazards, wildlife, add-ons
+void RegisterRoadsideContent();  // content/roadside: stops, signs, arrows, pickups, scenery pools per location
 }  // namespace content

@@ -4,6 +4,11 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 
+void GasStation::OnCloned(const engine::CloneMap& map) {
+  map.Remap(gas);
+  map.Remap(trig);
+}
+
 void GasStation::Awake() { trig = GetComponent<engine::Collider>(); }
 
 void GasStation::OnEnable() {

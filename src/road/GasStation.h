@@ -20,4 +20,5 @@ class GasStation : public engine::Component {
 
   void Awake() override;
   void OnEnable() override;
+  void OnCloned(const engine::CloneMap& map) override;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "road/ConeFlying.h"
 
 RoadCones* RoadCones::Instance = nullptr;
 
@@ -46,6 +47,11 @@ void RoadCones::ResetCones() {
   for (const roadpool::ObjectRef& ref : coneList) {
     engine::GameObject* cone = ref.Get();
     if (!cone) continue;
+    // A flight still under way would throw the cone about again once it is shown.
+    if (ConeFlying* flight = cone->GetComponent<ConeFlying>()) {
+      flight->SetEnabled(false);
+      engine::GameObject::Destroy(flight);
+    }
     cone->SetActive(false);
     if (auto* collider = cone->GetComponent<engine::Collider>()) collider->SetEnabled(true);
   }

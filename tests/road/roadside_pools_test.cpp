@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "road/CityDecors.h"
+#include "road/ConeFlying.h"
 #include "road/ConeReset.h"
 #include "road/ForestCityBuildings.h"
 #include "road/FrontTreeController.h"
@@ -561,6 +562,7 @@ TEST_F(RoadsidePoolsTest, ResetConesSwitchesThemOffWithTheirCollidersOn) {
     ASSERT_NE(c, nullptr);
     c->SetActive(true);
     c->GetComponent<engine::Collider>()->SetEnabled(false);  // knocked over
+    if (i < 3) c->AddComponent<ConeFlying>();                // and still flying
     laid.push_back(c);
   }
   EXPECT_EQ(cones->GetNewCone(), nullptr);
@@ -568,6 +570,7 @@ TEST_F(RoadsidePoolsTest, ResetConesSwitchesThemOffWithTheirCollidersOn) {
   for (GameObject* c : laid) {
     EXPECT_FALSE(c->activeSelf());
     EXPECT_TRUE(c->GetComponent<engine::Collider>()->enabled());
+    EXPECT_EQ(c->GetComponent<ConeFlying>(), nullptr) << "the flight is gone at once";
   }
   EXPECT_EQ(cones->GetNewCone(), laid[0]);
 }

@@ -1,0 +1,61 @@
+#pragma once
+// The roadside's templates by content path, and the one call that furnishes a road generator with
+// a location's stops, signs, arrows and pools.
+#include <string>
+#include <string_view>
+
+class RoadManager;
+class ObstacleManager;
+
+namespace engine {
+class Transform;
+}
+
+namespace content::roadside {
+
+// Per location: "Roadside/" + location id + "/" + one of the names below.
+inline constexpr const char* kRoot = "Roadside/";
+// Big stops, one per side: + "L" or "R". Fuel stations by road kind: GasStation0 (town),
+// GasStation1 (country), GasStation2 (dirt).
+inline constexpr const char* kGasStation = "GasStation";
+inline constexpr const char* kGarage = "Garage";
+inline constexpr const char* kDoughnut = "Doughnut";
+inline constexpr const char* kMotel = "Motel";
+inline constexpr const char* kJunkyard = "Junkyard";
+// Signs: the town sign, speed signs 0-5 (left town, country, dirt; right town, country, dirt).
+inline constexpr const char* kTownSign = "TownSign";
+inline constexpr const char* kSpeedSign = "SpeedSign";
+// Pools.
+inline constexpr const char* kObstacles = "Obstacles";
+inline constexpr const char* kBreakFillers = "BreakFillers";
+inline constexpr const char* kCityDecors = "CityDecors";
+inline constexpr const char* kFrontTrees = "FrontTrees";
+inline constexpr const char* kSideObjects = "SideObjects";
+inline constexpr const char* kForestBuildings = "ForestCityBuildings";
+// Pickups the car's pools hand out: caps, super caps and section markers.
+inline constexpr const char* kCap = "Cap";
+inline constexpr const char* kSuperCap = "SuperCap";
+inline constexpr const char* kSectionMarker = "SectionMarker";
+// Location-free: the stop arrows and the cone row.
+inline constexpr const char* kArrowGas = "Roadside/Arrows/Gas";
+inline constexpr const char* kArrowService = "Roadside/Arrows/Service";
+inline constexpr const char* kArrowDonut = "Roadside/Arrows/Donut";
+inline constexpr const char* kArrowJunk = "Roadside/Arrows/Junk";
+inline constexpr const char* kArrowEmpty = "Roadside/Arrows/Empty";
+inline constexpr const char* kRoadCones = "Roadside/RoadCones";
+
+// The full path of a location's template.
+std::string PathOf(std::string_view location, std::string_view name);
+
+// What AttachRoadside made.
+struct RoadsideSet {
+  ObstacleManager* obstacles = nullptr;
+  int stops = 0;  // stop objects linked
+};
+
+// Links a location's stops, town sign, speed signs, eagle, arrows and border-gap fillers to
+// `road` and puts the location's pools into the scene. Call it before the road's object wakes
+// (the arrows sit on that object). An unknown location logs and furnishes nothing.
+RoadsideSet AttachRoadside(RoadManager& road, std::string_view location);
+
+}  // namespace content::roadside
