@@ -11,6 +11,7 @@
 #include "content/boot/run_sounds.h"
 #include "content/carmodels/car_content.h"
 #include "content/enviro/enviro_content.h"
+#include "content/roadside/roadside_content.h"
 #include "content/scenes/run_screen.h"
 #include "content/roadlife/roadlife_parts.h"
 #include "engine/core/game_object.h"
@@ -175,18 +176,17 @@ void BuildSounds() {
   engineSound->SetActive(true);
 }
 
-// The two police posts the road puts beside itself when a location's generator asks for one; off
-// the road until then.
+// The two police posts the road puts beside itself when a location's generator asks for one (off
+// the road until then), unless the roadside brought them; the car hides their lights.
 void BuildPolicePosts(RoadManager& road, CarMovement& car) {
-  engine::GameObject* posts[2];
-  for (int i = 0; i < 2; ++i) {
-    posts[i] = engine::Content::Instantiate(roadlife::kPolicePatrolPath);
-    if (posts[i]) posts[i]->SetActive(false);
+  for (RoadManager::ObjectRef* post : {&road.policePatrolL, &road.policePatrolR}) {
+    if (*post) continue;
+    GameObject* copy = engine::Content::Instantiate(roadlife::kPolicePatrolPath);
+    if (copy) copy->SetActive(false);
+    *post = copy;
   }
-  road.policePatrolL = posts[0];
-  road.policePatrolR = posts[1];
-  if (posts[0]) car.policeL = posts[0]->GetComponent<PolicePatrol>();
-  if (posts[1]) car.policeR = posts[1]->GetComponent<PolicePatrol>();
+  if (GameObject* left = road.policePatrolL.Get()) car.policeL = left->GetComponent<PolicePatrol>();
+  if (GameObject* right = road.policePatrolR.Get()) car.policeR = right->GetComponent<PolicePatrol>();
 }
 
 void BuildLearnerPark() {
@@ -213,7 +213,12 @@ void BuildLocation(const Location& loc) {
   GameObject* car = BuildCar(loc, road.follower);
   auto* generator = road.road->GetComponent<RoadManager>();
   generator->car = car;
-  if (!loc.tutorial) BuildPolicePosts(*generator, *car->GetComponent<CarMovement>());
+  // The location's stops, signs, arrows and pools, ready for when its own generator places them.
+  if (!loc.tutorial) {
+    const std::string_view mapId = loc.trackName;
+    roadside::AttachRoadside(*generator, mapId.substr(0, mapId.find('_')));  // "poland_01": "poland"
+    BuildPolicePosts(*generator, *car->GetComponent<CarMovement>());
+  }
   road.road->SetActive(true);
   car->SetActive(true);
 }

@@ -159,8 +159,15 @@ void World::RunPendingStarts() {
     pendingStart_[i] = nullptr;
     comp->Start();
   }
+  // A component switched off before it started leaves the list (enabling it queues it again), so
+  // pools of objects woken once and put away are not walked every frame.
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                     [](Component* x) { return x == nullptr || x->started_; }),
+                                     [](Component* x) {
+                                       if (x == nullptr || x->started_) return true;
+                                       if (x->onEnableCalled_) return false;
+                                       x->startQueued_ = false;
+                                       return true;
+                                     }),
                       pendingStart_.end());
 }
 
@@ -179,6 +186,8 @@ void World::CompactLists() {
     }
     listsDirty_ = false;
   }
+  // Only a frame that destroyed objects leaves holes in the object table.
+  if (!objectsDirty_) return;
   size_t out = 0;
   for (size_t i = 0; i < objects_.size(); ++i) {
     if (!objects_[i]) continue;
@@ -187,6 +196,7 @@ void World::CompactLists() {
     ++out;
   }
   objects_.resize(out);
+  objectsDirty_ = false;
 }
 
 void World::Defer(std::function<void()> fn) { deferredNext_.push_back(std::move(fn)); }
@@ -417,8 +427,10 @@ void World::DestroyNow(GameObject* object) {
   object->transform_.DetachFromParent();
   for (Transform* child : object->transform_.children_) child->parent_ = nullptr;  // created by OnDestroy
   object->transform_.children_.clear();
-  if (object->worldSlot_ < objects_.size() && objects_[object->worldSlot_] == object)
+  if (object->worldSlot_ < objects_.size() && objects_[object->worldSlot_] == object) {
     objects_[object->worldSlot_] = nullptr;
+    objectsDirty_ = true;
+  }
   delete object;
 }
 

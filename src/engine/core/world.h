@@ -117,6 +117,7 @@ class World {
   std::vector<GameObject*> objects_;  // owned; index kept in worldSlot_
   std::vector<Component*> lists_[kHandlerListCount];
   bool listsDirty_ = false;
+  bool objectsDirty_ = false;  // an object was destroyed since the table was last compacted
   std::vector<Component*> pendingStart_;  // entries of destroyed components are nulled
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;

@@ -97,6 +97,25 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnDisable", "a.OnEnable"})) << "Awake runs once";
 }
 
+TEST_F(LifecycleTest, AComponentSwitchedOffBeforeItStartedStartsOnceItIsBackOn) {
+  // As a pooled object is woken and put away at once, then taken out frames later.
+  auto* o = GameObject::Create("a");
+  o->AddComponent<Probe>();
+  o->SetActive(false);
+  Step(3);
+  Take();
+  o->SetActive(true);
+  Step(1, 0.02f);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.AfterPhysics",
+                                              "a.Update", "a.LateUpdate"}));
+  o->SetActive(false);
+  o->SetActive(true);
+  Step(1, 0.02f);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.FixedUpdate", "a.AfterPhysics",
+                                              "a.Update", "a.LateUpdate"}))
+      << "Start runs once";
+}
+
 TEST_F(LifecycleTest, CascadesReachTheWholeTreeAndRespectOwnFlags) {
   auto* root = GameObject::Create("root");
   auto* mid = GameObject::Create("mid", &root->transform());
