@@ -1,5 +1,9 @@
-// The special vehicles' add-on parts, one template each under "CarAddons/": the car models take
-// them on as children. Each carries its component with its parts already linked.
+// The special vehicles' add-on parts and their components, by name; each also a template under
+// "CarAddons/".
+#include "content/roadlife/vehicle_addons.h"
+
+#include <functional>
+#include <map>
 #include <string>
 
 #include "content/audio/audio_content.h"
@@ -14,6 +18,7 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/assets.h"
+#include "road/AdditionalMailbox.h"
 #include "road/AdditionalMailboxTrailer.h"
 #include "road/AnimateCarier.h"
 #include "road/AnimateHeadlights.h"
@@ -40,11 +45,17 @@ using namespace engine;
 const Color kDark(0.1f, 0.1f, 0.1f, 1), kChrome(0.75f, 0.77f, 0.8f, 1), kRed(0.85f, 0.1f, 0.1f, 1),
     kYellow(0.95f, 0.8f, 0.1f, 1), kWhite(0.95f, 0.95f, 0.95f, 1);
 
-void Register(const std::string& name, AssetRegistry::TemplateBuilder build) {
-  AssetRegistry::RegisterTemplate(std::string(kAddonsPath) + name, [name, build](GameObject& root) {
-    root.SetName(name);
-    build(root);
-  });
+using Builder = std::function<void(GameObject&)>;
+std::map<std::string, Builder, std::less<>>& Builders() {
+  static std::map<std::string, Builder, std::less<>> builders;
+  return builders;
+}
+void Register(const std::string& name, Builder build) { Builders()[name] = std::move(build); }
+
+// A paint material of its own, so recolouring it changes one model only.
+std::shared_ptr<Material> OwnPaint() {
+  auto shared = M(kTrafficPaint);
+  return shared ? std::make_shared<Material>(*shared) : std::make_shared<Material>("Kalvero/CarPaintDirt", "paint");
 }
 
 // A small car of paint, for the cars that carry or tow another.
@@ -54,9 +65,7 @@ GameObject* MiniCar(GameObject& parent, const char* name, const Vec3& at, float 
   MeshBuilder mb;
   mb.Box({0, 0.35f, 0}, {0.9f, 0.35f, 2.0f});
   mb.Box({0, 0.65f, -0.1f}, {0.8f, 0.3f, 1.0f});
-  // Its own paint material: recolouring it changes this model only.
-  auto paint = std::make_shared<Material>(*M(kTrafficPaint));
-  car->AddComponent<MeshRenderer>(mb.Build("mini car"), paint);
+  car->AddComponent<MeshRenderer>(mb.Build("mini car"), OwnPaint());
   return car;
 }
 
@@ -119,9 +128,8 @@ void RegisterVariants() {
     MeshBuilder mb;
     mb.SetTransform(glm::mat4_cast(AngleAxis(90, kForward)));
     for (float z : {-0.25f, 0.25f}) mb.Cylinder({z, 0, 0}, 0.08f, 0.4f, 8, kWhite);
-    auto wheels = std::make_shared<Material>(*M(kTrafficPaint));
     GameObject* w = Child(root, "CarriedWheels", {0, 1.05f, -0.2f});
-    w->AddComponent<MeshRenderer>(mb.Build("carried wheels"), wheels);
+    w->AddComponent<MeshRenderer>(mb.Build("carried wheels"), OwnPaint());
     e->wheelObj = w;
   });
 }
@@ -151,6 +159,7 @@ void RegisterDamageAndSound() {
     t->trailer1Particles = objects[2];
     t->trailer2Particles = objects[3];
   });
+  Register("Mailbox", [](GameObject& root) { root.AddComponent<AdditionalMailbox>()->newTextureIndex = 7; });
   Register("Electric", [](GameObject& root) { root.AddComponent<ElectricSound>()->electricClip = Clip(content::audio::kElectricHum); });
   Register("PhantomHorn", [](GameObject& root) {
     auto* trigger = root.AddComponent<SphereCollider>();
@@ -259,12 +268,39 @@ void RegisterMotion() {
   });
 }
 
-}  // namespace
-
-void RegisterVehicleAddons() {
+void FillBuilders() {
+  if (!Builders().empty()) return;
   RegisterVariants();
   RegisterDamageAndSound();
   RegisterMotion();
+}
+
+}  // namespace
+
+bool AddVehicleAddon(GameObject& model, std::string_view name) {
+  FillBuilders();
+  auto it = Builders().find(name);
+  if (it == Builders().end()) return false;
+  it->second(model);
+  return true;
+}
+
+const std::vector<std::string>& VehicleAddonNames() {
+  static const std::vector<std::string> names = [] {
+    FillBuilders();
+    std::vector<std::string> out;
+    for (const auto& [name, build] : Builders()) out.push_back(name);
+    return out;
+  }();
+  return names;
+}
+
+void RegisterVehicleAddons() {
+  for (const std::string& name : VehicleAddonNames())
+    AssetRegistry::RegisterTemplate(std::string(kAddonsPath) + name, [name](GameObject& root) {
+      root.SetName(name);
+      AddVehicleAddon(root, name);
+    });
 }
 
 }  // namespace content::roadlife

@@ -1,6 +1,7 @@
 // The roadside police post: a small booth with its parked police car, whose blue and red lights
 // take turns and whose siren sounds only while the lights are on.
 #include "car/CollisionType.h"
+#include "car/TriggerType.h"
 #include "content/audio/audio_content.h"
 #include "content/roadlife/roadlife_parts.h"
 #include "engine/audio/audio_source.h"
@@ -83,6 +84,7 @@ void BuildPost(GameObject& root) {
   trigger->SetIsTrigger(true);
   trigger->SetSize({3, 2, 8});
   trigger->SetCenter({2.5f, 1, 0});
+  root.AddComponent<TriggerType>()->triggerType = ETriggerType::Police;
   auto* patrol = root.AddComponent<PolicePatrol>();
   patrol->pc = car->GetComponent<PoliceCar>();
 }

@@ -27,6 +27,7 @@
 #include "road/CarAI.h"
 #include "road/MaterialsManager.h"
 #include "road/PlaneID.h"
+#include "road/PolicePatrol.h"
 #include "road/RoadManager.h"
 
 namespace content {
@@ -174,6 +175,20 @@ void BuildSounds() {
   engineSound->SetActive(true);
 }
 
+// The two police posts the road puts beside itself when a location's generator asks for one; off
+// the road until then.
+void BuildPolicePosts(RoadManager& road, CarMovement& car) {
+  engine::GameObject* posts[2];
+  for (int i = 0; i < 2; ++i) {
+    posts[i] = engine::Content::Instantiate(roadlife::kPolicePatrolPath);
+    if (posts[i]) posts[i]->SetActive(false);
+  }
+  road.policePatrolL = posts[0];
+  road.policePatrolR = posts[1];
+  if (posts[0]) car.policeL = posts[0]->GetComponent<PolicePatrol>();
+  if (posts[1]) car.policeR = posts[1]->GetComponent<PolicePatrol>();
+}
+
 void BuildLearnerPark() {
   if (GameObject* robots = engine::Content::Instantiate(roadlife::kLearnerRobotsPath))
     robots->transform().SetPosition(kRobotsAt);
@@ -196,7 +211,9 @@ void BuildLocation(const Location& loc) {
   if (!loc.tutorial) engine::Content::Instantiate(roadlife::kTrafficPath);
   if (loc.scene == kLearnerParkScene) BuildLearnerPark();
   GameObject* car = BuildCar(loc, road.follower);
-  road.road->GetComponent<RoadManager>()->car = car;
+  auto* generator = road.road->GetComponent<RoadManager>();
+  generator->car = car;
+  if (!loc.tutorial) BuildPolicePosts(*generator, *car->GetComponent<CarMovement>());
   road.road->SetActive(true);
   car->SetActive(true);
 }

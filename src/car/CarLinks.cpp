@@ -9,12 +9,19 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
+#include "car/CarFollow.h"
+#include "car/CarObject.h"
 #include "car/CarRoadLink.h"
+#include "car/InputController.h"
 #include "car/MobileControllerManager.h"
+#include "car/ReviveMe.h"
+#include "car/WreckChange.h"
 #include "catalogue/AudioManager.h"
 #include "catalogue/CarNames.h"
 #include "catalogue/CarsManager.h"
 #include "catalogue/ScoresManager.h"
+#include "catalogue/TrackManager.h"
+#include "online/GPG.h"
 #include "menu/CarTweener.h"
 #include "menu/TrackTweener.h"
 #include "run/ChallengeData.h"
@@ -22,9 +29,17 @@
 #include "run/LevelingManager.h"
 #include "road/AICars.h"
 #include "road/CarAI.h"
+#include "road/CoffeeMissed.h"
+#include "road/CollectFX.h"
+#include "road/GasStation.h"
+#include "road/HiddenCap.h"
+#include "road/ObstacleManager.h"
+#include "road/VisibleCap.h"
+#include "road/ConeFlying.h"
 #include "road/MaterialsManager.h"
 #include "road/PolicePatrol.h"
 #include "road/RoadManager.h"
+#include "road/TireStack.h"
 
 namespace {
 CarLinks& LiveLinks() {
@@ -74,10 +89,13 @@ void CarLinks::RoadSetCurrentDistance(float shownDistance) {
 }
 
 // --- traffic ---
-bool CarLinks::TrafficExists() { return AICars::Instance != nullptr; }
-bool CarLinks::TrafficKeepsLeft() { return AICars::Instance && AICars::Instance->leftTraffic; }
+namespace {
+AICars* Traffic() { return AICars::Instance; }
+}  // namespace
+bool CarLinks::TrafficExists() { return Traffic() != nullptr; }
+bool CarLinks::TrafficKeepsLeft() { return Traffic() && Traffic()->leftTraffic; }
 void CarLinks::TrafficRunReset() {
-  if (AICars* traffic = AICars::Instance) {
+  if (AICars* traffic = Traffic()) {
     traffic->setLeft = true;
     traffic->setCars = true;
     traffic->noTraffic = false;
@@ -201,7 +219,7 @@ void CarLinks::AddCoins(int caps) {
 bool CarLinks::GamepadOn() {
   return MobileControllerManager::Instance && MobileControllerManager::Instance->gamepadOn;
 }
-void CarLinks::SetReviveDisabled(bool) {}
+void CarLinks::SetReviveDisabled(bool disabled) { ReviveMe::disableShow = disabled; }
 void CarLinks::ReportBrakeChallenge() {
   if (LevelingManager::Instance) LevelingManager::Instance->ReportProgress(ChallengeType::Brakes, 1, true);
 }
@@ -241,17 +259,20 @@ void CarLinks::RandomCoin() {
 }
 
 // --- environment look ---
+namespace {
+MaterialsManager* Materials() { return MaterialsManager::Instance; }
+}  // namespace
 void CarLinks::ResetFog(CarObject* car) {
-  if (MaterialsManager* look = MaterialsManager::Instance) look->ResetFog(car);
+  if (MaterialsManager* materials = Materials()) materials->ResetFog(car);
 }
 void CarLinks::JunkyardColor(bool on) {
-  if (MaterialsManager* look = MaterialsManager::Instance) look->JunkyardColor(on);
+  if (MaterialsManager* materials = Materials()) materials->JunkyardColor(on);
 }
 void CarLinks::DayCycle() {
-  if (MaterialsManager* look = MaterialsManager::Instance) look->DayCycle();
+  if (MaterialsManager* materials = Materials()) materials->DayCycle();
 }
 void CarLinks::UpdateMaterials(const engine::Vec3& carPosition) {
-  if (MaterialsManager* look = MaterialsManager::Instance) look->UpdateMaterials(carPosition);
+  if (MaterialsManager* materials = Materials()) materials->UpdateMaterials(carPosition);
 }
 
 // --- world queries ---
@@ -306,3 +327,245 @@ void CarLinks::PagePicker(PickerPage page) {
 }
 bool CarLinks::GamepadHintsExist() { return false; }
 void CarLinks::ToggleGamepadHints(bool) {}
+
+// ===== what the car meets and how a run ends =====
+// Neighbours that have not arrived yet (the tutorial, photo mode and the games service's
+// achievement unlocks) are reached here once they exist; until then their calls do nothing.
+namespace {
+ScoresManager* Scores() { return ScoresManager::Instance; }
+LevelingManager* Leveling() { return LevelingManager::Instance; }
+}  // namespace
+
+// --- road: pickups, obstacles and stops ---
+void CarLinks::RoadDeleteRock(int index, engine::GameObject* go) {
+  if (RoadManager* road = Road()) road->DeleteRock(index, go);
+}
+void CarLinks::RoadDeletePowerupOnPickup(int index, engine::GameObject* go) {
+  if (RoadManager* road = Road()) road->DeletePowerupOnPickup(index, go);
+}
+void CarLinks::RoadPlaceServiceNow() {
+  if (RoadManager* road = Road()) road->PlaceServiceNow();
+}
+void CarLinks::ObstaclesResetAll() {
+  if (ObstacleManager::Instance) ObstacleManager::Instance->ResetAll();
+}
+bool CarLinks::PickupGas(engine::GameObject* stop) {
+  auto* station = stop ? stop->GetComponent<GasStation>() : nullptr;
+  if (station) station->PickupGas();
+  return station != nullptr;
+}
+void CarLinks::ShowCollectVFX(engine::GameObject* pickup) {
+  if (auto* fx = pickup ? pickup->GetComponent<CollectFX>() : nullptr) fx->ShowVFX();
+}
+void CarLinks::DisableMissedChecker(engine::GameObject* stop) {
+  if (auto* checker = stop ? stop->GetComponent<CoffeeMissed>() : nullptr) checker->DisableMissedChecker();
+}
+void CarLinks::CapCollected(engine::GameObject* cap) {
+  auto* visible = cap ? cap->GetComponent<VisibleCap>() : nullptr;
+  if (HiddenCap* hidden = visible ? visible->hc.Get() : nullptr) hidden->CapCollected();
+}
+
+// --- traffic, police and hazards ---
+void CarLinks::TrafficSetLeft() {
+  if (AICars* traffic = Traffic()) traffic->setLeft = true;
+}
+void CarLinks::TrafficSetNoTraffic(bool on) {
+  if (AICars* traffic = Traffic()) traffic->noTraffic = on;
+}
+void CarLinks::TrafficResetCars() {
+  if (AICars* traffic = Traffic()) traffic->ResetCars();
+}
+bool CarLinks::StopTrafficCar(engine::GameObject* car) {
+  CarAI* ai = car ? car->GetComponent<CarAI>() : nullptr;
+  if (ai) ai->StopCar();
+  return ai != nullptr;
+}
+void CarLinks::ConeFly(engine::GameObject* cone, const engine::Vec3& moveDir) {
+  if (!cone) return;
+  if (auto* flight = cone->AddComponent<ConeFlying>()) flight->moveDir = moveDir;
+}
+void CarLinks::TiresFly(engine::GameObject* stack, const engine::Vec3& direction) {
+  if (auto* tires = stack ? stack->GetComponent<TireStack>() : nullptr) tires->MakeThemFly(direction);
+}
+void CarLinks::PoliceShowLights(engine::GameObject* post) {
+  if (auto* patrol = post ? post->GetComponentInParent<PolicePatrol>() : nullptr) patrol->ShowLights();
+}
+void CarLinks::PoliceSlowDown(const engine::Ref<PolicePatrol>& left, const engine::Ref<PolicePatrol>& right) {
+  PolicePatrol* l = left.Get();
+  PolicePatrol* r = right.Get();
+  if (!l || !r) return;
+  l->SlowDown();
+  r->SlowDown();
+}
+
+// --- the run's display and its end-of-run screens ---
+void CarLinks::SetDamageBar(int value) {
+  if (IngameController* d = Display()) d->SetDamageBar(value);
+}
+void CarLinks::ShowShield(bool show, int slot) {
+  if (IngameController* d = Display()) d->ShowShield(show, slot);
+}
+void CarLinks::FuelAnimationOff() {
+  if (IngameController* d = Display()) d->FuelAnimationOff();
+}
+void CarLinks::ShowRevive() {
+  if (IngameController* d = Display()) d->ShowRevive();
+}
+void CarLinks::ShowScore(int score, int money, float delay, bool record, const std::string& track) {
+  if (IngameController* d = Display()) d->ShowScore(score, money, delay, record, track);
+}
+void CarLinks::TutorialPassed(bool passed) {
+  if (IngameController* d = Display()) d->TutorialPassed(passed);
+}
+void CarLinks::ShowTutorial(float delay) {
+  if (IngameController* d = Display()) d->ShowTutorial(delay);
+}
+void CarLinks::PhotoSetScore(int) {}
+
+// --- progression and tutorial ---
+void CarLinks::ReportProgress(ChallengeType challenge, float value, bool addIt) {
+  if (LevelingManager* leveling = Leveling()) leveling->ReportProgress(challenge, value, addIt);
+}
+bool CarLinks::IsLearner() { return Leveling() && Leveling()->IsLearner(); }
+void CarLinks::TutSeen(int) {}
+void CarLinks::BreakTutorial() {}
+void CarLinks::TutorialSetDone() {}
+void CarLinks::TutorialDestroyed(engine::GameObject*) {}
+void CarLinks::TutorialSetPassed(bool) {}
+void CarLinks::TutorialSetTexts() {}
+
+// --- games service ---
+void CarLinks::IncrementAch(const std::string& id, int steps) {
+  if (GPG::Instance) GPG::Instance->IncrementAch(id, steps);
+}
+void CarLinks::UnlockAch(const std::string&) {}
+int CarLinks::StepAchievementCounter(AchievementCounter counter) {
+  switch (counter) {
+    case AchievementCounter::Destroy: return ++GPG::destroyLevel;
+    case AchievementCounter::Fuel: return ++GPG::fuelLevel;
+    case AchievementCounter::Foodie: return ++GPG::foodieLevel;
+  }
+  return 0;
+}
+void CarLinks::AddTimePlayed(int seconds) {
+  if (GPG::Instance) GPG::Instance->AddTimePlayed(seconds);
+}
+
+// --- score store ---
+int CarLinks::Money() { return Scores() ? Scores()->GetMoney() : 0; }
+int CarLinks::Postcards() { return Scores() ? Scores()->GetPostcards() : 0; }
+void CarLinks::AddMoney(int amount) {
+  if (ScoresManager* scores = Scores()) scores->AddMoney(amount);
+}
+void CarLinks::AddPostcards(int amount) {
+  if (ScoresManager* scores = Scores()) scores->AddPostcards(amount);
+}
+void CarLinks::AddCoffin(int n) {
+  if (ScoresManager* scores = Scores()) scores->AddCoffin(n);
+}
+void CarLinks::AddRobots(int n) {
+  if (ScoresManager* scores = Scores()) scores->AddRobots(n);
+}
+void CarLinks::AddFuelColl() {
+  if (ScoresManager* scores = Scores()) scores->AddFuelColl();
+}
+void CarLinks::AddServiceColl() {
+  if (ScoresManager* scores = Scores()) scores->AddServiceColl();
+}
+void CarLinks::AddDonut() {
+  if (ScoresManager* scores = Scores()) scores->AddDonut();
+}
+void CarLinks::AddDonutColl() {
+  if (ScoresManager* scores = Scores()) scores->AddDonutColl();
+}
+int CarLinks::CoinsCollected() { return Scores() ? Scores()->GetCoins() : 0; }
+bool CarLinks::HalfRecord(int score, const std::string& track) {
+  // With no score store there is no record to beat.
+  return !Scores() || Scores()->HalfRecord(score, track);
+}
+bool CarLinks::SaveScore(int score, const std::string& carSetupName, const std::string& track, float runTime) {
+  return Scores() && Scores()->SaveScore(score, carSetupName, track, runTime);
+}
+void CarLinks::SaveStats(float distanceKm, float points, int carIndex) {
+  if (ScoresManager* scores = Scores()) scores->SaveStats(distanceKm, points, carIndex);
+}
+int CarLinks::CurrentTrack() { return TrackManager::Instance ? TrackManager::Instance->GetTrack() : 0; }
+
+// --- sound effects ---
+void CarLinks::CarHit(float volume) {
+  if (AudioManager* audio = Audio()) audio->CarHit(volume);
+}
+void CarLinks::CarBumpSound(float volume) {
+  if (AudioManager* audio = Audio()) audio->CarBump(volume);
+}
+void CarLinks::CoinCollected() {
+  if (AudioManager* audio = Audio()) audio->CoinCollected();
+}
+void CarLinks::RandomBollard() {
+  if (AudioManager* audio = Audio()) audio->RandomBollard();
+}
+void CarLinks::GasRefuelled() {
+  if (AudioManager* audio = Audio()) audio->GasRefuelled();
+}
+void CarLinks::Rocket() {
+  if (AudioManager* audio = Audio()) audio->Rocket();
+}
+void CarLinks::HornClose() {
+  if (AudioManager* audio = Audio()) audio->HornClose();
+}
+void CarLinks::GameOverSound() {
+  if (AudioManager* audio = Audio()) audio->GameOver();
+}
+void CarLinks::CarCrash() {
+  if (AudioManager* audio = Audio()) audio->CarCrash();
+}
+
+// --- environment look, vibration, camera ---
+void CarLinks::ChangeFog(int diff, CarObject* car) {
+  if (MaterialsManager* materials = Materials()) materials->ChangeFog(diff, car);
+}
+void CarLinks::HitVibration(float magnitude) {
+  if (InputController::Instance) InputController::Instance->HitVibration(magnitude);
+}
+void CarLinks::ShakeItBaby(float multiplier) {
+  if (CarFollow::Instance) CarFollow::Instance->ShakeItBaby(multiplier);
+}
+void CarLinks::ShakeIt(float duration, float magnitude) {
+  if (CarFollow::Instance) CarFollow::Instance->ShakeIt(duration, magnitude);
+}
+void CarLinks::ChaseCamOn() {
+  if (CarFollow::Instance) CarFollow::Instance->ChaseCamOn();
+}
+void CarLinks::ChaseCamOff() {
+  if (CarFollow::Instance) CarFollow::Instance->ChaseCamOff();
+}
+void CarLinks::ReviveCamera(const engine::Vec3& position, const engine::Quat& rotation) {
+  if (CarFollow::Instance) CarFollow::Instance->ReviveCamera(position, rotation);
+}
+
+// --- the car model's effects, materials and signs ---
+void CarLinks::CarHitVFX(CarObject* car, const engine::Vec3& position) {
+  if (car) car->CarHitVFX(position);
+}
+void CarLinks::CrashRock(CarObject* car, const engine::Vec3& position, int coins) {
+  if (car) car->CrashRock(position, coins);
+}
+void CarLinks::JunkMaterial(CarObject* car) {
+  if (car) car->JunkMaterial();
+}
+void CarLinks::ResetMaterial(CarObject* car, bool shared) {
+  if (car) car->ResetMaterial(shared);
+}
+void CarLinks::ToggleShield(CarObject* car) {
+  if (car) car->ToggleShield();
+}
+engine::Transform* CarLinks::MagnetTransform(CarObject* car) {
+  engine::GameObject* magnet = car ? car->magnetObj.Get() : nullptr;
+  return magnet ? &magnet->transform() : nullptr;
+}
+void CarLinks::SetMagnetRot(CarObject* car, const engine::Vec3& rotation) {
+  if (car) car->magnetRot = rotation;
+}
+void CarLinks::ChangeWreck(WreckChange* wreck) {
+  if (wreck) wreck->ChangeWreck();
+}

@@ -10,12 +10,18 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "run/ChallengeData.h"
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 class CarObject;
 class PolicePatrol;
+class WreckChange;
+
+// The games service's counters of traffic destroyed, refuels and doughnuts eaten.
+enum class AchievementCounter { Destroy, Fuel, Foodie };
 
 // In the order of the input system's phases.
 enum class CarTouchPhase : unsigned char { Began, Moved, Stationary, Ended, Canceled };
@@ -148,4 +154,110 @@ class CarLinks {
   virtual engine::GameObject* FindButton(std::string_view name);  // an active object, or null
   virtual bool ButtonInteractable(engine::GameObject* button);
   virtual void PressButton(engine::GameObject* button);  // invokes its click event
+  // ===== what the car meets and how a run ends =====
+
+  // --- road: pickups, obstacles and stops ---
+  // Takes an object off its plane's recycle list, so recycling that plane leaves it alone.
+  virtual void RoadDeleteRock(int index, engine::GameObject* go);
+  virtual void RoadDeletePowerupOnPickup(int index, engine::GameObject* go);
+  // A repair service is wanted again.
+  virtual void RoadPlaceServiceNow();
+  // Every pooled roadside object off (the roadside pools of the scene).
+  virtual void ObstaclesResetAll();
+  // The stop's GasStation shows it as used; false when the object has none.
+  virtual bool PickupGas(engine::GameObject* stop);
+  virtual void ShowCollectVFX(engine::GameObject* pickup);
+  // Switches off the missed-stop checker that belongs to a stop.
+  virtual void DisableMissedChecker(engine::GameObject* stop);
+  // Counts a visible cap towards its group's hidden super cap.
+  virtual void CapCollected(engine::GameObject* cap);
+
+  // --- traffic, police and hazards ---
+  virtual void TrafficSetLeft();  // oncoming traffic may be released again
+  virtual void TrafficSetNoTraffic(bool on);
+  virtual void TrafficResetCars();
+  // Stops a traffic car; false when the object is not one.
+  virtual bool StopTrafficCar(engine::GameObject* car);
+  virtual void ConeFly(engine::GameObject* cone, const engine::Vec3& moveDir);
+  virtual void TiresFly(engine::GameObject* stack, const engine::Vec3& direction);
+  // The post's police car starts chasing.
+  virtual void PoliceShowLights(engine::GameObject* post);
+  // Both posts' cars fall back, when both posts are set.
+  virtual void PoliceSlowDown(const engine::Ref<PolicePatrol>& left, const engine::Ref<PolicePatrol>& right);
+
+  // --- the run's display and its end-of-run screens ---
+  virtual void SetDamageBar(int value);
+  virtual void ShowShield(bool show, int slot);  // powerup icon of a slot, 0 to 5
+  virtual void FuelAnimationOff();
+  virtual void ShowRevive();  // the revive panel, or in zen mode the zen revive screen
+  virtual void ShowScore(int score, int money, float delay, bool record, const std::string& track);
+  virtual void TutorialPassed(bool passed);
+  virtual void ShowTutorial(float delay);
+  virtual void PhotoSetScore(int score);
+
+  // --- progression and tutorial ---
+  virtual void ReportProgress(ChallengeType challenge, float value, bool addIt);
+  virtual bool IsLearner();
+  virtual void TutSeen(int index);  // the road hint of the index is seen
+  virtual void BreakTutorial();
+  virtual void TutorialSetDone();  // the current tutorial stage is passed
+  virtual void TutorialDestroyed(engine::GameObject* target);
+  virtual void TutorialSetPassed(bool passed);
+  virtual void TutorialSetTexts();
+
+  // --- games service ---
+  virtual void IncrementAch(const std::string& id, int steps);
+  virtual void UnlockAch(const std::string& id);
+  // Adds one to the counter and returns its new value.
+  virtual int StepAchievementCounter(AchievementCounter counter);
+  virtual void AddTimePlayed(int seconds);
+
+  // --- score store ---
+  virtual int Money();
+  virtual int Postcards();
+  virtual void AddMoney(int amount);
+  virtual void AddPostcards(int amount);
+  virtual void AddCoffin(int n);
+  virtual void AddRobots(int n);
+  virtual void AddFuelColl();
+  virtual void AddServiceColl();
+  virtual void AddDonut();
+  virtual void AddDonutColl();
+  virtual int CoinsCollected();  // caps collected this run
+  virtual bool HalfRecord(int score, const std::string& track);
+  // Returns true on a new best score.
+  virtual bool SaveScore(int score, const std::string& carSetupName, const std::string& track, float runTime);
+  virtual void SaveStats(float distanceKm, float points, int carIndex);
+  virtual int CurrentTrack();
+
+  // --- sound effects ---
+  virtual void CarHit(float volume);
+  virtual void CarBumpSound(float volume);
+  virtual void CoinCollected();
+  virtual void RandomBollard();
+  virtual void GasRefuelled();
+  virtual void Rocket();
+  virtual void HornClose();
+  virtual void GameOverSound();
+  virtual void CarCrash();
+
+  // --- environment look, vibration, camera ---
+  virtual void ChangeFog(int diff, CarObject* car);
+  virtual void HitVibration(float magnitude);
+  virtual void ShakeItBaby(float multiplier);
+  virtual void ShakeIt(float duration, float magnitude);
+  virtual void ChaseCamOn();
+  virtual void ChaseCamOff();
+  virtual void ReviveCamera(const engine::Vec3& position, const engine::Quat& rotation);
+
+  // --- the car model's effects, materials and signs ---
+  virtual void CarHitVFX(CarObject* car, const engine::Vec3& position);
+  virtual void CrashRock(CarObject* car, const engine::Vec3& position, int coins);
+  virtual void JunkMaterial(CarObject* car);
+  virtual void ResetMaterial(CarObject* car, bool shared);
+  virtual void ToggleShield(CarObject* car);
+  // The magnet sign of the model, or null.
+  virtual engine::Transform* MagnetTransform(CarObject* car);
+  virtual void SetMagnetRot(CarObject* car, const engine::Vec3& rotation);
+  virtual void ChangeWreck(WreckChange* wreck);
 };

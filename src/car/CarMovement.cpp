@@ -274,6 +274,8 @@ void CarMovement::GameReset() {
   gameEnded = false;
   carStillGoing = true;
   revived = false;
+  reviveOfferOpen_ = false;
+  runFinished_ = false;
   if (CarFollow::Instance) CarFollow::Instance->ChaseCamReset();
   startDelay = true;
   for (std::string_view name : kRunSequences) StopSequence(name);
@@ -352,6 +354,8 @@ void CarMovement::HidePoliceLights() {
 // --- difficulty ---
 
 void CarMovement::ChangeDiff(int diff) {
+  // A stage change during the revive's ramp-in takes over the acceleration.
+  EndReviveRamp();
   CarLinks& links = CarLinks::Get();
   if (diff < 0 || diff > 2) {
     engine::Log::Warning("CarMovement: difficulty stage ", diff, " is not 0, 1 or 2");

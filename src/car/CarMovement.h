@@ -4,18 +4,23 @@
 // camera, engine sound, road and display through their singletons.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "car/CarLinks.h"
+#include "car/CollisionType.h"
 #include "car/ScreenRect.h"
+#include "car/TriggerType.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 
 namespace engine {
+class Collider;
 class GameObject;
 class Rigidbody;
 class Transform;
+struct Collision;
 }  // namespace engine
 
 class CarObject;
@@ -24,8 +29,22 @@ class InputController;
 class PolicePatrol;
 class WreckChange;
 
+// Games-service achievements the car reports.
+namespace car_achievements {
+inline constexpr const char* kDestroyTraffic = "achievement_road_rage";
+inline constexpr const char* kRefuel = "achievement_full_tank";
+inline constexpr const char* kDoughnuts = "achievement_foodie";
+inline constexpr const char* kCoolWreck = "achievement_wreck_on_wreck";
+inline constexpr const char* kBeach = "achievement_beach_day";
+inline constexpr const char* kLandmarkPass = "achievement_mountain_pass";
+}  // namespace car_achievements
+
 class CarMovement : public engine::Component {
  public:
+  // Powerup kinds, which are also the display slots of their icons and the junkyard's memory.
+  static constexpr int kPowerupCount = 6;
+  static constexpr std::string_view kPowerupNames[kPowerupCount] = {"Destruction",  "MoreCaps",  "GoSlower",
+                                                                    "MoreDistance", "NoTraffic", "CapMagnet"};
   CarMovement();
   CarMovement(const CarMovement&) = default;
 
@@ -199,12 +218,51 @@ class CarMovement : public engine::Component {
   void SoCloseDelayed();
   void HideDelayed();
 
-  // --- end of run (entry points the movement and the meters call) ---
-  void OffRoad(bool right);
+  // --- what the car meets ---
+  // Solid contacts and trigger volumes, by the other object's collision or trigger kind.
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  // The contact with `other` (which carries the kind) at world point `point` with unit normal
+  // `normal` pointing from the other object towards the car.
+  void HandleCollision(ECollisionType type, engine::GameObject& other, engine::Collider* otherCollider,
+                       const engine::Vec3& point, const engine::Vec3& normal);
+  void HandleTrigger(ETriggerType type, engine::GameObject& other, engine::Collider* otherCollider);
+  // A hit the car survives.
+  void CarBump(bool destroyer);
+
+  // --- powerups ---
+  // Starts the timed powerup of a kind (0 to 5) by its name; a run of the same kind starts over.
+  void StartPowerup(int kind);
+
+  // --- police chase ---
+  // Ends a chase at once (the police car gave up).
+  void StopPolice();
+
+  // --- end of run ---
   void FuelEnded();
+  void OffRoad(bool right);
+  void CarFallin();
+  void CoffeeOff();
+  void CarCrashed(bool front);
   void GameOver(float delay);
+  // Freezes the road, plays the game-over clip after `delay` and records the run; once per run.
+  void FollowGO(float delay);
+  void FollowTO(float delay);
+  void SaveScore(float delay);
+  void TutorialEnded(bool success);
+  void TutOver(float delay, bool success);
   void RestartLevel();
   void BackMain();
+  // Caps shown as earned on the results screen.
+  int EarnedCaps() const;
+  // A revive is on offer: the run has ended and the player has not chosen yet.
+  bool ReviveOfferOpen() const { return reviveOfferOpen_; }
+  // The ended run has been handed to the results (or the tutorial panel).
+  bool RunFinished() const { return runFinished_; }
+
+  // --- revive ---
+  // Puts the car back on the road; only while a revive is on offer, and once per offer.
+  void CarRevive();
 
   // True when the car index is a police car in the selected variant.
   static bool IsPoliceCar(int carIndex, bool coolSelected);
@@ -236,6 +294,30 @@ class CarMovement : public engine::Component {
   engine::Sequence HideDelayedSequence();
   engine::Sequence CarJumpSequence();
   engine::Sequence StopCarNowSequence();
+  engine::Sequence FrontCrashSequence();
+  engine::Sequence ShowGameEndSequence(float delay);
+  engine::Sequence TimedPowerupSequence(int kind);
+  engine::Sequence CapMagnetSequence();
+  engine::Sequence PoliceSequence();
+  engine::Sequence ReviveTimeScaleSequence();
+  // Collisions.
+  void Break(engine::GameObject& other, const engine::Vec3& point, bool robot);
+  void DamageTail(float now);
+  void WreckCheck(const engine::GameObject& other);
+  void DestroyTrafficCar(engine::GameObject& other, const engine::Vec3& point);
+  // Triggers.
+  void Challenge(ChallengeType challenge, float value);
+  void TutorialSeen(int index);
+  void CollectPickup(engine::GameObject& pickup, engine::Collider* collider, bool superCap);
+  // Powerups.
+  void PowerupBegin(int kind);
+  void PowerupEnd(int kind);
+  void MagnetTick(int tick);
+  void StopPowerups();
+  // End of run.
+  void ClearRunLook();
+  // Revive: ends a running acceleration ramp-in (and its freeze) with the full acceleration back.
+  void EndReviveRamp();
   void RequestSetup(bool cool);
   void ReleaseBrake();
   void ShowDriftValueOnCar();
@@ -250,4 +332,12 @@ class CarMovement : public engine::Component {
   void DisplayAndFuelFeed(float dt);
 
   bool warnedNoFollower_ = false;
+  // End of run and revive.
+  bool reviveOfferOpen_ = false;
+  bool runFinished_ = false;
+  bool reviveRamp_ = false;     // the acceleration is being eased back in after a revive
+  bool reviveFreeze_ = false;   // the revive's short real-time freeze is on
+  float reviveFullAcceleration_ = 0;
+  // Reused by the cap magnet's scan.
+  std::vector<engine::GameObject*> magnetCandidates_;
 };

@@ -1,5 +1,4 @@
-// The run controller's timed work: the run-start sequence, pause, the small named sequences, and
-// the entry points of the end of a run.
+// The run controller's timed work: the run-start sequence, pause and the small named sequences.
 #include "car/CarFollow.h"
 #include "car/CarLinks.h"
 #include "car/CarMotion.h"
@@ -8,11 +7,6 @@
 #include "car/CarSoundManager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-
-namespace {
-constexpr std::string_view kPowerupSequences[] = {"Destruction",  "MoreCaps",  "GoSlower",
-                                                  "MoreDistance", "NoTraffic", "CapMagnet"};
-}
 
 engine::Sequence CarMovement::StartDelaySequence() {
   CarLinks& links = CarLinks::Get();
@@ -91,7 +85,8 @@ void CarMovement::PauseGame(bool bPause) {
   links.TrafficPauseSounds(bPause);
   links.MusicStop(bPause);
   if (CarSoundManager::Instance) CarSoundManager::Instance->EngineDieNow(bPause);
-  engine::Time::SetTimeScale(bPause ? 0.0f : 1.0f);
+  // Resuming inside the revive's freeze leaves the clock to the freeze, which lets it go.
+  engine::Time::SetTimeScale(bPause || reviveFreeze_ ? 0.0f : 1.0f);
   gamePaused = bPause;
 }
 
@@ -130,64 +125,4 @@ void CarMovement::HideDelayed() { StartSequence("HideDelayed", HideDelayedSequen
 engine::Sequence CarMovement::HideDelayedSequence() {
   co_await engine::WaitSeconds(2);
   HidePoliceLights();
-}
-
-// --- end of a run ---
-// The endings here are the parts the movement and the meters need: the run stops, the road
-// freezes and the car rolls out. The revive offer, the results and the statistics come with the
-// end-of-run screens.
-
-void CarMovement::OffRoad(bool right) {
-  if (gameEnded || isTutorial) return;
-  if (CarObject* model = carObject.Get()) model->OffRoadCrash(right);
-  StartSequence("StopCarNow", StopCarNowSequence());
-  carStillGoing = true;
-  if (CarSoundManager::Instance) CarSoundManager::Instance->EngineDown();
-  GameOver(2.5f);
-}
-
-void CarMovement::FuelEnded() {
-  if (gameEnded) return;
-  carStillGoing = true;
-  CarLinks::Get().ShowSubtitle(7, 0.5f);
-  if (CarSoundManager::Instance) CarSoundManager::Instance->EngineOOF();
-  GameOver(2.5f);
-}
-
-engine::Sequence CarMovement::StopCarNowSequence() {
-  co_await engine::WaitSeconds(1);
-  co_await engine::WaitSeconds(0.25);
-  currentVelocity = targetVelocity = engine::Vec3(0);
-  carVelocity = 0;
-}
-
-void CarMovement::GameOver(float /*delay*/) {
-  CarLinks& links = CarLinks::Get();
-  currentSpeed = 0;
-  if (CarObject* model = carObject.Get()) {
-    model->TurnHeadlightOn(false);
-    model->ShowDriftLeft(false);
-    model->ShowDriftRight(false);
-    model->ShowShield(false, false);
-    model->ShowLesson(false, false);
-    model->ShowMagnet(false, false);
-  }
-  gameEnded = true;
-  for (std::string_view name : kPowerupSequences) StopSequence(name);
-  links.HideShieldAll();
-  links.JunkyardColor(false);
-  links.RoadStopRoad();
-  links.BlockScreen();
-}
-
-void CarMovement::RestartLevel() {
-  GameReset();
-  CarReset();
-  if (CarFollow::Instance) CarFollow::Instance->ResetCamera();
-  StartGame(false);
-}
-
-void CarMovement::BackMain() {
-  startDelay = true;
-  StopSequence("StartDelay");
 }

@@ -160,11 +160,23 @@ class CarObject : public engine::Component {
   void ThrowDonut();
   void SetExhaust(int type);
 
-  // --- crash look ---
-  // The crash operations belong to the crash handling; until it lands these keep the run
-  // controller's calls harmless.
-  void ResetCarRotations() {}
-  void OffRoadCrash(bool /*right*/) {}
+  // --- crash look (CarCrashLook.cpp) ---
+  // The integer "crash" of the body state machine.
+  enum CrashState : int { kNoCrash = 0, kCrashAhead = 1, kOffRoadLeft = 2, kOffRoadRight = 3, kFellOff = 4 };
+  // Driving pose and wheels stopped, then the wreck pose is animated over about 1 / killSpeed s.
+  void StartCarKill(float killSpeed);
+  // Back to the driving look; switching the model off and on restarts its state machines and
+  // ends every sequence on it.
+  void ResetCarRotations();
+  void FrontCrash();
+  void OffRoadCrash(bool right);
+  void OffRoadFall();
+  void CarCrashExplosion();
+  void ExplosionOff();
+  // The wreck look at once, without an explosion.
+  void SetDestroyedInsta();
+  // The wreck pose at t: 0 driving, 1 wrecked.
+  void ApplyKillPose(float t);
 
   // The wheel of index 0 to 3 (left front, right front, left rear, right rear), or null.
   engine::Transform* Wheel(int index) const;
@@ -184,6 +196,9 @@ class CarObject : public engine::Component {
   engine::Sequence ShowSequence(ObjectRef target, float fullScale);
   engine::Sequence HideSequence(ObjectRef target, float fullScale);
   engine::Sequence MagnetOnSequence();
+  engine::Sequence KillCarSequence(float killSpeed);
+  void DrivingPose();
+  void SetCrash(int value);
   void SetAnimatorFloat(engine::Animator* animator, const char* name, float value);
 
   // The last drift text written, so an unchanged value does not lay the text out again.

@@ -5,6 +5,9 @@
 #include "engine/storage/kv_store.h"
 
 GPG* GPG::Instance = nullptr;
+int GPG::destroyLevel = 0;
+int GPG::fuelLevel = 0;
+int GPG::foodieLevel = 0;
 std::array<int, GPG::kLocationCount> GPG::townsVisited{};
 
 namespace {

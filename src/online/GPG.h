@@ -11,6 +11,9 @@
 class GPG : public engine::Component {
  public:
   static GPG* Instance;
+  // Traffic cars destroyed, refuels and doughnuts eaten; the car sends an achievement step only
+  // while its counter is at most 10.
+  static int destroyLevel, fuelLevel, foodieLevel;
 
   // Whether a player is signed in to the games service.
   bool signedIn = false;

@@ -33,6 +33,8 @@ AICars::~AICars() {
 void AICars::Awake() {
   Instance = this;
   if (!alertObj) alertObj = GetComponent<CarAlert>();
+  // The scene stays for the manager's life; asked once, not on every plane.
+  vietnamScene = RoadLifeLinks::Get().ActiveSceneName() == kVietnamScene;
   LinkToRoad();
 }
 
@@ -72,8 +74,7 @@ void AICars::CarsUpdate(int planeNumber) {
   const int level = TrafficLevel(RoadDiff());
   if (currentCar < 0) {
     // 3. Selection: the gap since the last release must beat a fresh draw.
-    const bool viet = RoadLifeLinks::Get().ActiveSceneName() == kVietnamScene;
-    const auto& table = viet ? newCarDelayViet : newCarDelay;
+    const auto& table = vietnamScene ? newCarDelayViet : newCarDelay;
     const float d = static_cast<float>(table[static_cast<size_t>(level)][static_cast<size_t>(CurrentDiff())]);
     const float m = ScoresManager::isZenMode ? 2.0f : 1.0f;
     const float r = engine::Random::U(m * d, m * d + 5);

@@ -42,6 +42,8 @@ class AICars : public engine::Component, public RoadTrafficLink {
   DelayTable newCarDelayViet = kNewCarDelayViet;
   LeftTable newCarLeft = kNewCarLeft;
   engine::Ref<CarAlert> alertObj;
+  // Taken when the manager is created: the loaded scene releases by the Vietnam delay table.
+  bool vietnamScene = false;
   // The road whose markers the cars follow; null: RoadManager::Instance.
   RoadManager* road = nullptr;
 

@@ -13,7 +13,8 @@ void CarAIVisual::Awake() {
     engine::Log::Warning("CarAIVisual on '", gameObject()->name(), "': no painted part; the paint cannot blend");
     return;
   }
-  material_ = std::make_shared<engine::Material>(*first->sharedMaterial());
+  source_ = first->sharedMaterial();
+  material_ = std::make_shared<engine::Material>(*source_);
   material_->SetFloat("_Value", 0);
   for (auto& part : carParts)
     if (engine::Renderer* r = part.Get()) r->SetSharedMaterial(material_);
@@ -22,12 +23,15 @@ void CarAIVisual::Awake() {
 void CarAIVisual::OnCloned(const engine::CloneMap& map) {
   for (auto& part : carParts) map.Remap(part);
   material_.reset();  // the copy makes its own when it is created
+  source_.reset();
 }
 
 void CarAIVisual::OnEnable() {
   // A blend cut off by the car being switched off leaves its guard standing; without clearing it
   // the car would never start another blend.
   treshhold = 0;
+  // The location look switches the shared traffic texture; each car's copy takes it up here.
+  if (material_ && source_) material_->SetMainTexture(source_->mainTexture());
   if (setSecondColor) currentColor = 1;
   Write();
 }

@@ -41,4 +41,5 @@ class CarAIVisual : public engine::Component {
   void Write();
   engine::Sequence Blend();
   std::shared_ptr<engine::Material> material_;
+  std::shared_ptr<engine::Material> source_;  // the parts' material the copy was made from
 };

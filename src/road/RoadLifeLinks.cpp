@@ -40,14 +40,7 @@ bool RoadLifeLinks::IsPlayerCar(const engine::GameObject* object) {
 }
 
 void RoadLifeLinks::StopPolice() {
-  // The run controller keeps its side of a chase in its "Police" sequence: stopping it by name
-  // skips the rest of the chase, so its effects are undone here (icon, the posts' delayed hide).
-  CarMovement* car = CarMovement::Instance;
-  if (!car) return;
-  car->StopSequence("Police");
-  CarLinks::Get().ShowPolice(false);
-  if (!car->gameEnded) car->HideDelayed();
-  car->bPolice = false;
+  if (CarMovement* car = CarMovement::Instance) car->StopPolice();
 }
 
 void RoadLifeLinks::ReportProgress(ChallengeType challenge, float value, bool addIt) {
@@ -56,8 +49,8 @@ void RoadLifeLinks::ReportProgress(ChallengeType challenge, float value, bool ad
 
 void RoadLifeLinks::UnlockAchievement(const std::string& id, const std::string& title) {
   GPG* gpg = GPG::Instance;
-  if (!gpg || gpg->AchievementValue(id) > 0) return;  // an unlock counts once
-  gpg->IncrementAch(id, 1);
+  if (!gpg || gpg->AchievementUnlocked(id)) return;  // the title shows the first time only
+  gpg->UnlockAch(id);
   if (IngameController::Instance) IngameController::Instance->ShowAchievement(title);
 }
 
@@ -81,9 +74,10 @@ void RoadLifeLinks::HornClose() {
 
 bool RoadLifeLinks::EngineSoundExists() { return CarSoundManager::Instance != nullptr; }
 
-bool RoadLifeLinks::TurnOnElectric(const std::shared_ptr<engine::AudioClip>&) {
-  // The engine sound of the player's car has no electric mode yet.
-  return false;
+bool RoadLifeLinks::TurnOnElectric(const std::shared_ptr<engine::AudioClip>& clip) {
+  if (!CarSoundManager::Instance) return false;
+  CarSoundManager::Instance->TurnOnElectric(clip);
+  return true;
 }
 
 bool RoadLifeLinks::CarUnlocked(int carIndex) {

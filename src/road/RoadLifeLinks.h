@@ -44,8 +44,7 @@ class RoadLifeLinks {
 
   // --- sound ---
   virtual void HornClose();
-  // Switches the player's engine sound to an electric hum; false while there is no engine sound
-  // that can take one.
+  // Switches the player's engine sound to an electric hum; false while there is no engine sound.
   virtual bool TurnOnElectric(const std::shared_ptr<engine::AudioClip>& clip);
   virtual bool EngineSoundExists();
 

@@ -18,6 +18,7 @@ void TireStack::Awake() {
   for (int i = 0; i < n; ++i) {
     engine::GameObject* copy = engine::World::Get().Instantiate(t, &transform());
     copy->transform().SetLocalPosition({0, 0, kSpacing * static_cast<float>(i)});
+    copy->SetActive(true);
     cfs.push_back(copy);
   }
 }

@@ -15,6 +15,9 @@ void Tractor::OnCloned(const engine::CloneMap& map) {
 void Tractor::OnEnable() {
   if (engine::GameObject* t = tractor.Get()) t->SetActive(true);
   if (engine::GameObject* t = trailer.Get()) t->SetActive(true);
+  // Back at the start first: the run below ends at once for a tractor still standing where its
+  // last run ended, so a reused set piece would never move again.
+  transform().SetLocalPosition(startPosition);
   StartSequence(kMoveSequence, Move());
 }
 

@@ -32,26 +32,6 @@ void SetText(const IngameController::TextRef& text, std::string value) {
   if (engine::ui::Text* t = text.Get()) t->SetText(std::move(value));
 }
 
-// The revive and the run's end after a declined offer are the car controller's; they are reached
-// only once the controller offers revives at all.
-template <class Car>
-void ReviveCar(Car& car) {
-  if constexpr (requires(Car& c) { c.CarRevive(); }) {
-    car.CarRevive();
-  } else {
-    engine::Log::Warning("IngameController: the car controller cannot revive; the offer is closed");
-  }
-}
-
-template <class Car>
-void EndRunAfterOffer(Car& car, float delay) {
-  if constexpr (requires(Car& c, float d) { c.FollowGO(d); }) {
-    car.FollowGO(delay);
-  } else {
-    engine::Log::Warning("IngameController: the car controller cannot end the run after an offer");
-  }
-}
-
 bool Inside(const IngameController::RectRef& area, float x, float y) {
   const engine::ui::RectTransform* r = area.Get();
   return r && r->gameObject()->activeInHierarchy() && r->ContainsScreenPoint({x, y});
@@ -100,8 +80,8 @@ void IngameController::SetFuelBar(float fuelX) {
 }
 
 std::string IngameController::DistanceText(float distance) {
-  const double whole = std::floor(std::max(0.0f, distance));
-  std::string digits = std::to_string(static_cast<long long>(whole));
+  // Rounded like the score, so the counter ends on the number the results show.
+  std::string digits = std::to_string(engine::RoundToInt(std::max(0.0f, distance)));
   if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
   return digits;
 }
@@ -253,7 +233,7 @@ void IngameController::BuyRevive() {
   }
   CloseReviveOffer();
   scores->AddMoney(-kRevivePrice);
-  ReviveCar(*car);
+  car->CarRevive();
 }
 
 void IngameController::BuyRevivePosts() {
@@ -266,21 +246,21 @@ void IngameController::BuyRevivePosts() {
   }
   CloseReviveOffer();
   scores->AddPostcards(-kRevivePostsPrice);
-  ReviveCar(*car);
+  car->CarRevive();
 }
 
 void IngameController::ZenRevive() {
   CarMovement* car = CarMovement::Instance;
   if (!reviveOpen_ || !car) return;
   CloseReviveOffer();
-  ReviveCar(*car);
+  car->CarRevive();
 }
 
 void IngameController::CancelRevive() {
   CarMovement* car = CarMovement::Instance;
   if (!reviveOpen_ || !car) return;
   CloseReviveOffer();
-  EndRunAfterOffer(*car, 0.2f);
+  car->FollowGO(0.2f);
 }
 
 // --- results and leaving ---
@@ -344,6 +324,7 @@ void IngameController::RestartLevel() {
   if (!car) return;
   // A restart from the pause menu lets the clock run again first.
   if (car->gamePaused) PauseGame(false);
+  CloseReviveOffer();
   Show(finalMenu, false);
   Show(tutFinalMenu, false);
   car->RestartLevel();

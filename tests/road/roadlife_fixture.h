@@ -16,6 +16,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -69,6 +70,7 @@ class RoadLifeTest : public testing_support::HeadlessTest {
  protected:
   RecordingLinks links;
   void SetUp() override {
+    engine::AudioSystem::SetDevicePolicy(engine::AudioSystem::DevicePolicy::Silent);
     RoadLifeLinks::Set(&links);
     CarMovement::Instance = nullptr;
     CarMovement::slide = 0;
@@ -93,8 +95,9 @@ class RoadLifeTest : public testing_support::HeadlessTest {
   }
 };
 
+// Two seconds long, so a one-shot is still sounding when a test counts it.
 inline std::shared_ptr<engine::AudioClip> TestClip(const char* name = "clip") {
-  return engine::AudioClip::FromFloats(name, 8000, std::vector<float>(800, 0.25f));
+  return engine::AudioClip::FromFloats(name, 8000, std::vector<float>(16000, 0.25f));
 }
 
 // The state machine traffic cars need: "speed", "broken" and the state "AICarBreak".

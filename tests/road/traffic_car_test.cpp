@@ -248,8 +248,11 @@ TEST_F(TrafficCarTest, TheBrakeRayAndObjectsOfOtherKinds) {
     if (c.brakeObject) MakeBlock(nose + Vec3(0, 0, 3.5f), CarAI::kBrakeLayer, ECollisionType::None, false);
     engine::Physics::SyncTransforms();
     OneStep();
-    if (c.slows) EXPECT_NEAR(car->speed, 8 * 0.92f, 1e-4);
-    else EXPECT_FLOAT_EQ(car->speed, 8);
+    if (c.slows) {
+      EXPECT_NEAR(car->speed, 8 * 0.92f, 1e-4);
+    } else {
+      EXPECT_FLOAT_EQ(car->speed, 8);
+    }
     EXPECT_TRUE(car->moveCar);
   }
 }

@@ -81,12 +81,19 @@ TEST_F(TrafficReleaseTest, DelayTablesByLevelStageAndScene) {
     SCOPED_TRACE(std::to_string(c.roadDiff) + "/" + std::to_string(c.stage) + " " + c.scene);
     controller->roadDiff = c.roadDiff;
     controller->currentDiff = c.stage;
-    links.scene = c.scene;
+    cars->vietnamScene = std::string(c.scene) == AICars::kVietnamScene;
     EXPECT_FALSE(Chooses(c.delay, 0.0));     // the draw at its lowest equals the gap: not yet
     EXPECT_TRUE(Chooses(c.delay + 1, 0.0));  // one plane more: released
     EXPECT_FALSE(Chooses(c.delay + 5, 1.0));  // the draw at its highest
     EXPECT_TRUE(Chooses(c.delay + 6, 1.0));   // beyond the window: always
   }
+}
+
+TEST_F(TrafficReleaseTest, TheSceneIsAskedOnceWhenTheManagerIsCreated) {
+  EXPECT_FALSE(cars->vietnamScene);
+  links.scene = "scene_vietnam_day";
+  GameObject* other = GameObject::Create("VietnamTraffic");
+  EXPECT_TRUE(other->AddComponent<AICars>()->vietnamScene);
 }
 
 TEST_F(TrafficReleaseTest, ZenModeDoublesTheGapButKeepsTheWindowFiveWide) {

@@ -94,7 +94,7 @@ TEST_F(RunScreenTest, TheDistanceCounterAndTheRecordBarMeasureAgainstTheTracksBe
   const struct {
     float distance;
     const char* text;
-  } texts[] = {{0, "000"}, {7.4f, "007"}, {42.9f, "042"}, {1234, "1234"}, {-3, "000"}};
+  } texts[] = {{0, "000"}, {7.4f, "007"}, {42.6f, "043"}, {1234, "1234"}, {-3, "000"}};
   for (const auto& c : texts) {
     ic->UpdateDistance(c.distance);
     EXPECT_EQ(ic->distanceText->text(), c.text) << c.distance;

@@ -17,6 +17,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/input/input_system.h"
 #include "engine/ui/press_button.h"
 #include "engine/ui/text.h"
 #include "online/GPG.h"
@@ -25,10 +26,6 @@
 
 namespace {
 using game_testing::GameHarness;
-
-// Whether the car controller records the end of a run (best score, statistics, the results).
-template <class Car>
-constexpr bool kRecordsRuns = requires(Car& c) { c.SaveScore(0.0f); };
 
 std::string TextOf(const char* name) {
   engine::GameObject* o = engine::GameObject::Find(name);
@@ -84,72 +81,70 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
   EXPECT_GT(car->driftMultiplier, 1.0f) << "the scripted drift raised the multiplier";
 
   // With no fuel station on the base road the run ends when the tank is empty, unless the car
-  // has left the road first.
+  // leaves the road or runs into the traffic first.
   ASSERT_TRUE(game.StepUntil([car] { return car->gameEnded; }, 200)) << "the run never ended";
-  const bool outOfFuel = car->fuel <= 0;
-  engine::GameObject* follower = car->carFollower.Get();
-  ASSERT_NE(follower, nullptr);
-  const float offRoad = engine::Distance(car->transform().position(), follower->transform().position());
-  EXPECT_TRUE(outOfFuel || offRoad > 9) << "fuel " << car->fuel << ", " << offRoad << " from the road";
   EXPECT_EQ(TextOf("DistanceText"), IngameController::DistanceText(car->distance * 0.1f));
   EXPECT_GT(car->Score(), 0);
 
-  if constexpr (!kRecordsRuns<CarMovement>) {
-    GTEST_SKIP() << "the car controller does not record the end of a run yet: no results and no records to check";
-  } else {
-    const int score = car->Score();
-    const int earned = static_cast<int>(std::ceil(car->distance * 0.0001)) + car->currentDiff * 20 +
-                       ScoresManager::Instance->GetCoins() + 10;
-    const int runSeconds = engine::RoundToInt(car->runTime);
-    const float km = car->realDistance * 0.001f;
-    const std::string setup = car->currentCarSetup ? car->currentCarSetup->objectName : "";
-    ASSERT_TRUE(game.StepUntil([] { return Shown("FinalMenu"); }, 10)) << "no results after the run";
-    EXPECT_EQ(TextOf("DistanceTextFinal"), std::to_string(score));
-    EXPECT_TRUE(Shown("NewRecordLabel")) << "the first run on a track is its best";
+  const int score = car->Score();
+  const int earned = static_cast<int>(std::ceil(car->distance * 0.0001)) + car->currentDiff * 20 +
+                     ScoresManager::Instance->GetCoins() + 10;
+  const int runSeconds = engine::RoundToInt(car->runTime);
+  const float km = car->realDistance * 0.001f;
+  const std::string setup = car->currentCarSetup ? car->currentCarSetup->objectName : "";
+  // A fresh save holds 500 caps, so the run's first ending offers a revive: Escape declines it.
+  ASSERT_TRUE(game.StepUntil([] { return Shown("ReviveScreen"); }, 5)) << "no revive offered";
+  engine::InputSystem::Get().Feed(engine::InputEvent::KeyDown(engine::Key::Escape));
+  game.Frame();
+  engine::InputSystem::Get().Feed(engine::InputEvent::KeyUp(engine::Key::Escape));
+  game.Frame();
+  EXPECT_FALSE(Shown("ReviveScreen"));
+  ASSERT_TRUE(game.StepUntil([] { return Shown("FinalMenu"); }, 10)) << "no results after the run";
+  EXPECT_EQ(TextOf("DistanceTextFinal"), std::to_string(score));
+  EXPECT_TRUE(Shown("NewRecordLabel")) << "the first run on a track is its best";
 
-    ScoresManager* scores = ScoresManager::Instance;
-    EXPECT_EQ(engine::Prefs::GetInt(scores->scoreName + "poland_01"), score);
-    EXPECT_EQ(engine::Prefs::GetInt(scores->scoreName + "poland_01" + setup), score);
-    EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney + earned);
-    EXPECT_EQ(engine::Prefs::GetInt(std::string(ScoresManager::moneyKey)), ScoresManager::kDefaultMoney + earned);
-    EXPECT_EQ(scores->GetPostcards(), ScoresManager::kDefaultPostcards) << "no town on the base road";
-    EXPECT_EQ(scores->GetCarTotalDrives(0), 1);
-    EXPECT_EQ(scores->GetTrackTotalDrives(7), 1);
-    EXPECT_EQ(scores->GetCarTotalPoints(0), score);
-    EXPECT_NEAR(scores->GetCarTotalDistance(0), km, 0.051);
-    EXPECT_NEAR(scores->GetTrackTotalDistance(7), km, 0.051);
-    EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds);
+  ScoresManager* scores = ScoresManager::Instance;
+  EXPECT_EQ(engine::Prefs::GetInt(scores->scoreName + "poland_01"), score);
+  EXPECT_EQ(engine::Prefs::GetInt(scores->scoreName + "poland_01" + setup), score);
+  EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney + earned) << "declining the revive cost nothing";
+  EXPECT_EQ(engine::Prefs::GetInt(std::string(ScoresManager::moneyKey)), ScoresManager::kDefaultMoney + earned);
+  EXPECT_EQ(scores->GetPostcards(), ScoresManager::kDefaultPostcards) << "no town on the base road";
+  EXPECT_EQ(scores->GetCarTotalDrives(0), 1);
+  EXPECT_EQ(scores->GetTrackTotalDrives(7), 1);
+  EXPECT_EQ(scores->GetCarTotalPoints(0), score);
+  EXPECT_NEAR(scores->GetCarTotalDistance(0), km, 0.051);
+  EXPECT_NEAR(scores->GetTrackTotalDistance(7), km, 0.051);
+  EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds);
 
-    // Nothing else changed: the keys a run writes, and the picks made in the menu.
-    const std::set<std::string> allowed = {
-        "currentTrack",
-        "lastRiddenCar",
-        "CameraType",
-        "driveTime",
-        scores->scoreName + "poland_01",
-        scores->scoreName + "poland_01" + setup,
-        scores->postsName + "poland_01",
-        std::string(ScoresManager::moneyKey),
-        std::string(ScoresManager::postcardKey),
-        std::string(ScoresManager::hashKey),
-        ScoresManager::CarStatKey("totalCarDistance", 0),
-        ScoresManager::CarStatKey("totalCarDrives", 0),
-        ScoresManager::CarStatKey("totalCarPoints", 0),
-        ScoresManager::CarStatKey("totalTrackDistance", 7),
-        ScoresManager::CarStatKey("totalTrackDrives", 7),
-    };
-    for (const std::string& key : ChangedKeys(before, GameHarness::StoreSnapshot()))
-      EXPECT_TRUE(allowed.count(key)) << "the run changed \"" << key << "\"";
+  // Nothing else changed: the keys a run writes, and the picks made in the menu.
+  const std::set<std::string> allowed = {
+      "currentTrack",
+      "lastRiddenCar",
+      "CameraType",
+      "driveTime",
+      scores->scoreName + "poland_01",
+      scores->scoreName + "poland_01" + setup,
+      scores->postsName + "poland_01",
+      std::string(ScoresManager::moneyKey),
+      std::string(ScoresManager::postcardKey),
+      std::string(ScoresManager::hashKey),
+      ScoresManager::CarStatKey("totalCarDistance", 0),
+      ScoresManager::CarStatKey("totalCarDrives", 0),
+      ScoresManager::CarStatKey("totalCarPoints", 0),
+      ScoresManager::CarStatKey("totalTrackDistance", 7),
+      ScoresManager::CarStatKey("totalTrackDrives", 7),
+  };
+  for (const std::string& key : ChangedKeys(before, GameHarness::StoreSnapshot()))
+    EXPECT_TRUE(allowed.count(key)) << "the run changed \"" << key << "\"";
 
-    // Back to the menu from the results.
-    EXPECT_EQ(engine::ui::PressButton("BackBtn"), engine::ui::PressResult::Pressed);
-    ASSERT_TRUE(game.WaitForScene("main_menu", 5));
-    game.Frame();
-    EXPECT_EQ(TextOf("MoneyText"), std::to_string(ScoresManager::kDefaultMoney + earned));
-    EXPECT_EQ(TextOf("TrackName"), "POLAND");
-    EXPECT_EQ(TextOf("TrackRecord"), "BEST " + std::to_string(score));
-    EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds + 1);
-  }
+  // Back to the menu from the results.
+  EXPECT_EQ(engine::ui::PressButton("BackBtn"), engine::ui::PressResult::Pressed);
+  ASSERT_TRUE(game.WaitForScene("main_menu", 5));
+  game.Frame();
+  EXPECT_EQ(TextOf("MoneyText"), std::to_string(ScoresManager::kDefaultMoney + earned));
+  EXPECT_EQ(TextOf("TrackName"), "POLAND");
+  EXPECT_EQ(TextOf("TrackRecord"), "BEST " + std::to_string(score));
+  EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds + 1);
 }
 
 TEST(FirstPlayable, TheSceneNamedOnTheCommandLineOpensAfterTheManagersInPlaceOfTheMenu) {
@@ -195,6 +190,29 @@ TEST(FirstPlayable, ThePauseMenuRestartsTheRunOrLeavesForTheMenu) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
   EXPECT_EQ(engine::Prefs::GetInt("driveTime"), 1);
   MainLoader::SetSceneAfterBoot({});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstPlayable, TheLearnerParkPickedInTheMenuEndsAtItsExitBackInTheMenu) {
+  GameHarness game("learner_park");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  EXPECT_EQ(engine::ui::PressButton("PrevTrackBtn"), engine::ui::PressResult::Pressed);
+  EXPECT_EQ(TextOf("TrackName"), "LEARNER PARK");
+  EXPECT_EQ(engine::ui::PressButton("PlayBtn"), engine::ui::PressResult::Pressed);
+  ASSERT_TRUE(game.WaitForScene("learner_park_scene", 3));
+  CarMovement* car = CarMovement::Instance;
+  ASSERT_NE(car, nullptr);
+  EXPECT_TRUE(car->isTutorial);
+  EXPECT_EQ(engine::Prefs::GetInt("currentTrack", 0), -1);
+  ASSERT_TRUE(game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10));
+  // No fuel is used in the park; the exit across the road takes the car back to the menu.
+  ASSERT_TRUE(game.WaitForScene("main_menu", 90)) << "the car never reached the exit";
+  EXPECT_EQ(engine::Prefs::GetInt("driveTime"), 1);
 }
 
 }  // namespace

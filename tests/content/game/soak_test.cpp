@@ -120,8 +120,11 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
     const double t = engine::Time::time();
     if (car->gameEnded && !car->carStillGoing) {
       if (endedAt < 0) endedAt = t;
-      // A few seconds on the ended run, then a new one: from the results when they are shown.
-      if (t - endedAt > 4) {
+      // A revive offer is declined; the next run starts from the results' restart button, or
+      // from the run screen when no results come.
+      engine::ui::PressButton("NoBtn");
+      const bool results = engine::ui::IsPresent("FinalMenu");
+      if (results || t - endedAt > 8) {
         ++runs;
         if (engine::ui::PressButton("RestartBtn") != engine::ui::PressResult::Pressed && IngameController::Instance)
           IngameController::Instance->RestartLevel();

@@ -1,0 +1,87 @@
+// The car's calls reaching the real roadside pieces and traffic through the live links: a cap run
+// revealing its super cap, a fuel station used, a cone sent flying, the traffic's switches.
+#include "car_events_support.h"
+#include "road/AICars.h"
+#include "road/CoffeeMissed.h"
+#include "road/CollectFX.h"
+#include "road/ConeFlying.h"
+#include "road/GasStation.h"
+#include "road/HiddenCap.h"
+#include "road/VisibleCap.h"
+
+namespace {
+using cartest::EventTest;
+
+class LiveTest : public EventTest {
+ protected:
+  // Starts a run on the recording links, then hands the car to the live ones.
+  void BeginLive(const std::function<void()>& scene = {}) {
+    if (scene) scene();
+    Begin();
+    CarLinks::Set(nullptr);
+  }
+};
+
+TEST_F(LiveTest, FiveCapsOfARunRevealTheirSuperCap) {
+  BeginLive();
+  engine::GameObject* super = Pickup(ETriggerType::SuperCoin);
+  super->SetActive(false);
+  super->AddComponent<HiddenCap>();
+  super->SetActive(true);
+  ASSERT_FALSE(super->GetComponent<engine::Collider>()->enabled()) << "hidden until the run is taken";
+  for (int i = 0; i < 5; ++i) {
+    engine::GameObject* cap = Pickup(ETriggerType::Coin);
+    cap->AddComponent<VisibleCap>()->hc = super->GetComponent<HiddenCap>();
+    EXPECT_FALSE(super->GetComponent<engine::Collider>()->enabled()) << "after " << i << " caps";
+    Enter(cap);
+  }
+  EXPECT_TRUE(super->GetComponent<engine::Collider>()->enabled());
+}
+
+TEST_F(LiveTest, AFuelStationIsUsedItsMissedCheckerGoesAndItsEffectShows) {
+  BeginLive();
+  car->fuel = 30;
+  engine::GameObject* station = Pickup(ETriggerType::Fuel);
+  station->SetActive(false);
+  station->AddComponent<GasStation>();
+  engine::GameObject* checker = world().CreateObject("MissedChecker");
+  station->AddComponent<CoffeeMissed>()->missedChecker = checker;
+  engine::GameObject* effect = world().CreateObject("Effect");
+  effect->SetActive(false);
+  station->AddComponent<CollectFX>()->vfx = effect;
+  station->SetActive(true);
+  ASSERT_TRUE(checker->activeSelf());
+
+  Enter(station);
+  EXPECT_EQ(car->fuel, 100);
+  EXPECT_FALSE(station->GetComponent<engine::Collider>()->enabled()) << "a used station takes no second car";
+  EXPECT_FALSE(checker->activeSelf());
+  EXPECT_TRUE(effect->activeSelf());
+}
+
+TEST_F(LiveTest, AKnockedConeFliesOffAlongTheHit) {
+  BeginLive();
+  engine::GameObject* cone = Obstacle(ECollisionType::RoadCone);
+  cone->AddComponent<engine::BoxCollider>();
+  Hit(cone, 1, {0, 0, -1});
+  auto* flight = cone->GetComponent<ConeFlying>();
+  ASSERT_NE(flight, nullptr);
+  EXPECT_EQ(flight->moveDir.y, 4);
+  EXPECT_GT(flight->moveDir.z, 0) << "away from the car, forwards";
+  EXPECT_FALSE(cone->GetComponent<engine::Collider>()->enabled());
+}
+
+TEST_F(LiveTest, TheTrafficIsSwitchedByPowerupsNarrowRoadsAndRunResets) {
+  AICars* traffic = nullptr;
+  BeginLive([&] { traffic = world().CreateObject("Traffic")->AddComponent<AICars>(); });
+  traffic->setLeft = false;
+  Enter(Pickup(ETriggerType::Narrow));
+  EXPECT_TRUE(traffic->setLeft);
+
+  car->StartPowerup(4);
+  EXPECT_TRUE(traffic->noTraffic);
+  car->RestartLevel();
+  EXPECT_FALSE(traffic->noTraffic) << "a run reset lets traffic go again";
+}
+
+}  // namespace
