@@ -9,9 +9,11 @@
 
 #include "alloc_counter.h"
 #include "content/registry.h"
+#include "content/roadlife/roadlife_parts.h"
 #include "content/roadside/roadside_content.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/scene/assets.h"
 #include "road/ObstacleManager.h"
 #include "road/road_fixture.h"
 
@@ -124,6 +126,12 @@ static void BM_RoadsideHalfHour(benchmark::State& state) {
       r.roadLength = 240;
       pool = content::roadside::AttachRoadside(r, "poland").obstacles;
       r.pool = pool;
+      // The police posts are the scene's, as a run scene links them.
+      for (RoadManager::ObjectRef* post : {&r.policePatrolL, &r.policePatrolR}) {
+        engine::GameObject* o = engine::Content::Instantiate(content::roadlife::kPolicePatrolPath);
+        if (o) o->SetActive(false);
+        *post = o;
+      }
     });
     s.road->ResetRoad();
     s.road->MakeRoadAsphalt();
