@@ -26,6 +26,14 @@
 namespace {
 using game_testing::GameHarness;
 
+// Under AddressSanitizer freed memory waits in a quarantine, so the process's size says nothing
+// about what the game holds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasurable = false;
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+
 // Resident memory of this process in KiB; 0 where /proc is not there.
 long ResidentKiB() {
   std::ifstream statm("/proc/self/statm");
@@ -155,7 +163,7 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
     EXPECT_LE(f.recycleLists, static_cast<size_t>(RoadManager::Instance->planeCount) + 2) << "minute " << f.minute;
     EXPECT_LE(f.roadSequences, 64u) << "minute " << f.minute;
     // Memory may settle after the first minutes, but not climb with the runs.
-    if (first.memoryKiB > 0) {
+    if (kMemoryMeasurable && first.memoryKiB > 0) {
       EXPECT_LE(f.memoryKiB, first.memoryKiB + 4096) << "minute " << f.minute;
     }
   }
