@@ -1,9 +1,11 @@
 #include "content/roadside/roadside_content.h"
 
+#include "car/PowerupManager.h"
 #include "content/registry.h"
 #include "content/roadside/models.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/scene/assets.h"
 #include "road/BreakFillers.h"
@@ -19,8 +21,7 @@ namespace roadside {
 using engine::AssetRegistry;
 using engine::GameObject;
 
-// The police post and the desert's eagle live with the road's life; the roadside links them.
-constexpr const char* kPolicePostPath = "Road/PolicePatrol";
+// The desert's eagle lives with the road's life; the roadside links it.
 constexpr const char* kEaglePath = "Road/Wildlife/Eagle";
 
 std::string PathOf(std::string_view location, std::string_view name) {
@@ -116,8 +117,6 @@ RoadsideSet AttachRoadside(RoadManager& road, std::string_view location) {
   link(kDoughnut, road.doughnutL, road.doughnutR);
   link(kMotel, road.motelL, road.motelR);
   link(kJunkyard, road.junkyardL, road.junkyardR);
-  road.policePatrolL = Copy(kPolicePostPath);
-  road.policePatrolR = Copy(kPolicePostPath);
 
   // Signs.
   if (GameObject* sign = Copy(PathOf(loc->id, kTownSign))) road.townSign = sign->GetComponent<WelcomeSign>();
@@ -145,6 +144,19 @@ RoadsideSet AttachRoadside(RoadManager& road, std::string_view location) {
   if (HasSideObjects(loc->scenery)) Pool(PathOf(loc->id, kSideObjects));
   if (loc->scenery == Scenery::Forest) Pool(PathOf(loc->id, kForestBuildings));
   Pool(kRoadCones);
+
+  // The car's pickups: caps, super caps and one section marker per difficulty stage, unless the
+  // scene has its own.
+  if (!engine::World::Get().FindObjectOfType<PowerupManager>(true)) {
+    GameObject* pickups = GameObject::Create("PowerupManager");
+    pickups->SetActive(false);
+    auto* manager = pickups->AddComponent<PowerupManager>();
+    manager->coin = AssetRegistry::Template(PathOf(loc->id, kCap));
+    manager->scoin = AssetRegistry::Template(PathOf(loc->id, kSuperCap));
+    for (int stage = 0; stage < 3; ++stage) manager->rockets.emplace_back(Copy(PathOf(loc->id, kSectionMarker)));
+    pickups->SetActive(true);
+    set.pickups = manager;
+  }
   return set;
 }
 

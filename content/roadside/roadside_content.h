@@ -6,6 +6,7 @@
 
 class RoadManager;
 class ObstacleManager;
+class PowerupManager;
 
 namespace engine {
 class Transform;
@@ -50,12 +51,15 @@ std::string PathOf(std::string_view location, std::string_view name);
 // What AttachRoadside made.
 struct RoadsideSet {
   ObstacleManager* obstacles = nullptr;
-  int stops = 0;  // stop objects linked
+  PowerupManager* pickups = nullptr;  // null when the scene had its own
+  int stops = 0;                      // stop objects linked
 };
 
 // Links a location's stops, town sign, speed signs, eagle, arrows and border-gap fillers to
-// `road` and puts the location's pools into the scene. Call it before the road's object wakes
-// (the arrows sit on that object). An unknown location logs and furnishes nothing.
+// `road` and puts the location's pools into the scene, with the car's pickup pools when the scene
+// has none. The police posts come with the road's life and are the scene's to link. Call it
+// before the road's object wakes (the arrows sit on that object). An unknown location logs and
+// furnishes nothing.
 RoadsideSet AttachRoadside(RoadManager& road, std::string_view location);
 
 }  // namespace content::roadside

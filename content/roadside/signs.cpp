@@ -28,10 +28,9 @@ void BuildTownSign(const Kit& kit, GameObject& root) {
   s.Box(Vec3(0, 7.9f, 0), Vec3(3, 0.5f, 0.3f), p.accent);
   kit.Draw(root, s, "town sign");
   auto* sign = root.AddComponent<WelcomeSign>();
+  // One label: text in the world shows through the board, so a second one on the back would be
+  // read mirrored over the first.
   sign->townText = kit.Label(root, "Text", "", Vec3(0, 6.6f, -0.25f), 1.1f, p.signText);
-  GameObject* exit = kit.Label(root, "TextExit", "", Vec3(0, 6.6f, 0.25f), 1.1f, p.signText);
-  exit->transform().SetLocalRotation(engine::Euler(0, 180, 0));
-  sign->townTextExit = exit;
   for (std::string_view n : kit.loc.townNames) sign->townNames.emplace_back(n);
   for (std::string_view w : kit.loc.firstWords) sign->townFirstWord.emplace_back(w);
   for (std::string_view w : kit.loc.secondWords) sign->townSecondWord.emplace_back(w);

@@ -30,6 +30,8 @@
 #include "road/PlaneID.h"
 #include "road/PolicePatrol.h"
 #include "road/RoadManager.h"
+#include "content/audio/mars_announcements.h"
+#include "content/roadside/roadside_content.h"
 
 namespace content {
 namespace {
@@ -213,12 +215,13 @@ void BuildLocation(const Location& loc) {
   GameObject* car = BuildCar(loc, road.follower);
   auto* generator = road.road->GetComponent<RoadManager>();
   generator->car = car;
-  // The location's stops, signs, arrows and pools, ready for when its own generator places them.
   if (!loc.tutorial) {
-    const std::string_view mapId = loc.trackName;
-    roadside::AttachRoadside(*generator, mapId.substr(0, mapId.find('_')));  // "poland_01": "poland"
     BuildPolicePosts(*generator, *car->GetComponent<CarMovement>());
+    // The location's stops, signs, caps and roadside pools; the map id without its "_01".
+    std::string_view mapId = loc.trackName;
+    roadside::AttachRoadside(*generator, mapId.substr(0, mapId.find('_')));
   }
+  if (std::string_view(loc.trackName) == "mars_01") AddMarsAnnouncements(*road.road);
   road.road->SetActive(true);
   car->SetActive(true);
 }

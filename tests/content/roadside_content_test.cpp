@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "car/PowerupManager.h"
 #include "car/TriggerType.h"
 #include "content/registry.h"
 #include "engine/anim/animator.h"
@@ -166,6 +167,9 @@ TEST_F(RoadsideContentTest, AFurnishedRoadPlacesItsStopsSignsAndArrows) {
     const RoadsideSet set = AttachRoadside(r, "japan");
     EXPECT_EQ(set.stops, 14);
     EXPECT_NE(set.obstacles, nullptr);
+    ASSERT_NE(set.pickups, nullptr);
+    EXPECT_EQ(set.pickups->coins.size(), static_cast<size_t>(set.pickups->coinCount));
+    EXPECT_EQ(set.pickups->rockets.size(), 3u);
   });
   RoadManager& r = *s.road;
   ASSERT_NE(r.riObj.Get(), nullptr);
@@ -185,8 +189,13 @@ TEST_F(RoadsideContentTest, AFurnishedRoadPlacesItsStopsSignsAndArrows) {
   EXPECT_TRUE(r.motelL->activeSelf());
   StepSeconds(0.5);
   for (auto& c : r.motelL->GetComponent<Motel>()->coins) EXPECT_TRUE(c->activeSelf());
-  r.SpawnPolice(true);
-  EXPECT_TRUE(r.policePatrolR->activeSelf());
+  // The car's pickups come from the location's templates.
+  GameObject* cap = PowerupManager::Instance->GetNewCoin(Vec3(0, 0, 5));
+  ASSERT_NE(cap, nullptr);
+  EXPECT_NE(cap->GetComponent<TriggerType>(), nullptr);
+  GameObject* marker = PowerupManager::Instance->GetNewRocket(Vec3(0, 0, 9), 2);
+  ASSERT_NE(marker, nullptr);
+  EXPECT_NE(marker->GetComponent<CoffeeMissed>(), nullptr);
   // A town: the sign over the road shows the location's first town.
   s.car.diff = -1;
   r.AddTownSign();
@@ -202,7 +211,6 @@ TEST_F(RoadsideContentTest, AFurnishedRoadPlacesItsStopsSignsAndArrows) {
   r.ResetRoad();
   EXPECT_FALSE(station->activeSelf());
   EXPECT_FALSE(r.motelL->activeSelf());
-  EXPECT_FALSE(r.policePatrolR->activeSelf());
 }
 
 TEST_F(RoadsideContentTest, ThePoolsFillFromTheirTemplatesAndHandOutPiecesThatVaryQuietly) {

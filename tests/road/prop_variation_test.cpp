@@ -141,14 +141,14 @@ TEST_F(PropVariationTest, ChildRandomOnPosMovesAndTurnsOnlyTheShownParts) {
   auto* onPos = prop->AddComponent<ChildRandomOnPos>();
   onPos->children = Refs(parts);
   onPos->pos = Vec3(0, 0.5f, 0);
-  // Part 0 shown: shift (x 0 -> -2, z 1 -> 2), turn 0.75 -> +10. Part 1 hidden.
+  // The first piece shown: shift (x 0 -> -2, z 1 -> 2), turn 0.75 -> +10. The second hidden.
   Place(prop, {0.1, 0.0, 1.0, 0.75, 0.6});
   EXPECT_TRUE(parts[0]->activeSelf());
   EXPECT_NEAR(engine::Distance(parts[0]->transform().localPosition(), Vec3(1 - 2, 0.5f, 2)), 0, 1e-5);
   EXPECT_NEAR(parts[0]->transform().localEulerAngles().y, 10, 1e-3);
   EXPECT_FALSE(parts[1]->activeSelf());
   EXPECT_EQ(parts[1]->transform().localPosition(), Vec3(2, 0, 0)) << "a hidden part keeps its last pose";
-  // Part 1 shown this time: its turn starts from the rotation it woke with.
+  // The second shown this time: its turn starts from the rotation it woke with.
   Place(prop, {0.9, 0.2, 0.5, 0.5, 0.0});
   EXPECT_FALSE(parts[0]->activeSelf());
   EXPECT_NEAR(engine::Distance(parts[0]->transform().localPosition(), Vec3(-1, 0.5f, 2)), 0, 1e-5);

@@ -139,7 +139,7 @@ class World {
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
   for (GameObject* o : objects_) {
-    if (o->template_ || o->destroyQueued_) continue;
+    if (!o || o->template_ || o->destroyQueued_) continue;  // null: destroyed earlier this frame
     if (!includeInactive && !o->activeInHierarchy()) continue;
     for (auto& c : o->components())
       if (auto* t = dynamic_cast<T*>(c.get()))
@@ -152,7 +152,7 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (GameObject* o : objects_) {
-    if (o->template_ || o->destroyQueued_) continue;
+    if (!o || o->template_ || o->destroyQueued_) continue;  // null: destroyed earlier this frame
     if (!includeInactive && !o->activeInHierarchy()) continue;
     for (auto& c : o->components())
       if (auto* t = dynamic_cast<T*>(c.get()))

@@ -259,3 +259,16 @@ TEST_F(LifecycleTest, InstantiateCopiesTreeValuesAndRemapsInnerReferences) {
   EXPECT_NEAR(wc->position().x, 11.0f, 1e-5);
   EXPECT_EQ(Take(), (std::vector<std::string>{"wheel.Awake", "wheel.OnEnable"}));
 }
+
+TEST_F(LifecycleTest, LookupsSkipObjectsDestroyedEarlierInTheFrame) {
+  // A scene unload destroys at once and leaves empty slots until the end of the frame; a scene
+  // builder that looks things up in between must not trip over them.
+  auto* gone = GameObject::Create("gone");
+  gone->AddComponent<UpdateOnly>();
+  auto* kept = GameObject::Create("kept");
+  auto* u = kept->AddComponent<UpdateOnly>();
+  world().DestroyImmediate(gone);
+  EXPECT_EQ(world().FindObjectOfType<UpdateOnly>(true), u);
+  EXPECT_EQ(world().FindObjectsOfType<UpdateOnly>(true).size(), 1u);
+  EXPECT_EQ(GameObject::Find("gone"), nullptr);
+}
