@@ -1222,17 +1222,24 @@ int PhysicsWorld::touchingPairCount() const {
 
 // ---- plumbing -------------------------------------------------------------------------------
 
+namespace {
+// A record slot: a freed one if there is one, else a new one at the end.
+template <class Records>
+int TakeSlot(Records& records, std::vector<int>& freeSlots) {
+  if (!freeSlots.empty()) {
+    int slot = freeSlots.back();
+    freeSlots.pop_back();
+    return slot;
+  }
+  records.emplace_back();
+  return static_cast<int>(records.size()) - 1;
+}
+}  // namespace
+
 void PhysicsWorld::AddCollider(Collider* c) {
   Impl& m = *impl_;
   if (c->slot_ >= 0) return;
-  int slot;
-  if (!m.freeColliders.empty()) {
-    slot = m.freeColliders.back();
-    m.freeColliders.pop_back();
-  } else {
-    slot = static_cast<int>(m.colliders.size());
-    m.colliders.emplace_back();
-  }
+  int slot = TakeSlot(m.colliders, m.freeColliders);
   ColliderRec& r = m.colliders[static_cast<size_t>(slot)];
   r = ColliderRec{};
   r.collider = c;
@@ -1315,14 +1322,7 @@ void PhysicsWorld::ColliderChanged(Collider* c) {
 void PhysicsWorld::AddBody(Rigidbody* rb) {
   Impl& m = *impl_;
   if (rb->slot_ >= 0) return;
-  int slot;
-  if (!m.freeBodies.empty()) {
-    slot = m.freeBodies.back();
-    m.freeBodies.pop_back();
-  } else {
-    slot = static_cast<int>(m.bodies.size());
-    m.bodies.emplace_back();
-  }
+  int slot = TakeSlot(m.bodies, m.freeBodies);
   BodyRec& b = m.bodies[static_cast<size_t>(slot)];
   b = BodyRec{};
   b.body = rb;
