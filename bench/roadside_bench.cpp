@@ -9,12 +9,12 @@
 
 #include "alloc_counter.h"
 #include "content/registry.h"
-#include "content/roadlife/roadlife_parts.h"
-#include "content/roadside/roadside_content.h"
+#include "content/road/life/roadlife_parts.h"
+#include "content/road/roadside/roadside_content.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/scene/assets.h"
-#include "road/ObstacleManager.h"
+#include "road/roadside/ObstacleManager.h"
 #include "road/road_fixture.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "alloc_counter.h"
 #include "car/CarMovement.h"
 #include "content/registry.h"
-#include "content/roadlife/roadlife_parts.h"
+#include "content/road/life/roadlife_parts.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/assets.h"
-#include "road/AICars.h"
-#include "road/PolicePatrol.h"
+#include "road/life/AICars.h"
+#include "road/life/PolicePatrol.h"
 #include "road/road_fixture.h"
 
 static void BM_TrafficTenMinutes(benchmark::State& state) {

@@ -11,9 +11,9 @@
 #include "content/boot/run_sounds.h"
 #include "content/carmodels/car_content.h"
 #include "content/enviro/enviro_content.h"
-#include "content/roadside/roadside_content.h"
+#include "content/road/roadside/roadside_content.h"
 #include "content/scenes/run_screen.h"
-#include "content/roadlife/roadlife_parts.h"
+#include "content/road/life/roadlife_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -25,13 +25,13 @@
 #include "engine/render/texture.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
-#include "road/CarAI.h"
+#include "road/life/CarAI.h"
 #include "road/MaterialsManager.h"
 #include "road/PlaneID.h"
-#include "road/PolicePatrol.h"
+#include "road/life/PolicePatrol.h"
 #include "road/RoadManager.h"
 #include "content/audio/mars_announcements.h"
-#include "content/roadside/roadside_content.h"
+#include "content/road/roadside/roadside_content.h"
 
 namespace content {
 namespace {

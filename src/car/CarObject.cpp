@@ -19,7 +19,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "road/AdditionalBehaviour.h"
+#include "road/addons/AdditionalBehaviour.h"
 #include "road/MaterialsManager.h"
 
 namespace {

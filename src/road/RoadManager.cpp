@@ -15,12 +15,12 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
-#include "road/BreakFillers.h"
-#include "road/HiddenCap.h"
+#include "road/roadside/BreakFillers.h"
+#include "road/roadside/HiddenCap.h"
 #include "road/PlaneID.h"
-#include "road/RoadIndicators.h"
-#include "road/RoadsideLinks.h"
-#include "road/WelcomeSign.h"
+#include "road/roadside/RoadIndicators.h"
+#include "road/roadside/RoadsideLinks.h"
+#include "road/roadside/WelcomeSign.h"
 
 using engine::GameObject;
 using engine::Quat;

@@ -22,7 +22,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "road/AdditionalBehaviour.h"
+#include "road/addons/AdditionalBehaviour.h"
 #include "support/headless.h"
 
 namespace carlook {

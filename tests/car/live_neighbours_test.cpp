@@ -1,13 +1,13 @@
 // The car's calls reaching the real roadside pieces and traffic through the live links: a cap run
 // revealing its super cap, a fuel station used, a cone sent flying, the traffic's switches.
 #include "car_events_support.h"
-#include "road/AICars.h"
-#include "road/CoffeeMissed.h"
-#include "road/CollectFX.h"
-#include "road/ConeFlying.h"
-#include "road/GasStation.h"
-#include "road/HiddenCap.h"
-#include "road/VisibleCap.h"
+#include "road/life/AICars.h"
+#include "road/roadside/CoffeeMissed.h"
+#include "road/roadside/CollectFX.h"
+#include "road/life/ConeFlying.h"
+#include "road/roadside/GasStation.h"
+#include "road/roadside/HiddenCap.h"
+#include "road/roadside/VisibleCap.h"
 
 namespace {
 using cartest::EventTest;

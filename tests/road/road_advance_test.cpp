@@ -6,8 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
-#include "road/RoadIndicators.h"
-#include "road_fixture.h"
+#include "road/roadside/RoadIndicators.h"
+#include "road/road_fixture.h"
 
 using namespace road_test;
 

@@ -2,7 +2,7 @@
 // helper set towards the car's side.
 #include <gtest/gtest.h>
 
-#include "road_fixture.h"
+#include "road/road_fixture.h"
 
 using namespace road_test;
 

@@ -7,8 +7,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_manager.h"
-#include "road/WelcomeSign.h"
-#include "road_fixture.h"
+#include "road/roadside/WelcomeSign.h"
+#include "road/road_fixture.h"
 
 using namespace road_test;
 using engine::Vec2;

@@ -3,7 +3,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "road_fixture.h"
+#include "road/road_fixture.h"
 
 using namespace road_test;
 using engine::Random;

@@ -1,0 +1,41 @@
+#pragma once
+// The roadside's model builders, each filling a template's root object. `side` is 1 for a model
+// standing right of the road and -1 for one standing left.
+#include "content/road/roadside/kit.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace content::roadside {
+
+// Big stops.
+void BuildGasStation(const Kit& kit, engine::GameObject& root, int kind, float side);
+void BuildGarage(const Kit& kit, engine::GameObject& root, float side);
+void BuildDoughnutShop(const Kit& kit, engine::GameObject& root, float side);
+void BuildMotel(const Kit& kit, engine::GameObject& root, float side);
+void BuildJunkyard(const Kit& kit, engine::GameObject& root, float side);
+// A cap's look on `root`, its centre `height` up, `scale` times the size of a cap.
+void BuildCapModel(const Kit& kit, engine::GameObject& root, float scale, float height);
+
+// Signs and arrows.
+void BuildTownSign(const Kit& kit, engine::GameObject& root);
+void BuildSpeedSign(const Kit& kit, engine::GameObject& root, int kind);
+// The road arrow of a kind of stop (0 fuel, 1 service, 2 doughnut, 3 junkyard), painted on the road.
+void BuildArrow(engine::GameObject& root, int kind);
+
+// Pickups for the car's pools.
+void BuildCap(const Kit& kit, engine::GameObject& root);
+void BuildSuperCap(const Kit& kit, engine::GameObject& root);
+void BuildSectionMarker(const Kit& kit, engine::GameObject& root);
+
+// Scenery and its pools.
+void BuildObstacles(const Kit& kit, engine::GameObject& root);
+void BuildBreakFillers(const Kit& kit, engine::GameObject& root);
+void BuildCityDecors(const Kit& kit, engine::GameObject& root);
+void BuildFrontTrees(const Kit& kit, engine::GameObject& root);
+void BuildSideObjects(const Kit& kit, engine::GameObject& root);
+void BuildForestBuildings(const Kit& kit, engine::GameObject& root);
+void BuildRoadCones(engine::GameObject& root);
+
+}  // namespace content::roadside

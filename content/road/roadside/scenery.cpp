@@ -1,0 +1,474 @@
+// The scenery that lines the road: border blocks, road-edge pieces, fences and decorations in the
+// size classes the pools keep, the gap fillers, the side pools and the cone row. Templates of a
+// pool are children of a switched-off "Templates" object under the pool, so a pool copied into a
+// scene brings its templates along. Pieces are built along +z from their origin, away from the
+// road on +x for the right side and -x for the left.
+#include "content/road/roadside/models.h"
+
+#include <string>
+
+#include "car/CollisionType.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
+#include "road/roadside/BreakFillers.h"
+#include "road/scenery/ChildRandomOn.h"
+#include "road/scenery/ChildRandomOnPos.h"
+#include "road/roadside/CityDecors.h"
+#include "road/roadside/ConeReset.h"
+#include "road/roadside/ForestCityBuildings.h"
+#include "road/roadside/FrontTreeController.h"
+#include "road/roadside/FrontTrees.h"
+#include "road/roadside/ObstacleManager.h"
+#include "road/scenery/OneOfFew.h"
+#include "road/scenery/RandomFloors.h"
+#include "road/scenery/RandomRotation.h"
+#include "road/scenery/RandomTranslate.h"
+#include "road/scenery/RandomizeAnimation.h"
+#include "road/roadside/RoadCones.h"
+#include "road/roadside/SideObjects.h"
+
+namespace content::roadside {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec3;
+
+namespace {
+
+GameObject* TemplatesOf(GameObject& pool) {
+  GameObject* t = GameObject::Create("Templates", &pool.transform());
+  t->SetActive(false);
+  return t;
+}
+
+GameObject* Piece(GameObject& templates, const std::string& name) { return GameObject::Create(name, &templates.transform()); }
+
+// ---- border blocks -------------------------------------------------------------------------------
+
+constexpr int kBorderClasses = 9;
+constexpr float kBorderLength[kBorderClasses] = {8, 12, 14, 16, 14, 10, 8, 16, 12};
+
+// A house with a random number of upper floors and its roof on top.
+void StoreyedHouse(const Kit& kit, GameObject& block, float s, const Vec3& at, const Vec3& size, int variant) {
+  const Palette& p = kit.pal;
+  GameObject* house = GameObject::Create("House", &block.transform());
+  house->transform().SetLocalPosition(at);
+  Shapes ground;
+  // The ground floor ends flat: the floors and the roof go on top.
+  kit.House(ground, Vec3(0), Vec3(size.x, size.y, size.z), variant, -s, false);
+  kit.Draw(*house, ground, "house");
+  auto* floors = house->AddComponent<RandomFloors>();
+  const Color walls[] = {p.wallA, p.wallB, p.wallC};
+  for (int i = 0; i < 3; ++i) {
+    Shapes f;
+    f.Block(0, 0, 0, Vec3(size.x - 0.2f, 2.8f, size.z - 0.2f), walls[(variant + i + 1) % 3]);
+    for (float dz : {-size.z * 0.3f, 0.0f, size.z * 0.3f})
+      f.Box(Vec3(-s * (size.x * 0.5f - 0.05f), 1.5f, dz), Vec3(0.1f, 0.9f, 0.8f), p.window);
+    floors->floors.emplace_back(kit.Part(*house, "Floor" + std::to_string(i), f));
+  }
+  Shapes roof;
+  if (kit.loc.scenery == Scenery::Desert || kit.loc.scenery == Scenery::Mexico || kit.loc.scenery == Scenery::Mars)
+    roof.Block(0, 0, 0, Vec3(size.x + 0.2f, 0.35f, size.z + 0.2f), Shade(walls[variant % 3], -0.12f));
+  else
+    roof.Gable(Vec3(0), size.x + 0.5f, size.z + 0.4f, size.y * 0.5f, variant % 2 ? p.roof : p.roofB);
+  floors->roof = kit.Part(*house, "Roof", roof);
+  floors->firstFloorOffset = Vec3(0, size.y, 0);
+  floors->otherFloorsOffset = Vec3(0, 2.8f, 0);
+}
+
+void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s) {
+  const Palette& p = kit.pal;
+  const float L = kBorderLength[k];
+  Shapes base;
+  base.Ground(Vec3(s * 6, 0.01f, L * 0.5f), 12, L, variant % 2 ? p.ground : Shade(p.ground, -0.05f));
+  switch (k) {
+    case 0:
+      StoreyedHouse(kit, block, s, Vec3(s * 5, 0, L * 0.5f), Vec3(6, 3.2f, 6.5f), variant);
+      break;
+    case 1:
+      for (int i = 0; i < 2; ++i)
+        StoreyedHouse(kit, block, s, Vec3(s * 5, 0, 3 + 6.0f * static_cast<float>(i)), Vec3(6, 3.2f, 5.6f),
+                      variant + i);
+      base.Box(Vec3(s * 1.9f, 2.6f, L * 0.5f), Vec3(0.9f, 0.12f, L - 1), variant % 2 ? p.accent : p.accentB);
+      break;
+    case 2:
+      StoreyedHouse(kit, block, s, Vec3(s * 6, 0, L * 0.5f), Vec3(8, 3.6f, 11), variant + 1);
+      base.Ground(Vec3(s * 1.5f, 0.02f, L * 0.5f), 3, L, Shade(p.metal, 0.2f));
+      break;
+    case 3: {
+      // A field in rows, with a scarecrow and bales now and then.
+      for (int r = 0; r < 5; ++r)
+        base.Block(s * (2.5f + 1.8f * static_cast<float>(r)), 0, L * 0.5f, Vec3(0.9f, 0.45f, L - 2),
+                   r % 2 ? p.foliage : p.foliageDark);
+      auto* some = block.AddComponent<ChildRandomOn>();
+      Shapes bale, scarecrow;
+      bale.Cylinder(Vec3(0), 0.8f, 1.2f, 10, Color(0.86f, 0.74f, 0.38f, 1));
+      scarecrow.Block(0, 0, 0, Vec3(0.15f, 2.2f, 0.15f), p.wood).Box(Vec3(0, 1.7f, 0), Vec3(1.4f, 0.12f, 0.12f), p.wood);
+      scarecrow.Box(Vec3(0, 2.3f, 0), Vec3(0.4f, 0.4f, 0.4f), p.accent);
+      some->children.emplace_back(kit.Part(block, "Bale", bale, Vec3(s * 9, 0, 3)));
+      some->children.emplace_back(kit.Part(block, "Scarecrow", scarecrow, Vec3(s * 6, 0, L - 4)));
+      some->chance = 0.5f;
+      break;
+    }
+    case 4: {
+      // A barn and a silo.
+      base.Block(s * 7, 0, L * 0.5f, Vec3(7, 4.5f, 9), variant % 2 ? p.accent : p.wallB);
+      base.Gable(Vec3(s * 7, 4.5f, L * 0.5f), 7.6f, 9.4f, 2.6f, p.roofB);
+      base.Box(Vec3(s * 3.45f, 1.8f, L * 0.5f), Vec3(0.1f, 3.4f, 3.2f), p.door);
+      base.Cylinder(Vec3(s * 12, 0, 3), 1.6f, 8, 10, p.metal).Cone(Vec3(s * 12, 8, 3), 1.7f, 1.5f, 10, p.roof);
+      break;
+    }
+    case 5: {
+      // A clump of trees, each a little out of place every time.
+      auto* spread = block.AddComponent<ChildRandomOnPos>();
+      spread->chance = 0.85f;
+      spread->move = 1;
+      for (int i = 0; i < 4; ++i) {
+        Shapes t;
+        kit.Tree(t, Vec3(0), 4.5f + static_cast<float>((i + variant) % 3), i + variant);
+        spread->children.emplace_back(kit.Part(block, "Tree" + std::to_string(i), t,
+                                               Vec3(s * (3 + 3.0f * static_cast<float>(i % 2)), 0, 2 + 2.2f * static_cast<float>(i))));
+      }
+      break;
+    }
+    case 6: {
+      for (int i = 0; i < 3; ++i) {
+        Shapes r;
+        r.Rock(Vec3(0, 0.6f, 0), Vec3(2.4f - 0.5f * static_cast<float>(i), 1.8f, 2.2f), variant * 3 + i, p.rock);
+        GameObject* rock = kit.Part(block, "Rock" + std::to_string(i), r,
+                                    Vec3(s * (2.5f + 2.5f * static_cast<float>(i)), 0, 1.5f + 2.5f * static_cast<float>(i)));
+        rock->AddComponent<RandomRotation>()->randomValue = 180;
+      }
+      break;
+    }
+    case 7: {
+      auto* some = block.AddComponent<ChildRandomOn>();
+      some->chance = 0.8f;
+      for (int i = 0; i < 6; ++i) {
+        Shapes t;
+        kit.Tree(t, Vec3(0), 5 + static_cast<float>((i * 7 + variant) % 3), i * 2 + variant);
+        GameObject* tree = kit.Part(block, "Tree" + std::to_string(i), t,
+                                    Vec3(s * (2.5f + 3.5f * static_cast<float>(i % 3)), 0, 1.5f + 2.6f * static_cast<float>(i)));
+        tree->AddComponent<RandomTranslate>()->randomVector = Vec3(0.8f, 0, 0.8f);
+        some->children.emplace_back(tree);
+      }
+      break;
+    }
+    default: {
+      // A landmark: a water tower, a windmill or a monument, one of them each time.
+      auto* one = block.AddComponent<OneOfFew>();
+      Shapes tower, mill, stone;
+      for (float dx : {-1.0f, 1.0f})
+        for (float dz : {-1.0f, 1.0f}) tower.Block(dx, 0, dz, Vec3(0.2f, 7, 0.2f), p.metal);
+      tower.Cylinder(Vec3(0, 7, 0), 2, 3, 10, variant % 2 ? p.accent : p.wallC).Cone(Vec3(0, 10, 0), 2.1f, 1.2f, 10, p.roof);
+      mill.Cylinder(Vec3(0), 1.8f, 8, 8, p.wallC, 1.2f).Cone(Vec3(0, 8, 0), 1.5f, 1.8f, 8, p.roof);
+      stone.Block(0, 0, 0, Vec3(2.2f, 0.8f, 2.2f), p.rock).Block(0, 0.8f, 0, Vec3(1.2f, 5, 1.2f), Shade(p.rock, 0.15f));
+      one->objs.emplace_back(kit.Part(block, "WaterTower", tower, Vec3(s * 6, 0, L * 0.5f)));
+      GameObject* windmill = kit.Part(block, "Windmill", mill, Vec3(s * 6, 0, L * 0.5f));
+      Shapes blades;
+      for (int b = 0; b < 4; ++b) {
+        blades.Place(Vec3(0), Vec3(0, 0, 90.0f * static_cast<float>(b)));
+        blades.Box(Vec3(0, 2.2f, 0), Vec3(0.5f, 4, 0.08f), p.trim);
+      }
+      GameObject* rotor = kit.Part(*windmill, "Blades", blades, Vec3(-s * 1.4f, 6.5f, 0));
+      rotor->transform().SetLocalRotation(engine::Euler(0, 90, 0));
+      auto spin = std::make_shared<engine::AnimationClip>("blades", 8.0f, true);
+      spin->Rotation("Blades", {{0, Vec3(0, 90, 0)}, {8, Vec3(0, 90, 360)}});
+      auto controller = std::make_shared<engine::AnimatorController>("windmill");
+      controller->AddState("Spin", spin);
+      windmill->AddComponent<engine::Animator>(controller);
+      windmill->AddComponent<RandomizeAnimation>();
+      one->objs.emplace_back(windmill);
+      one->objs.emplace_back(kit.Part(block, "Monument", stone, Vec3(s * 6, 0, L * 0.5f)));
+      break;
+    }
+  }
+  kit.Draw(block, base, "border " + std::to_string(k));
+}
+
+Obstacle BorderRecord(GameObject* obj, int k) {
+  Obstacle o;
+  o.obj = obj;
+  o.distance = k <= 2 ? 0.7f : 1.0f;
+  o.borderStraight = k <= 2;
+  o.newAtEnd = true;
+  o.length = kBorderLength[k];
+  o.endPoint = Vec3(0, 0, kBorderLength[k]);
+  o.hasFence = k == 3 || k == 4;
+  o.edgeSpecial = k <= 2;
+  return o;
+}
+
+// ---- edges, fences, decorations -------------------------------------------------------------------
+
+constexpr float kEdgeLength = 5;
+constexpr float kFenceLength = 6;
+
+void EdgePiece(const Kit& kit, Shapes& s, int k, bool special) {
+  const Palette& p = kit.pal;
+  const float L = kEdgeLength;
+  if (!special) {
+    switch (k) {
+      case 0: s.Block(0, 0, L * 0.5f, Vec3(0.35f, 0.18f, L), Shade(p.metal, 0.3f)); break;  // kerb
+      case 1:
+        for (float z : {0.8f, 2.5f, 4.2f}) s.Block(0, 0, z, Vec3(0.2f, 0.8f, 0.2f), p.trim);  // bollards
+        break;
+      case 2: s.Block(0, 0, L * 0.5f, Vec3(0.5f, 0.6f, L), p.rock); break;  // low wall
+      case 3:
+        for (float z : {0.7f, 2.2f, 3.9f}) s.Rock(Vec3(0, 0.15f, z), Vec3(0.7f, 0.4f, 0.6f), static_cast<int>(z * 10), p.foliage);
+        break;
+      case 4:  // guard rail
+        for (float z : {0.3f, 2.5f, 4.7f}) s.Block(0, 0, z, Vec3(0.12f, 0.7f, 0.12f), p.metal);
+        s.Box(Vec3(0, 0.6f, L * 0.5f), Vec3(0.06f, 0.3f, L), Shade(p.metal, 0.25f));
+        break;
+      default:  // marker posts with a reflector
+        for (float z : {1.0f, 4.0f}) {
+          s.Block(0, 0, z, Vec3(0.14f, 1.0f, 0.14f), Color(0.95f, 0.95f, 0.95f, 1));
+          s.Box(Vec3(0, 0.85f, z - 0.08f), Vec3(0.1f, 0.15f, 0.02f), p.accent);
+        }
+        break;
+    }
+    return;
+  }
+  switch (k) {
+    case 0: s.Block(0.3f, 0, L * 0.5f, Vec3(0.8f, 0.35f, L - 0.4f), p.foliageDark); break;  // flower bed
+    case 1:  // a lamp
+      s.Block(0, 0, L * 0.5f, Vec3(0.15f, 4, 0.15f), p.metal).Box(Vec3(-0.5f, 4, L * 0.5f), Vec3(1.1f, 0.15f, 0.3f), p.metal);
+      s.Box(Vec3(-0.9f, 3.85f, L * 0.5f), Vec3(0.35f, 0.2f, 0.35f), Color(1, 0.95f, 0.7f, 1));
+      break;
+    case 2: s.Block(0.2f, 0, L * 0.5f, Vec3(0.7f, 1.0f, L), p.foliage); break;  // hedge
+    case 3:  // a bench
+      s.Block(0.4f, 0.4f, L * 0.5f, Vec3(0.5f, 0.1f, 1.8f), p.wood).Block(0.65f, 0.5f, L * 0.5f, Vec3(0.1f, 0.5f, 1.8f), p.wood);
+      s.Block(0.4f, 0, L * 0.5f, Vec3(0.4f, 0.4f, 1.4f), p.metal);
+      break;
+    case 4:  // kerb with a drain
+      s.Block(0, 0, L * 0.5f, Vec3(0.35f, 0.18f, L), Shade(p.metal, 0.3f)).Box(Vec3(-0.3f, 0.01f, L * 0.5f), Vec3(0.5f, 0.02f, 0.8f), Shade(p.metal, -0.4f));
+      break;
+    default:  // a bank of the verge's own ground
+      s.Rock(Vec3(0.4f, 0.2f, L * 0.5f), Vec3(1.2f, 0.6f, L), 31, p.groundDark);
+      break;
+  }
+}
+
+void FencePiece(const Kit& kit, Shapes& s, int k) {
+  const Palette& p = kit.pal;
+  const float L = kFenceLength;
+  for (float z = 0; z <= L - 0.5f; z += (k == 0 ? 0.5f : 2.0f))
+    s.Block(0, 0, z + 0.25f, Vec3(0.12f, k == 0 ? 1.0f : 1.3f, 0.12f), k == 2 ? p.metal : p.wood);
+  switch (k) {
+    case 0: s.Box(Vec3(0, 0.6f, L * 0.5f), Vec3(0.05f, 0.1f, L), Color(0.95f, 0.95f, 0.92f, 1)); break;
+    case 1:
+      for (float y : {0.5f, 1.0f}) s.Box(Vec3(0, y, L * 0.5f), Vec3(0.08f, 0.12f, L), p.wood);
+      break;
+    default:
+      for (float y : {0.4f, 0.8f, 1.2f}) s.Box(Vec3(0, y, L * 0.5f), Vec3(0.02f, 0.02f, L), Shade(p.metal, -0.2f));
+      break;
+  }
+}
+
+constexpr int kDecorationClasses = 8;
+
+void Decoration(const Kit& kit, Shapes& s, int k, int variant) {
+  const Palette& p = kit.pal;
+  switch (k) {
+    case 0:  // lamp post
+      s.Block(0, 0, 0, Vec3(0.16f, 4.5f, 0.16f), p.metal).Box(Vec3(0, 4.6f, 0), Vec3(0.5f, 0.35f, 0.5f), Color(1, 0.95f, 0.75f, 1));
+      break;
+    case 1: s.Rock(Vec3(0, 0.5f, 0), Vec3(1.6f, 1.2f, 1.5f), variant, p.foliage); break;  // bush
+    case 2:  // mailbox
+      s.Block(0, 0, 0, Vec3(0.12f, 1.1f, 0.12f), p.wood).Box(Vec3(0, 1.25f, 0), Vec3(0.35f, 0.3f, 0.55f), p.accentB);
+      break;
+    case 3:  // bench
+      s.Block(0, 0.4f, 0, Vec3(0.5f, 0.1f, 1.8f), p.wood).Block(0.25f, 0.5f, 0, Vec3(0.1f, 0.5f, 1.8f), p.wood);
+      s.Block(0, 0, 0, Vec3(0.4f, 0.4f, 1.4f), p.metal);
+      break;
+    case 4: kit.Tree(s, Vec3(0), 5.5f, variant); break;
+    case 5:  // billboard
+      for (float z : {-1.5f, 1.5f}) s.Block(0, 0, z, Vec3(0.2f, 3, 0.2f), p.metal);
+      s.Box(Vec3(0, 3.8f, 0), Vec3(0.2f, 1.8f, 4.2f), variant % 2 ? p.accent : p.accentB);
+      s.Box(Vec3(-0.12f, 3.8f, 0), Vec3(0.05f, 1.2f, 3.2f), p.trim);
+      break;
+    case 6:  // barrels
+      for (int i = 0; i < 3; ++i) s.Cylinder(Vec3(0.5f * static_cast<float>(i % 2), 0, 0.7f * static_cast<float>(i)), 0.35f, 0.9f, 8, i % 2 ? p.accent : p.wood);
+      break;
+    default: s.Rock(Vec3(0, 0.4f, 0), Vec3(1.3f, 0.9f, 1.1f), variant + 17, p.rock); break;
+  }
+}
+
+}  // namespace
+
+void BuildObstacles(const Kit& kit, GameObject& root) {
+  root.SetName("ObstacleManager");
+  GameObject* templates = TemplatesOf(root);
+  auto* pool = root.AddComponent<ObstacleManager>();
+  for (int sideIndex = 0; sideIndex < 2; ++sideIndex) {
+    const float s = sideIndex ? 1.0f : -1.0f;
+    auto& sets = sideIndex ? pool->obstacleRObjects : pool->obstacleLObjects;
+    sets.resize(kBorderClasses);
+    for (int k = 0; k < kBorderClasses; ++k)
+      for (int v = 0; v < 2; ++v) {
+        GameObject* block = Piece(*templates, std::string(sideIndex ? "BorderR" : "BorderL") + std::to_string(k) + "_" + std::to_string(v));
+        BorderBlock(kit, *block, k, v, s);
+        sets[static_cast<size_t>(k)].obstacleArray.push_back(BorderRecord(block, k));
+      }
+  }
+  for (int special = 0; special < 2; ++special) {
+    auto& sets = special ? pool->specEdgeObjects : pool->edgeObjects;
+    sets.resize(ObstacleManager::kEdgeClasses);
+    for (int k = 0; k < ObstacleManager::kEdgeClasses; ++k) {
+      Shapes s;
+      EdgePiece(kit, s, k, special != 0);
+      GameObject* piece = Piece(*templates, std::string(special ? "SpecialEdge" : "Edge") + std::to_string(k));
+      kit.Draw(*piece, s, piece->name());
+      Edge e;
+      e.obj = piece;
+      e.dis = 1.05f;
+      e.length = kEdgeLength;
+      e.newAtEnd = true;
+      e.endPoint = Vec3(0, 0, kEdgeLength);
+      sets[static_cast<size_t>(k)].edgeArray.push_back(e);
+    }
+  }
+  pool->fenceObjects.resize(ObstacleManager::kFenceClasses);
+  for (int k = 0; k < ObstacleManager::kFenceClasses; ++k) {
+    Shapes s;
+    FencePiece(kit, s, k);
+    GameObject* piece = Piece(*templates, "Fence" + std::to_string(k));
+    kit.Draw(*piece, s, piece->name());
+    Fence f;
+    f.obj = piece;
+    f.dis = 1.4f;
+    f.length = kFenceLength;
+    f.endPoint = Vec3(0, 0, kFenceLength);
+    pool->fenceObjects[static_cast<size_t>(k)].fenceArray.push_back(f);
+  }
+  pool->decorationObjects.resize(kDecorationClasses);
+  for (int k = 0; k < kDecorationClasses; ++k)
+    for (int v = 0; v < 2; ++v) {
+      Shapes s;
+      Decoration(kit, s, k, v);
+      GameObject* piece = Piece(*templates, "Decoration" + std::to_string(k) + "_" + std::to_string(v));
+      kit.Draw(*piece, s, piece->name());
+      if (k == 4 || k == 7) piece->AddComponent<RandomRotation>()->randomValue = 180;
+      pool->decorationObjects[static_cast<size_t>(k)].objectArray.emplace_back(piece);
+    }
+}
+
+void BuildBreakFillers(const Kit& kit, GameObject& root) {
+  root.SetName("BreakFillers");
+  GameObject* templates = TemplatesOf(root);
+  auto* pool = root.AddComponent<BreakFillers>();
+  Ref<GameObject>* slots[] = {&pool->objs3, &pool->objs6, &pool->objs9, &pool->objs12};
+  for (int type = 0; type < BreakFillers::kTypes; ++type) {
+    const float L = 3.0f * static_cast<float>(type + 1);
+    Shapes s;
+    s.Block(0, 0, L * 0.5f, Vec3(1.6f, 0.9f, L), kit.pal.foliageDark);
+    s.Ground(Vec3(0, 0.01f, L * 0.5f), 3, L, kit.pal.ground);
+    GameObject* piece = Piece(*templates, "Filler" + std::to_string(static_cast<int>(L)));
+    kit.Draw(*piece, s, piece->name());
+    *slots[type] = piece;
+  }
+}
+
+void BuildCityDecors(const Kit& kit, GameObject& root) {
+  root.SetName("CityDecors");
+  GameObject* templates = TemplatesOf(root);
+  auto* pool = root.AddComponent<CityDecors>();
+  const Palette& p = kit.pal;
+  for (int k = 0; k < 4; ++k) {
+    Shapes s;
+    switch (k) {
+      case 0: Decoration(kit, s, 3, 0); break;  // bench
+      case 1: s.Block(0, 0, 0, Vec3(1.2f, 0.6f, 1.2f), p.rock).Rock(Vec3(0, 0.9f, 0), Vec3(1.2f, 0.8f, 1.2f), 3, p.foliage); break;
+      case 2:  // a kiosk
+        s.Block(0, 0, 0, Vec3(2, 2.4f, 2), p.wallC).Block(0, 2.4f, 0, Vec3(2.6f, 0.25f, 2.6f), p.accent);
+        break;
+      default: s.Cylinder(Vec3(0), 0.3f, 0.9f, 8, p.metal); break;  // a bin
+    }
+    GameObject* piece = Piece(*templates, "CityDecor" + std::to_string(k));
+    kit.Draw(*piece, s, piece->name());
+    pool->cityDecorObjs.emplace_back(piece);
+  }
+}
+
+void BuildFrontTrees(const Kit& kit, GameObject& root) {
+  root.SetName("FrontTrees");
+  GameObject* templates = TemplatesOf(root);
+  auto* pool = root.AddComponent<FrontTrees>();
+  for (int v = 0; v < 3; ++v) {
+    Shapes s;
+    kit.Tree(s, Vec3(0), 6 + 1.5f * static_cast<float>(v), v + 7);
+    GameObject* tree = Piece(*templates, "FrontTree" + std::to_string(v));
+    kit.Draw(*tree, s, tree->name());
+    tree->AddComponent<FrontTreeController>();
+    tree->AddComponent<RandomRotation>()->randomValue = 180;
+    pool->fontTreesObjs.emplace_back(tree);
+  }
+}
+
+void BuildSideObjects(const Kit& kit, GameObject& root) {
+  root.SetName("SideObjects");
+  GameObject* templates = TemplatesOf(root);
+  auto* pool = root.AddComponent<SideObjects>();
+  const Palette& p = kit.pal;
+  for (int side = 0; side < 2; ++side)
+    for (int v = 0; v < 3; ++v) {
+      Shapes s;
+      switch (v) {
+        case 0: kit.Tree(s, Vec3(0), 4.5f, v + side); break;
+        case 1: s.Rock(Vec3(0, 0.6f, 0), Vec3(2, 1.5f, 1.8f), v * 5 + side, p.rock); break;
+        default:  // a lantern or marker on a post
+          s.Block(0, 0, 0, Vec3(0.2f, 2.2f, 0.2f), p.wood).Box(Vec3(0, 2.4f, 0), Vec3(0.5f, 0.6f, 0.5f), p.accent);
+          break;
+      }
+      GameObject* piece = Piece(*templates, std::string(side ? "SideR" : "SideL") + std::to_string(v));
+      kit.Draw(*piece, s, piece->name());
+      (side ? pool->sObjectsR : pool->sObjectsL).emplace_back(piece);
+    }
+}
+
+void BuildForestBuildings(const Kit& kit, GameObject& root) {
+  root.SetName("ForestCityBuildings");
+  GameObject* templates = TemplatesOf(root);
+  auto* pool = root.AddComponent<ForestCityBuildings>();
+  const Palette& p = kit.pal;
+  for (int v = 0; v < 2; ++v) {
+    Shapes floor;
+    floor.Block(0, 0, 0, Vec3(6, 3, 6), v ? p.wallA : p.wallB);
+    for (float dz : {-1.8f, 0.0f, 1.8f}) floor.Box(Vec3(-3.03f, 1.6f, dz), Vec3(0.1f, 1, 0.9f), p.window);
+    GameObject* f = Piece(*templates, "Floor" + std::to_string(v));
+    kit.Draw(*f, floor, f->name());
+    pool->firstFloorObjs.emplace_back(f);
+    Shapes roof;
+    // The roof sits on its floor's origin: it rises from the floor's top.
+    roof.Gable(Vec3(0, 3, 0), 6.6f, 6.6f, 2.2f, v ? p.roof : p.roofB);
+    GameObject* r = Piece(*templates, "Roof" + std::to_string(v));
+    kit.Draw(*r, roof, r->name());
+    pool->roofObjs.emplace_back(r);
+  }
+}
+
+void BuildRoadCones(GameObject& root) {
+  root.SetName("RoadCones");
+  GameObject* templates = TemplatesOf(root);
+  auto* pool = root.AddComponent<RoadCones>();
+  Shapes s;
+  s.Block(0, 0, 0, Vec3(0.5f, 0.06f, 0.5f), Color(0.9f, 0.35f, 0.1f, 1));
+  s.Cone(Vec3(0, 0.06f, 0), 0.22f, 0.7f, 10, Color(0.95f, 0.45f, 0.1f, 1));
+  s.Cylinder(Vec3(0, 0.3f, 0), 0.16f, 0.12f, 10, Color(0.95f, 0.95f, 0.95f, 1), 0.13f);
+  GameObject* cone = Piece(*templates, "Cone");
+  cone->AddComponent<engine::MeshRenderer>(s.Build("cone"), RoadsideMaterial());
+  auto* box = cone->AddComponent<engine::BoxCollider>();
+  box->SetCenter(Vec3(0, 0.4f, 0));
+  box->SetSize(Vec3(0.5f, 0.8f, 0.5f));
+  cone->AddComponent<CollisionType>()->collisionType = ECollisionType::RoadCone;
+  cone->AddComponent<ConeReset>();
+  pool->coneObj = cone;
+}
+
+}  // namespace content::roadside

@@ -1,8 +1,0 @@
-#include "road/MirabellMove.h"
-
-#include "engine/core/game_object.h"
-#include "engine/core/time.h"
-
-void MirabellMove::Update() {
-  if (moveIt) transform().Translate(engine::kRight * (speed * engine::Time::deltaTime()), engine::Space::Self);
-}

@@ -1,5 +1,0 @@
-#include "road/TriggerOn.h"
-
-void TriggerOn::OnTriggerEnter(engine::Collider&) {
-  if (engine::GameObject* o = onObject.Get()) o->SetActive(true);
-}

@@ -1,9 +1,0 @@
-#include "road/TurnOnOther.h"
-
-void TurnOnOther::OnEnable() {
-  if (engine::GameObject* o = other.Get()) o->SetActive(!reverse);
-}
-
-void TurnOnOther::OnDisable() {
-  if (engine::GameObject* o = other.Get()) o->SetActive(reverse);
-}

@@ -1,8 +1,0 @@
-#include "road/WegoAddon.h"
-
-#include "engine/core/game_object.h"
-#include "road/RoadLifeLinks.h"
-
-void WegoAddon::OnEnable() {
-  if (engine::GameObject* a = addon.Get()) a->SetActive(RoadLifeLinks::Get().CarUnlocked(kCar));
-}

@@ -1,0 +1,91 @@
+#include "road/life/CarWreck.h"
+
+#include <string>
+
+#include "catalogue/AvatarsLoader.h"
+#include "catalogue/CarNames.h"
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/assets.h"
+#include "engine/ui/text.h"
+#include "online/ScoreData.h"
+#include "road/life/RoadLifeLinks.h"
+#include "road/life/WreckedCar.h"
+
+void CarWreck::OnCloned(const engine::CloneMap& map) {
+  map.Remap(carObject);
+  map.Remap(enemyScore);
+  map.Remap(enemyAvatar);
+  map.Remap(canvasObject);
+}
+
+void CarWreck::DropModel() {
+  if (WreckedCar* model = carObject.Get()) {
+    // Off at once, gone at the end of the frame.
+    model->gameObject()->SetActive(false);
+    engine::GameObject::Destroy(model->gameObject());
+  }
+  carObject.Reset();
+}
+
+void CarWreck::SetupWreck(const engine::Vec3& position, float yAngle, bool leftSpawn, const ScoreData& score) {
+  // 1.
+  gameObject()->SetActive(true);
+  transform().SetPosition(position);
+  transform().SetRotation(engine::Euler(0, yAngle + (leftSpawn ? -15.0f : 15.0f), 0));
+  // 2. Every wreck shows the car's normal variant.
+  DropModel();
+  LoadCar(score.car_id, score.car_color_id);
+  // 3.
+  if (engine::ui::WorldText* text = enemyScore.Get()) text->SetText(std::to_string(score.user_score));
+  if (engine::Renderer* avatar = enemyAvatar.Get())
+    if (engine::Material* m = avatar->material()) m->SetMainTexture(AvatarsLoader::GetAvatar(score.user_avatar_id));
+  if (engine::GameObject* label = canvasObject.Get()) label->SetActive(true);
+  // 4.
+  StopAllSequences();
+  StartSequence("Proximity", WatchForPlayer());
+}
+
+engine::Sequence CarWreck::WatchForPlayer() {
+  while (true) {
+    engine::Transform* player = RoadLifeLinks::Get().PlayerCar();
+    if (player && engine::Distance(player->position(), transform().position()) < kOpenDistance) {
+      if (engine::GameObject* label = canvasObject.Get())
+        if (auto* animator = label->GetComponent<engine::Animator>()) animator->SetBool("opened", true);
+      co_return;
+    }
+    co_await engine::WaitSeconds(0.1);
+  }
+}
+
+void CarWreck::LoadCar(int carID, int colorID) {
+  engine::GameObject* model = nullptr;
+  if (carID >= 0 && carID < CarNames::kCarCount)
+    model = engine::Content::LoadTemplate("EnemyCars/" + std::string(CarNames::carObjNames[static_cast<size_t>(carID)]));
+  if (!model) model = engine::Content::LoadTemplate(kFallbackModel);
+  if (!model) {
+    engine::Log::Warning("CarWreck: no model for car ", carID, " and no ", kFallbackModel, "; the wreck stays empty");
+    return;
+  }
+  engine::GameObject* copy = engine::World::Get().Instantiate(model, &transform());
+  WreckedCar* car = copy->GetComponent<WreckedCar>();
+  if (!car) {
+    // A model without its paint component is still this wreck's model: it gets one over all of
+    // its renderers, so it is painted and removed like any other.
+    engine::Log::Warning("CarWreck: model '", model->name(), "' has no WreckedCar; painting all its parts");
+    car = copy->AddComponent<WreckedCar>();
+    for (engine::Renderer* r : copy->GetComponentsInChildren<engine::Renderer>(true)) car->carRenderers.push_back(r);
+  }
+  carObject = car;
+  car->SetupCar(colorID);
+}
+
+void CarWreck::RemoveCar() {
+  DropModel();
+  if (engine::GameObject* label = canvasObject.Get()) label->SetActive(false);
+  gameObject()->SetActive(false);
+}

@@ -1,0 +1,134 @@
+#include "road/life/WreckedCarPlacer.h"
+
+#include <cmath>
+
+#include "car/CarMovement.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "road/life/CarWreck.h"
+#include "road/RoadManager.h"
+#include "road/life/WreckedCar.h"
+
+WreckedCarPlacer::~WreckedCarPlacer() {
+  if (RoadManager* r = roadManager; r && RoadManager::Instance == r && r->wreckedCarPlacer == this)
+    r->wreckedCarPlacer = nullptr;
+}
+
+void WreckedCarPlacer::Awake() {
+  roadManager = GetComponent<RoadManager>();
+  if (roadManager && !roadManager->wreckedCarPlacer) roadManager->wreckedCarPlacer = this;
+}
+
+void WreckedCarPlacer::Start() { MakePool(); }
+
+void WreckedCarPlacer::OnDestroy() {
+  if (roadManager && roadManager->wreckedCarPlacer == this) roadManager->wreckedCarPlacer = nullptr;
+  roadManager = nullptr;
+}
+
+void WreckedCarPlacer::OnCloned(const engine::CloneMap& map) {
+  map.Remap(wreckedCarPrefab);
+  carWrecks.clear();  // the copy makes its own pool
+  listedOn_.clear();
+}
+
+RoadManager* WreckedCarPlacer::Road() const { return roadManager ? roadManager : RoadManager::Instance; }
+
+void WreckedCarPlacer::MakePool() {
+  if (!carWrecks.empty()) return;
+  engine::GameObject* prefab = wreckedCarPrefab.Get();
+  if (!prefab) {
+    engine::Log::Warning("WreckedCarPlacer: no wreck template; rival scores stay off the road");
+    return;
+  }
+  carWrecks.reserve(kPoolSize);
+  for (int i = 0; i < kPoolSize; ++i) {
+    engine::GameObject* copy = engine::World::Get().Instantiate(prefab, &transform());
+    CarWreck* wreck = copy->GetComponent<CarWreck>();
+    if (!wreck) wreck = copy->AddComponent<CarWreck>();
+    copy->SetActive(false);
+    carWrecks.push_back(wreck);
+  }
+  listedOn_.assign(carWrecks.size(), kNotListed);
+  scoreSet.scores.reserve(32);
+}
+
+void WreckedCarPlacer::AddNewHighScore(const ScoreData& score) {
+  scoreSet.scores.push_back(score);
+  scoreSet.Sort();
+}
+
+void WreckedCarPlacer::UpdateCurrentDistance(float distance) {
+  // 1.
+  currentDistance = static_cast<int>(std::ceil(distance));
+  // 2.
+  if (scoreSet.scores.empty()) return;
+  // 3.
+  const float gain = CarMovement::Instance ? CarMovement::Instance->GetDistanceMultiplier() : 1.0f;
+  const ScoreData& lowest = scoreSet.scores.front();
+  if (static_cast<float>(lowest.user_score) - FUTURE_SCORE_OFFSET * gain > static_cast<float>(currentDistance)) return;
+  const ScoreData due = lowest;
+  scoreSet.scores.erase(scoreSet.scores.begin());
+  PlaceWreck(due);
+}
+
+void WreckedCarPlacer::Unlist(size_t wreck) {
+  if (wreck >= listedOn_.size() || listedOn_[wreck] == kNotListed) return;
+  const int plane = listedOn_[wreck];
+  listedOn_[wreck] = kNotListed;
+  RoadManager* r = Road();
+  CarWreck* w = carWrecks[wreck].Get();
+  if (!r || !w) return;
+  if (WreckedCar* model = w->carObject.Get()) r->DeletePowerupOnPickup(plane, model->gameObject());
+  r->DeletePowerupOnPickup(plane, w->canvasObject.Get());
+}
+
+void WreckedCarPlacer::PlaceWreck(const ScoreData& score) {
+  MakePool();
+  RoadManager* r = Road();
+  if (carWrecks.empty() || !r || !r->addHelper || !r->addHelperRight || !r->addHelperLeft) {
+    engine::Log::Warning("WreckedCarPlacer: no wreck pool or no road to place the score ", score.user_score, " on");
+    return;
+  }
+  // 1. The cursor moves first: the first wreck used is the second of the pool.
+  currentCarIndex = (currentCarIndex + 1) % static_cast<int>(carWrecks.size());
+  const size_t index = static_cast<size_t>(currentCarIndex);
+  CarWreck* wreck = carWrecks[index].Get();
+  if (!wreck) return;
+  // A wreck taken again leaves the plane it stood on: recycling that plane later must not switch
+  // off the label it now shows elsewhere.
+  Unlist(index);
+  // 2.
+  const bool right = engine::Random::R(0, 2) == 1;
+  engine::Vec3 position;
+  if (right) {
+    const engine::Transform& edge = r->addHelperRight->transform();
+    position = edge.position() - edge.right() * wreckPlaceOffset;
+  } else {
+    const engine::Transform& edge = r->addHelperLeft->transform();
+    position = edge.position() + edge.right() * wreckPlaceOffset;
+  }
+  position.y += 0.1f;
+  // 3.
+  const float yAngle = r->addHelper->transform().eulerAngles().y;
+  // 4.
+  wreck->SetupWreck(position, yAngle, !right, score);
+  // 5.
+  if (WreckedCar* model = wreck->carObject.Get()) {
+    r->AddWreckToObstacles(model->gameObject(), wreck->canvasObject.Get());
+    if (r->ObstaclesOf(r->planeNumber)) listedOn_[index] = r->planeNumber;
+  }
+}
+
+void WreckedCarPlacer::ResetWrecks() {
+  for (size_t i = 0; i < carWrecks.size(); ++i) {
+    Unlist(i);
+    if (CarWreck* w = carWrecks[i].Get()) {
+      w->RemoveCar();
+      w->transform().SetLocalPosition(engine::Vec3(0));
+    }
+  }
+  scoreSet.scores.clear();
+}
