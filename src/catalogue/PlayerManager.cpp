@@ -17,7 +17,8 @@ constexpr savetext::Guard kAvatarGuard{PlayerManager::AVATARS_KEY, savekeys::kAv
 void PlayerManager::Awake() {
   if (!singleton::Claim(Instance, this)) return;
   LoadSaved();
-  engine::Log::Info("PlayerManager ready: '", playerName, "', avatar ", playerAvatarIndex);
+  // The nickname is the player's own: it stays out of a log written at every start.
+  engine::Log::Info("PlayerManager ready: avatar ", playerAvatarIndex);
 }
 
 void PlayerManager::OnDestroy() { singleton::Release(Instance, this); }

@@ -33,14 +33,13 @@ class RecordingStore final : public engine::KeyValueStore {
   std::vector<std::set<std::string>> batches;
 
  protected:
-  bool Persist(const std::vector<std::pair<std::string, engine::StoredValue>>& values) override {
+  bool Persist(bool, const std::vector<engine::StoreChange>& changes) override {
     std::set<std::string> keys;
-    for (auto& [k, v] : values) keys.insert(k);
-    batches.push_back(std::move(keys));
+    for (auto& c : changes)
+      if (c.value) keys.insert(c.key);
+    if (!keys.empty()) batches.push_back(std::move(keys));
     return true;
   }
-  bool PersistDelete(std::string_view) override { return true; }
-  bool PersistDeleteAll() override { return true; }
 };
 
 class GuardedSaveTest : public CatalogueTest {
