@@ -37,8 +37,9 @@ namespace {
 constexpr int kSettleFrames = 5;
 constexpr long kSettleGiveUpFrames = 1800;
 // A script that never ends (one that pauses the game stops its game-time events) must not keep a
-// capture waiting for good: past this many frames it gives up.
-constexpr long kCaptureGiveUpFrames = 3600;
+// capture waiting for good: it gives up this many frames after the script should have played
+// out at 60 frames a second.
+constexpr long kCaptureGiveUpMargin = 300;
 
 // Tracks how long the active scene has been the one to capture.
 class SettleWatch {
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
   if (options.scene != content::kBootScene) MainLoader::SetSceneAfterBoot(options.scene);
   SceneManager::LoadScene(content::kBootScene);
 
+  const long scriptGiveUp = InputSystem::Get().scriptDueByFrame() + kCaptureGiveUpMargin;
   // Headless: a virtual clock of 1/60 s per frame, as fast as the machine allows.
   // Windowed: real time; vsync paces the frames, or a sleep to the target frame rate without it.
   const float virtualDelta = 1.0f / 60.0f;
@@ -174,12 +176,12 @@ int main(int argc, char** argv) {
       frameStart = now;
     }
     const bool scriptDone = !InputSystem::Get().scriptPlaying();
-    if (!options.screenshot.empty() && !captureRequested && frame >= kCaptureGiveUpFrames) {
+    if (!options.screenshot.empty() && !captureRequested && !scriptDone && frame >= scriptGiveUp) {
       std::fprintf(stderr,
-                   "kalvero: gave up on the screenshot after %ld frames: %s; no screenshot written\n", frame,
-                   scriptDone ? "the scene never settled"
-                              : "the input script had not played to its end (game-time events stand still while "
-                                "the game is paused; use frame numbers there)");
+                   "kalvero: gave up on the screenshot after %ld frames: the input script had not played to its "
+                   "end (game-time events stand still while the game is paused; use frame numbers there); no "
+                   "screenshot written\n",
+                   frame);
       return 1;
     }
     if (!options.screenshot.empty() && !captureRequested && settle.settled() && scriptDone) {

@@ -1,5 +1,6 @@
 #include "engine/input/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -244,6 +245,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
   if (anyFrames && anySeconds) script.ordered_ = false;
   error.clear();
   return script;
+}
+
+long InputScript::DueByFrame() const {
+  double last = 0;
+  for (const ScriptEvent& e : events_)
+    last = std::max(last, e.frame >= 0 ? static_cast<double>(e.frame) : std::ceil(e.seconds * 60.0));
+  return static_cast<long>(std::min(last, 1e12));
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {

@@ -257,6 +257,9 @@ SqliteStore::SqliteStore(std::string path, Options options) : path_(std::move(pa
 
 SqliteStore::~SqliteStore() {
   if (Hook().at >= 0) Log::Info("store: ", Hook().steps, " write step(s) this session");
+  // A save that was read and written whole folds its -wal into the main file as it closes.
+  if (db_ && writable_ && health() == StoreHealth::Healthy)
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   Close();
 }
 
@@ -280,6 +283,9 @@ int SqliteStore::Open(bool readOnly) {
   int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) return rc;
+  // Until the file has been read whole, closing must not checkpoint: that would fold the -wal
+  // into a file that may be damaged and delete it, losing the commits it holds.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
   std::string setup = readOnly ? std::string()
                                : "PRAGMA journal_mode=WAL;"
@@ -347,9 +353,9 @@ bool SqliteStore::MoveAside() {
   std::error_code ec;
   std::filesystem::rename(path_, to, ec);
   if (ec) {
+    SetHealth(StoreHealth::Unavailable);
     Log::Error("store: could not move '", path_, "' to '", to, "': ", ec.message(),
                "; it is left as it is, and progress of this session is not being stored");
-    SetHealth(StoreHealth::Unavailable);
     return false;
   }
   // The -wal may hold commits that never reached the main file: it goes with it, never deleted.
@@ -359,9 +365,9 @@ bool SqliteStore::MoveAside() {
     std::filesystem::rename(from, to + suffix, ec);
     if (ec) {
       // A new save beside the old -wal would have it replayed into the new file: start none.
+      SetHealth(StoreHealth::Unavailable);
       Log::Error("store: moved '", path_, "' to '", to, "' but could not move '", from, "': ", ec.message(),
                  "; progress of this session is not being stored");
-      SetHealth(StoreHealth::Unavailable);
       return false;
     }
   }

@@ -119,6 +119,8 @@ class SqliteStore final : public KeyValueStore {
   // The name a damaged save at `path` would be moved to now: path + ".corrupt-" + the UTC time,
   // with a counter when a file of that name (or its -wal or -shm) exists already.
   static std::string AsideName(const std::string& path);
+  // The open connection, for tests that lift a limit they set through Options::extraSetup.
+  sqlite3* connectionForTest() { return db_; }
 
  protected:
   bool Persist(bool clearAll, const std::vector<StoreChange>& changes) override;
