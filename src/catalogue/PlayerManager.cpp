@@ -52,7 +52,10 @@ void PlayerManager::LoadSaved() {
   // A mismatching avatar list is ignored in memory only: the stored text stays until the next
   // unlock rewrites it.
   std::string avatars = store.GetString(AVATARS_KEY, "");
-  if (store.GetString(AVATARS_HASH_KEY) != savetext::Digest(avatars, AVATARS_HASH_ADDON)) avatars.clear();
+  if (store.GetString(AVATARS_HASH_KEY) != savetext::Digest(avatars, AVATARS_HASH_ADDON)) {
+    savetext::ReportMismatch(AVATARS_KEY, AVATARS_HASH_KEY, "the avatars start again from the defaults");
+    avatars.clear();
+  }
   LoadAvatars(avatars);
   GenerateNewIdIfEmpty();
   AvatarsLoader::LoadAvatars();

@@ -2,6 +2,7 @@
 
 #include "catalogue/ManagerSingleton.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/storage/kv_store.h"
 
 GPG* GPG::Instance = nullptr;
@@ -24,7 +25,8 @@ void GPG::Awake() {
 void GPG::OnDestroy() { singleton::Release(Instance, this); }
 
 void GPG::IncrementAch(const std::string& achievementId, int steps) {
-  achievementValues_[achievementId] += steps;
+  int& value = achievementValues_[achievementId];
+  value = engine::SaturatingAdd(value, steps);
 }
 
 int GPG::AchievementValue(const std::string& achievementId) const {
@@ -33,7 +35,7 @@ int GPG::AchievementValue(const std::string& achievementId) const {
 }
 
 void GPG::AddTimePlayed(int addedTime) {
-  timePlayed += addedTime;
+  timePlayed = engine::SaturatingAdd(timePlayed, addedTime);
   engine::Prefs::SetInt("driveTime", timePlayed);
 }
 

@@ -246,7 +246,8 @@ TEST_F(GuardedSaveTest, EveryGuardedWriteStoresTheValueAndItsDigestInOneTransact
        {std::string(savekeys::kMoneyKey), std::string(savekeys::kPostcardKey),
         std::string(savekeys::kCurrencyDigestKey)}},
       {"AddPostcards", [&] { m.scores->AddPostcards(3, "desert_01"); },
-       {std::string(savekeys::kPostcardKey), std::string(savekeys::kCurrencyDigestKey), "bestPostsTestV09desert_01"}},
+       {std::string(savekeys::kMoneyKey), std::string(savekeys::kPostcardKey),
+        std::string(savekeys::kCurrencyDigestKey), "bestPostsTestV09desert_01"}},
       {"UnlockAvatar", [&] { m.player->UnlockAvatar(4); },
        {"PlayerAvatars", std::string(savekeys::kAvatarsDigestKey)}},
   };

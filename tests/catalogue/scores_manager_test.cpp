@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "car/CarMovement.h"
 #include "catalogue/AnalyticsEvents.h"
 #include "catalogue/CarsManager.h"
@@ -7,6 +9,7 @@
 #include "catalogue/SaveText.h"
 #include "catalogue/ScoresManager.h"
 #include "catalogue/catalogue_fixture.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "menu/MenuAnimController.h"
 #include "online/GPG.h"
@@ -290,3 +293,66 @@ TEST_F(ScoresTest, RunCountersStartAtZeroForEveryRun) {
 }
 
 }  // namespace
+
+// ---- values that cannot be trusted ----
+
+TEST_F(ScoresTest, BalancesAndCountersStopAtTheTopInsteadOfWrappingNegative) {
+  const int top = std::numeric_limits<int>::max();
+  // A save that already holds the most caps a balance can hold, with a good digest.
+  store().WriteBatch({{std::string(ScoresManager::moneyKey), top - 5},
+                      {std::string(ScoresManager::postcardKey), top},
+                      {std::string(ScoresManager::hashKey), ScoresManager::CurrencyDigest(top - 5, top)},
+                      {std::string(ScoresManager::donutKey), top},
+                      {"totalCarDrives0", top},
+                      {"totalCarPoints0", std::string("9223372036854775800")},
+                      {"totalTrackDistance0", top - 1}});
+  ScoresManager* scores = Start();
+  ASSERT_EQ(scores->GetMoney(), top - 5);
+  EXPECT_EQ(scores->AddMoney(100), top);
+  EXPECT_EQ(scores->AddPostcards(3, "desert_01"), top);
+  EXPECT_EQ(scores->AddDonuts(1), top);
+  EnterTrackScene(0);
+  scores->SaveStats(5.0f, 1000.0f, 0);
+  EXPECT_EQ(scores->GetCarTotalDrives(0), top);
+  EXPECT_EQ(scores->GetCarTotalPoints(0), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(store().GetInt("totalTrackDistance0"), top);
+  // What was stored still passes its digest at the next start.
+  scores = Start();
+  EXPECT_EQ(scores->GetMoney(), top);
+  EXPECT_EQ(scores->GetPostcards(), top);
+  // Spending from the top works as it always did.
+  EXPECT_EQ(scores->AddMoney(-100), top - 100);
+}
+
+TEST_F(ScoresTest, HandEditedNumbersAreNamedInTheLogAndReadSafely) {
+  Start();
+  // A caps balance edited by hand: both balances start again, and the log says which key.
+  store().SetInt(ScoresManager::moneyKey, 999999);
+  store().SetInt("totalCarDrives3", -40);
+  int warnings = engine::Log::WarningCount();
+  ScoresManager* scores = Start();
+  EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney);
+  EXPECT_EQ(scores->GetPostcards(), ScoresManager::kDefaultPostcards);
+  EXPECT_EQ(scores->GetCarTotalDrives(3), 0);
+  EXPECT_GE(engine::Log::WarningCount(), warnings + 2);
+  // A fresh install starts from the defaults without a word.
+  store().DeleteAll();
+  warnings = engine::Log::WarningCount();
+  Start();
+  EXPECT_EQ(engine::Log::WarningCount(), warnings) << engine::Log::LastLine();
+}
+
+TEST_F(ScoresTest, TheCapsDigestIsMadeOfTheBalancesWrittenBesideIt) {
+  ScoresManager* scores = Start();
+  scores->AddMoney(11);
+  // Memory and disk disagree (another writer, or a write the disk refused earlier): a postcard
+  // credit writes both balances from memory with their digest, never a digest of one alone.
+  store().SetInt(ScoresManager::moneyKey, 123);
+  scores->AddPostcards(2, "poland_01");
+  EXPECT_EQ(store().GetString(ScoresManager::hashKey),
+            ScoresManager::CurrencyDigest(store().GetInt(ScoresManager::moneyKey),
+                                          store().GetInt(ScoresManager::postcardKey)));
+  scores = Start();
+  EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney + 11);
+  EXPECT_EQ(scores->GetPostcards(), ScoresManager::kDefaultPostcards + 2);
+}
