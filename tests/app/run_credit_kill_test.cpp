@@ -143,8 +143,10 @@ TEST_F(RunCreditKillTest, EveryKillLeavesTheRunCreditedWholeOrNotAtAll) {
   std::uniform_int_distribution<long> early(1, steps - kEndWindow);
   for (int i = 0; i < kEarlyPoints; ++i) points.push_back(early(random));
 
-  size_t next = 0, checked = 0;
-  while (next < points.size() && Clock::now() - began < kBudget) {
+  // Every step of the end is always tried (a bounded count); the earlier points only while the
+  // time bound lasts, so a slow or busy machine takes longer but never skips the credit itself.
+  size_t next = 0;
+  while (next < points.size() && (next < static_cast<size_t>(kEndWindow) || Clock::now() - began < kBudget)) {
     std::vector<std::pair<long, pid_t>> batch;
     for (int i = 0; i < kParallel && next < points.size(); ++i, ++next) {
       long at = points[next];
@@ -177,9 +179,6 @@ TEST_F(RunCreditKillTest, EveryKillLeavesTheRunCreditedWholeOrNotAtAll) {
                                                                         std::get<int>(posts->second)))
             << what;
       }
-      ++checked;
     }
   }
-  // The end of the run is checked first, so even a slow machine covers every step of the credit.
-  EXPECT_GE(checked, static_cast<size_t>(kEndWindow)) << "the time bound cut the schedule short";
 }

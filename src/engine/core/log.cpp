@@ -130,11 +130,12 @@ void Log::Write(LogLevel level, std::string_view text) {
     // One line never takes more than a part of the bound, so a flood still leaves room to rotate.
     const long room = s.maxBytes / 4;
     const int shown = static_cast<int>(std::min<long>(static_cast<long>(text.size()), room));
-    const long line = static_cast<long>(std::strlen(stamp)) + 12 + shown;
+    const bool cut = shown < static_cast<int>(text.size());
+    // "STAMP [level] text...\n"
+    const long line = static_cast<long>(std::strlen(stamp) + std::strlen(Prefix(level))) + 4 + shown + (cut ? 3 : 0) + 1;
     if (s.size > 0 && s.size + line > s.maxBytes) Rotate(s);
     if (s.file) {
-      int n = std::fprintf(s.file, "%s [%s] %.*s%s\n", stamp, Prefix(level), shown, text.data(),
-                           shown < static_cast<int>(text.size()) ? "..." : "");
+      int n = std::fprintf(s.file, "%s [%s] %.*s%s\n", stamp, Prefix(level), shown, text.data(), cut ? "..." : "");
       std::fflush(s.file);
       if (n > 0) s.size += n;
     }
