@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "car/CarMovement.h"
 #include "catalogue/AnalyticsEvents.h"
@@ -324,22 +331,40 @@ TEST_F(ScoresTest, BalancesAndCountersStopAtTheTopInsteadOfWrappingNegative) {
   EXPECT_EQ(scores->AddMoney(-100), top - 100);
 }
 
+// The warning lines written while the managers start again on the same store.
+static std::vector<std::string> WarningsOf(const std::function<void()>& start) {
+  const auto path = std::filesystem::temp_directory_path() / ("kalvero-scores-" + std::to_string(::getpid()) + ".log");
+  std::filesystem::remove(path);
+  engine::Log::SetFile(path.string());
+  start();
+  engine::Log::SetFile("");
+  std::vector<std::string> warnings;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (line.find("[warning]") != std::string::npos) warnings.push_back(line);
+  std::filesystem::remove(path);
+  return warnings;
+}
+
 TEST_F(ScoresTest, HandEditedNumbersAreNamedInTheLogAndReadSafely) {
   Start();
   // A caps balance edited by hand: both balances start again, and the log says which key.
   store().SetInt(ScoresManager::moneyKey, 999999);
-  store().SetInt("totalCarDrives3", -40);
-  int warnings = engine::Log::WarningCount();
-  ScoresManager* scores = Start();
+  ScoresManager* scores = nullptr;
+  auto warnings = WarningsOf([&] { scores = Start(); });
   EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney);
   EXPECT_EQ(scores->GetPostcards(), ScoresManager::kDefaultPostcards);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("'" + std::string(ScoresManager::moneyKey) + "'"), std::string::npos) << warnings[0];
+  // A count below zero reads as none, and the log names it too.
+  store().SetInt("totalCarDrives3", -40);
+  warnings = WarningsOf([&] { scores = Start(); });
   EXPECT_EQ(scores->GetCarTotalDrives(3), 0);
-  EXPECT_GE(engine::Log::WarningCount(), warnings + 2);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("'totalCarDrives3'"), std::string::npos) << warnings[0];
   // A fresh install starts from the defaults without a word.
   store().DeleteAll();
-  warnings = engine::Log::WarningCount();
-  Start();
-  EXPECT_EQ(engine::Log::WarningCount(), warnings) << engine::Log::LastLine();
+  EXPECT_TRUE(WarningsOf([&] { Start(); }).empty());
 }
 
 TEST_F(ScoresTest, TheCapsDigestIsMadeOfTheBalancesWrittenBesideIt) {

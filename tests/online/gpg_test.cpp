@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "catalogue/catalogue_fixture.h"
 #include "online/GPG.h"
 
@@ -34,6 +36,18 @@ TEST_F(GpgTest, TownCountsAreStoredPerLocationAndReadBackWhenTheManagerWakes) {
   gpg->UnlockAch("achievement_first_town_mars");
   EXPECT_TRUE(gpg->AchievementUnlocked("achievement_first_town_mars"));
   GPG::townsVisited.fill(0);
+}
+
+TEST_F(GpgTest, AchievementStepsAndDriveTimeStopAtTheTopInsteadOfWrapping) {
+  const int top = std::numeric_limits<int>::max();
+  store().SetInt("driveTime", top - 10);
+  GPG* gpg = Spawn<GPG>("Main/GPG");
+  gpg->AddTimePlayed(60);
+  EXPECT_EQ(gpg->timePlayed, top);
+  EXPECT_EQ(store().GetInt("driveTime"), top);
+  gpg->IncrementAch("achievement_road_rage", top - 1);
+  gpg->IncrementAch("achievement_road_rage", 5);
+  EXPECT_EQ(gpg->AchievementValue("achievement_road_rage"), top);
 }
 
 }  // namespace
