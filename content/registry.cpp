@@ -16,6 +16,8 @@ void RegisterGameContent() {
   RegisterCarContent();
   RegisterRoadLifeContent();
   RegisterRoadsideContent();
+  // The developer scenes come after every scene of the game and its demonstrations.
+  RegisterDevtoolsScenes();
 }
 
 }  // namespace content

@@ -13,4 +13,5 @@ void RegisterUiDemo();        // content/demo/ui_demo.cpp: "ui_demo"
 void RegisterCarContent();    // content/carmodels, content/enviro: car models, paint, looks; "car_viewer_demo"
 void RegisterRoadLifeContent();  // content/roadlife: traffic, police, wrecks, hazards, wildlife, add-ons
 void RegisterRoadsideContent();  // content/roadside: stops, signs, arrows, pickups, scenery pools per location
+void RegisterDevtoolsScenes();  // content/devtools: the developer test scenes, reached only with --scene
 }  // namespace content
