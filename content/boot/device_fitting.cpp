@@ -82,8 +82,9 @@ GameObject* AddUpdateNotice(engine::Transform* parent) {
   engine::ui::Image* panel = Box("UpdatesInfo", parent, kPanel, Anchor::Top, 0, 86, 520, 64);
   GameObject* notice = panel->gameObject();
   engine::Transform* box = &notice->transform();
-  Label("UpdatedLabel", box, "UPDATED TO", 18, Anchor::Left, 24, 0, 130, 30)->SetColor(kDim);
-  engine::ui::Text* version = Label("VersionText", box, "", 26, Anchor::Left, 160, 0, 200, 36);
+  // A first install sees it too, so it welcomes rather than announces an update.
+  Label("UpdatedLabel", box, "WELCOME TO VERSION", 18, Anchor::Left, 24, 0, 220, 30)->SetColor(kDim);
+  engine::ui::Text* version = Label("VersionText", box, "", 26, Anchor::Left, 252, 0, 150, 36);
   version->SetBold(true);
   version->SetColor(kAccent);
   auto* info = notice->AddComponent<UpdatesInfo>();
