@@ -1,4 +1,4 @@
-// The boot scene (the loader and the menu audio), the ten manager templates, and the catalogue's
+// The boot scene (the loader, the menu audio and the splash), the ten manager templates, and the catalogue's
 // data: the handling setups of every car and the paint slots each car offers.
 #include <algorithm>
 #include <cmath>
@@ -21,6 +21,8 @@
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
 #include "content/audio/audio_content.h"
+#include "content/boot/boot_splash.h"
+#include "content/boot/device_fitting.h"
 #include "content/menu/main_menu.h"
 #include "content/registry.h"
 #include "engine/audio/audio_clip.h"
@@ -168,6 +170,10 @@ void BuildBootScene() {
   auto* loaderObject = engine::GameObject::Create("MainLoader");
   auto* loader = loaderObject->AddComponent<MainLoader>();
   loader->MenuAudioManager = audio;
+
+  BuildBootSplash();
+  // The player's graphics level holds from the splash on, whichever scene the boot opens next.
+  AddGraphicsSettings();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "car/CarSoundManager.h"
 #include "car/CollisionType.h"
 #include "catalogue/AudioManager.h"
+#include "content/boot/device_fitting.h"
 #include "content/boot/run_sounds.h"
 #include "content/carmodels/car_content.h"
 #include "content/enviro/enviro_content.h"
@@ -74,7 +75,7 @@ constexpr Vec3 kRobotsAt{14, 0, 5};
 constexpr float kExitAt = 600;
 
 void BuildSun(const Location& loc) {
-  engine::RenderSettings::Reset();
+  engine::RenderSettings::ResetLook();
   engine::RenderSettings::fog = true;
   engine::RenderSettings::ambientLight = Color(0.5f, 0.52f, 0.56f, 1);
   GameObject* sun = GameObject::Create("Sun");
@@ -202,13 +203,14 @@ void BuildLocation(const Location& loc) {
   BuildSun(loc);
   BuildGround();
   BuildSounds();
-  BuildRunScreen(loc.tutorial);
+  FitCanvasToScreen(BuildRunScreen(loc.tutorial));
   RoadLinks road = BuildRoad(loc);
   // The camera rig exists before the car, which hands it the model's follow points as it loads.
   CarFollow* camera = cars::MakeChaseCamera(nullptr, true);
   camera->isTutorial = loc.tutorial;
   camera->roadMainFollower = road.follower;
   camera->gameObject()->SetActive(true);
+  if (engine::Camera* view = camera->cam.Get()) AddFrameEffect(*view);
   BuildLook(loc, camera->cam.Get());
   if (!loc.tutorial) engine::Content::Instantiate(roadlife::kTrafficPath);
   if (loc.scene == kLearnerParkScene) BuildLearnerPark();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "boot/MainSceneController.h"
 #include "catalogue/CarColorManager.h"
 #include "catalogue/CarNames.h"
 #include "catalogue/CarsManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -91,4 +93,7 @@ void CarTweener::ShowModel(int carIndex) {
   }
   shownModel_ = engine::World::Get().Instantiate(model, stand->transform().position(), stand->transform().rotation(),
                                                  &stand->transform());
+  // The menu's camera controller keeps the showcase car's animator beside its own.
+  if (auto* scene = engine::World::Get().FindObjectOfType<MainSceneController>())
+    if (engine::GameObject* shown = shownModel_.Get()) scene->currentCar = shown->GetComponentInChildren<engine::Animator>();
 }
