@@ -35,6 +35,7 @@
 #include "online/Ads.h"
 #include "online/DatabaseManager.h"
 #include "online/GPG.h"
+#include "content/levels/level_panels.h"
 #include "run/LevelingManager.h"
 
 namespace content {
@@ -99,7 +100,9 @@ void RegisterManagerTemplates() {
     root.AddComponent<CarColorManager>()->carColorNumbers = ReadCarColors();
   });
   RegisterManager<MobileControllerManager>("Main/ControllerManager");
-  RegisterManager<LevelingManager>("Main/LevelingManager");
+  engine::AssetRegistry::RegisterTemplate("Main/LevelingManager", [](engine::GameObject& root) {
+    levels::BuildLevelingWindows(root, *root.AddComponent<LevelingManager>());
+  });
   RegisterManager<PlayerManager>("Main/PlayerManager");
   RegisterManager<DatabaseManager>("Main/LeaderboardsManager");
   RegisterManager<GPG>("Main/GPG");

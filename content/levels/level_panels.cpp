@@ -48,9 +48,11 @@ GameObject* CarPlate(const std::string& name, Transform* parent, int slot, Ancho
                      float h) {
   engine::ui::Image* plate = Box(name, parent, kVan, anchor, x, y, w, h);
   const int car = level_table::kFreeCars[static_cast<size_t>(slot)];
-  Centered(Label("CarName", &plate->transform(), std::string(CarNames::carName[static_cast<size_t>(car)]), 16,
-                 Anchor::Center, 0, 0, w - 8, h - 8))
-      ->SetColor(kInk);
+  engine::ui::Text* label = Centered(Label("CarName", &plate->transform(),
+                                           std::string(CarNames::carName[static_cast<size_t>(car)]), h < 40 ? 12 : 16,
+                                           Anchor::Center, 0, 0, w - 8, h - 4));
+  label->SetHorizontalOverflow(engine::ui::HorizontalWrapMode::Wrap);
+  label->SetColor(kInk);
   plate->gameObject()->SetActive(false);
   return plate->gameObject();
 }
@@ -94,7 +96,7 @@ GameObject* BuildLevelPanel(Transform* parent) {
 }
 
 GameObject* BuildLevelInfoPanel(Transform* canvas) {
-  engine::ui::Image* panel = Box("LevelInfo", canvas, kPanel, Anchor::TopLeft, 28, 90, 440, 196);
+  engine::ui::Image* panel = Box("LevelInfo", canvas, kPanel, Anchor::TopLeft, 28, 160, 440, 196);
   GameObject* o = panel->gameObject();
   o->SetActive(false);
   Transform* t = &panel->transform();
@@ -129,7 +131,7 @@ GameObject* BuildLevelInfoPanel(Transform* canvas) {
   info->carDescr.Get()->SetColor(kDim);
   engine::Ref<GameObject>* cars[5] = {&info->car1, &info->car2, &info->car3, &info->car4, &info->car5};
   for (int i = 0; i < 5; ++i)
-    *cars[i] = CarPlate("InfoCar" + std::to_string(i + 1), t, i, Anchor::BottomRight, 12, 8, 140, 30);
+    *cars[i] = CarPlate("InfoCar" + std::to_string(i + 1), t, i, Anchor::BottomRight, 12, 6, 170, 34);
   engine::ui::Text* final = Centered(Label("FinalText", t, "<b>ALL LEVELS DONE!</b>", 24, Anchor::Center, 0, 0, 400, 60));
   final->SetColor(kAccent);
   final->gameObject()->SetActive(false);
@@ -142,7 +144,9 @@ GameObject* BuildChallengeDescription(Transform* canvas) {
   GameObject* cover = nullptr;
   GameObject* box = Dialog("ChallengeDescription", canvas, 560, 300, &cover);
   Transform* t = &box->transform();
-  auto* descr = cover->AddComponent<ChallengeDescription>();
+  // The component stays awake on its own holder while the dialog itself is hidden.
+  GameObject* holder = engine::ui::CreateUiObject("ChallengeDescriptionHolder", canvas);
+  auto* descr = holder->AddComponent<ChallengeDescription>();
   descr->challengePanel = cover;
   descr->challTitle = Centered(Label("ChallTitle", t, "", 26, Anchor::Top, 0, 20, 520, 40));
   descr->challTitle.Get()->SetColor(kAccent);

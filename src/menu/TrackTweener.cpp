@@ -5,6 +5,7 @@
 
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
+#include "run/AchievementTrack.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 
@@ -71,6 +72,7 @@ void TrackTweener::SetTrack(int trackIndex) {
   Write(trackNumberText, number);
   Write(trackNameText, TrackTitle(trackIndex));
   if (TrackManager::Instance) TrackManager::Instance->SetTrack(trackIndex);
+  if (AchievementTrack::Instance) AchievementTrack::Instance->ShowAch();
 
   const ScoresManager* scores = ScoresManager::Instance;
   if (trackIndex == kLearnerPark || !scores) {
