@@ -3,17 +3,23 @@
 // the rival wrecks on the road.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "boot/MainLoader.h"
 #include "car/CarMovement.h"
+#include "car/TriggerType.h"
 #include "content/game/game_harness.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "road/life/LearnerRobot.h"
 #include "road/life/LearnerRobotsManager.h"
+#include "road/roadside/Motel.h"
+#include "road/roadside/RoadIndicators.h"
+#include "road/RoadManager.h"
 
 namespace {
 using game_testing::GameHarness;
@@ -58,6 +64,90 @@ TEST(RoadsideRun, TheLearnerParksRobotsAreOutAheadOfTheCarDuringTheRun) {
   }
   EXPECT_GE(robotsSeen, 2) << "robots out ahead of the car at some moment";
   EXPECT_GE(framesInSight, 60 * 2) << "frames with a robot ahead of the car";
+}
+
+// The motel's caps are taken as the car takes any cap; the last one brings out both prizes, and a
+// motel the road puts out again (switched off with its plane, then placed anew) can be emptied
+// again.
+TEST(RoadsideRun, AMotelsCapsBringOutItsPrizesEveryTimeTheRoadPlacesIt) {
+  GameHarness game("motel_caps");
+  CarMovement* car = OpenRun(game, "scene_desert_day");
+  ASSERT_NE(car, nullptr);
+  RoadManager* road = RoadManager::Instance;
+  ASSERT_NE(road, nullptr);
+  engine::GameObject* motelObject = road->motelR.Get();
+  ASSERT_NE(motelObject, nullptr);
+  Motel* motel = motelObject->GetComponent<Motel>();
+  ASSERT_NE(motel, nullptr);
+  ASSERT_EQ(motel->coins.size(), 5u);
+
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE("visit " + std::to_string(visit));
+    motelObject->SetActive(false);  // as its plane's recycling leaves it
+    road->SpawnMotel(true);
+    game.StepUntil([] { return false; }, 0.5);  // the caps come out one after another
+    ASSERT_TRUE(motelObject->activeInHierarchy());
+    for (size_t i = 0; i < motel->coins.size(); ++i) {
+      EXPECT_FALSE(motel->prize->activeSelf()) << "no prize before the last cap";
+      engine::GameObject* cap = motel->coins[i].Get();
+      ASSERT_NE(cap, nullptr);
+      ASSERT_TRUE(cap->activeInHierarchy());
+      auto* collider = cap->GetComponent<engine::Collider>();
+      ASSERT_NE(collider, nullptr);
+      ASSERT_TRUE(collider->enabled()) << "cap " << i << " can be driven through";
+      car->HandleTrigger(ETriggerType::Coin, *cap, collider);
+      EXPECT_FALSE(collider->enabled()) << "a cap is taken once";
+    }
+    EXPECT_EQ(motel->capsCollected, 0);
+    for (engine::GameObject* prize : {motel->prize.Get(), motel->prize2.Get()}) {
+      ASSERT_NE(prize, nullptr);
+      EXPECT_TRUE(prize->activeInHierarchy());
+      EXPECT_TRUE(prize->GetComponent<engine::Collider>()->enabled());
+    }
+    game.StepUntil([] { return false; }, 1.5);  // the taken caps go
+  }
+}
+
+// The arrow that announces a stop lies on its own plane's recycle list and goes with it; a road
+// reset takes every arrow off the road, so none is left over from an earlier run.
+TEST(RoadsideRun, StopArrowsGoWithTheirPlaneAndWithARoadReset) {
+  GameHarness game("stop_arrows");
+  CarMovement* car = OpenRun(game, "scene_desert_day");
+  ASSERT_NE(car, nullptr);
+  RoadManager* road = RoadManager::Instance;
+  ASSERT_NE(road, nullptr);
+  auto* arrows = road->GetComponent<RoadIndicators>();
+  ASSERT_NE(arrows, nullptr);
+  engine::GameObject* gas = arrows->GetGasIndicator();
+  engine::GameObject* junk = arrows->GetJunkIndicator();
+  ASSERT_NE(gas, nullptr);
+  ASSERT_NE(junk, nullptr);
+
+  road->SpawnFuel(true);
+  const int arrowPlane = road->planeNumber - 11;
+  ASSERT_TRUE(gas->activeInHierarchy());
+  const auto* list = road->ObstaclesOf(arrowPlane);
+  ASSERT_NE(list, nullptr);
+  EXPECT_NE(std::find_if(list->begin(), list->end(), [gas](const auto& r) { return r.Get() == gas; }), list->end())
+      << "the arrow is on the recycle list of the plane it stands on";
+  ASSERT_TRUE(game.StepUntil([road, arrowPlane] { return road->ObstaclesOf(arrowPlane) == nullptr; }, 20));
+  EXPECT_FALSE(gas->activeSelf()) << "recycled with its plane";
+
+  // A second fuel stop moves the arrow on: the plane it stood on before no longer holds it.
+  road->SpawnFuel(false);
+  const int first = road->planeNumber - 11;
+  game.StepUntil([road, first] { return road->planeNumber > first + 13; }, 10);
+  road->SpawnFuel(true);
+  const int second = road->planeNumber - 11;
+  ASSERT_TRUE(game.StepUntil([road, first] { return road->ObstaclesOf(first) == nullptr; }, 20));
+  EXPECT_TRUE(gas->activeSelf()) << "recycling the arrow's old plane leaves it where it stands now";
+  EXPECT_NE(road->ObstaclesOf(second), nullptr);
+
+  road->SpawnJunkyard(true);
+  ASSERT_TRUE(junk->activeSelf());
+  road->ResetRoad();
+  EXPECT_FALSE(gas->activeSelf());
+  EXPECT_FALSE(junk->activeSelf()) << "a reset takes the arrows off the road";
 }
 
 }  // namespace
