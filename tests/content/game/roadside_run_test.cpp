@@ -15,7 +15,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "catalogue/CarNames.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/text.h"
+#include "online/ScoreData.h"
+#include "road/life/CarWreck.h"
 #include "road/life/LearnerRobot.h"
+#include "road/life/WreckedCar.h"
+#include "road/life/WreckedCarPlacer.h"
 #include "road/life/LearnerRobotsManager.h"
 #include "road/roadside/Motel.h"
 #include "road/roadside/RoadIndicators.h"
@@ -148,6 +157,40 @@ TEST(RoadsideRun, StopArrowsGoWithTheirPlaneAndWithARoadReset) {
   road->ResetRoad();
   EXPECT_FALSE(gas->activeSelf());
   EXPECT_FALSE(junk->activeSelf()) << "a reset takes the arrows off the road";
+}
+
+// A rival's score comes onto the Mars road as a wreck of the rival's own car in the rival's paint,
+// with the score on its label.
+TEST(RoadsideRun, ARivalsScoreStandsOnTheRoadAsAWreckOfTheRivalsOwnCar) {
+  GameHarness game("rival_wreck");
+  CarMovement* car = OpenRun(game, "scene_mars_day");
+  ASSERT_NE(car, nullptr);
+  RoadManager* road = RoadManager::Instance;
+  ASSERT_NE(road, nullptr);
+  auto* placer = road->GetComponent<WreckedCarPlacer>();
+  ASSERT_NE(placer, nullptr) << "the placer sits on the road generator";
+  EXPECT_EQ(road->wreckedCarPlacer, placer);
+  ASSERT_EQ(placer->carWrecks.size(), static_cast<size_t>(WreckedCarPlacer::kPoolSize));
+
+  constexpr int kRivalCar = 42;
+  ScoreData rival;
+  rival.user_score = 30;
+  rival.car_id = kRivalCar;
+  rival.car_color_id = 2;
+  road->AddNewHighScore(rival);
+  ASSERT_TRUE(game.StepUntil([placer] { return placer->scoreSet.scores.empty(); }, 20)) << "the wreck was never placed";
+  CarWreck* wreck = placer->carWrecks[static_cast<size_t>(placer->currentCarIndex)].Get();
+  ASSERT_NE(wreck, nullptr);
+  WreckedCar* model = wreck->carObject.Get();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->gameObject()->name(), std::string(CarNames::carObjNames[kRivalCar]) + "(Clone)");
+  ASSERT_FALSE(model->carRenderers.empty());
+  const engine::Material* paint = model->carRenderers.front()->sharedMaterial().get();
+  ASSERT_NE(paint, nullptr);
+  ASSERT_NE(paint->GetTexture("_MainTex"), nullptr);
+  EXPECT_EQ(paint->GetTexture("_MainTex")->name(), "Textures/car_mars_01_2");
+  EXPECT_EQ(wreck->enemyScore->text(), "30");
+  EXPECT_TRUE(wreck->canvasObject->activeInHierarchy());
 }
 
 }  // namespace
