@@ -222,6 +222,7 @@ void BuildLocation(const Location& loc) {
     // The location's stops, signs, caps and roadside pools; the map id without its "_01".
     std::string_view mapId = loc.trackName;
     roadside::AttachRoadside(*generator, mapId.substr(0, mapId.find('_')));
+    roadside::AttachLocationScenery(mapId.substr(0, mapId.find('_')), camera->cam.Get());
     roadlife::AttachWreckPlacer(*road.road);
   }
   if (std::string_view(loc.trackName) == "mars_01") AddMarsAnnouncements(*road.road);
