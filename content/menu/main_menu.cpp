@@ -1,5 +1,6 @@
 #include "content/menu/main_menu.h"
 
+#include "content/menu/menu_scenery.h"
 #include "content/scenes/screen_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -42,6 +43,7 @@ GameObject* BuildShowroom() {
   auto* camera = cam->AddComponent<engine::Camera>();
   camera->fieldOfView = 45;
   camera->backgroundColor = kSky;
+  camera->cullingMask &= ~(1u << kDioramaLayer);
 
   GameObject* sun = GameObject::Create("Sun");
   sun->transform().SetEulerAngles({45, 140, 0});
@@ -133,6 +135,10 @@ void BuildMainMenu() {
          On(tracks, [](TrackTweener& t) { t.PrevTrack(); }));
   Button("NextTrackBtn", tp, ">", kNeutral, Anchor::Right, 16, 6, 54, 54,
          On(tracks, [](TrackTweener& t) { t.NextTrack(); }));
+
+  BuildCarRowTags(cp, *cars);
+  BuildTrackPreview(root, *tracks);
+  BuildGift(root);
 
   Button("PlayBtn", root, "PLAY", kGo, Anchor::Bottom, 0, 28, 300, 76, On(menu, [](MenuAnimController& m) { m.GoToPlay(); }))
       ->GetComponentInChildren<engine::ui::Text>(true)

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/assets.h"
 #include "engine/ui/text.h"
+#include "road/scenery/AnimDefaultEnable.h"
 
 CarTweener* CarTweener::Instance = nullptr;
 
@@ -76,6 +77,12 @@ void CarTweener::ShowPosition(int position) {
   if (engine::ui::Text* t = carCountText.Get())
     t->SetText(std::to_string(currentPosition + 1) + " / " + std::to_string(ownedCars.size()));
   ShowModel(car);
+  const int rows = (static_cast<int>(ownedCars.size()) + kColumns - 1) / kColumns;
+  for (size_t i = 0; i < rowTags.size(); ++i)
+    if (AnimDefaultEnable* tag = rowTags[i].Get()) {
+      tag->gameObject()->SetActive(static_cast<int>(i) < rows);
+      tag->SetEnabled(static_cast<int>(i) == currentPosition / kColumns);
+    }
 }
 
 void CarTweener::ShowModel(int carIndex) {
