@@ -22,7 +22,14 @@
 #include "engine/ui/text.h"
 #include "online/ScoreData.h"
 #include "road/life/CarWreck.h"
+#include "engine/audio/audio_source.h"
+#include "road/life/AICars.h"
+#include "road/life/CarAI.h"
+#include "road/life/CarAIVisual.h"
 #include "road/life/LearnerRobot.h"
+#include "road/roadside/CityDecors.h"
+#include "road/scenery/Cobblestone.h"
+#include "road/scenery/FallingSnow.h"
 #include "road/life/WreckedCar.h"
 #include "road/life/WreckedCarPlacer.h"
 #include "road/life/LearnerRobotsManager.h"
@@ -191,6 +198,99 @@ TEST(RoadsideRun, ARivalsScoreStandsOnTheRoadAsAWreckOfTheRivalsOwnCar) {
   EXPECT_EQ(paint->GetTexture("_MainTex")->name(), "Textures/car_mars_01_2");
   EXPECT_EQ(wreck->enemyScore->text(), "30");
   EXPECT_TRUE(wreck->canvasObject->activeInHierarchy());
+}
+
+// A town's speed camera by the road flashes when the car goes by, the flash puts itself away once
+// it has flashed, and a camera placed again starts dark.
+TEST(RoadsideRun, ATownsSpeedCameraFlashesAtTheCarGoingByAndIsDarkWhenPlacedAgain) {
+  GameHarness game("speed_camera");
+  CarMovement* car = OpenRun(game, "scene_japan_day");
+  ASSERT_NE(car, nullptr);
+  auto* decors = game.world().FindObjectOfType<CityDecors>(true);
+  ASSERT_NE(decors, nullptr);
+  engine::GameObject* camera = nullptr;
+  for (auto& d : decors->cityDecorList)
+    if (d && d->name().rfind("SpeedCamera", 0) == 0) camera = d.Get();
+  ASSERT_NE(camera, nullptr) << "the town decorations' pool holds speed cameras";
+  engine::GameObject* flash = camera->transform().Find("Flash")->gameObject();
+  // Stood at the right of the car's lane a little ahead, as the town generators put decorations.
+  const engine::Vec3 at = car->transform().position();
+  camera->transform().SetPositionAndRotation(at + engine::Vec3(3.5f, -at.y, 40), engine::IdentityQuat());
+  camera->SetActive(true);
+  EXPECT_FALSE(flash->activeSelf());
+  ASSERT_TRUE(game.StepUntil([flash] { return flash->activeInHierarchy(); }, 6)) << "no flash as the car went by";
+  EXPECT_TRUE(game.StepUntil([flash] { return !flash->activeSelf(); }, 1)) << "the flash puts itself away";
+  // Caught again while it shows: a camera put away and placed again is dark.
+  flash->SetActive(true);
+  camera->SetActive(false);
+  camera->SetActive(true);
+  EXPECT_FALSE(flash->activeSelf());
+}
+
+// The dirt road's speed sign reaches across the road: a traffic car going through it takes on the
+// dusty look.
+TEST(RoadsideRun, TrafficThroughADirtRoadsSpeedSignTakesOnTheDustyLook) {
+  GameHarness game("traffic_look");
+  CarMovement* car = OpenRun(game, "scene_desert_day");
+  ASSERT_NE(car, nullptr);
+  RoadManager* road = RoadManager::Instance;
+  ASSERT_NE(road, nullptr);
+  ASSERT_NE(AICars::Instance, nullptr);
+  ASSERT_FALSE(AICars::Instance->AICar.empty());
+  engine::GameObject* trafficCar = AICars::Instance->AICar.front().Get();
+  ASSERT_NE(trafficCar, nullptr);
+  auto* ai = trafficCar->GetComponent<CarAI>();
+  auto* look = trafficCar->GetComponent<CarAIVisual>();
+  ASSERT_NE(ai, nullptr);
+  ASSERT_NE(look, nullptr);
+  AICars::Instance->noTraffic = true;  // only this car on the road
+  road->noEdgeLeft = road->noEdgeRight = false;
+  road->AddSpeedSign(2);
+  engine::GameObject* sign = road->speedSign[5].Get();
+  ASSERT_NE(sign, nullptr);
+  ASSERT_TRUE(sign->activeInHierarchy());
+  // An oncoming car released ahead of the sign drives through it towards the player.
+  const int front = road->planeNumber;
+  if (engine::Transform* marker = road->PlaneMarker(front - 6))
+    sign->transform().SetPosition(marker->position() + marker->right() * (0.9f * road->newRoadWidth));
+  ASSERT_TRUE(ai->SetCar(front - 4, true, false));
+  look->SetColor(0);
+  look->nextColor = 0;
+  EXPECT_TRUE(game.StepUntil([look] { return look->currentColor >= 1; }, 10))
+      << "the car's paint blend stayed at " << look->currentColor;
+}
+
+// The cobbles rumble with the car's speed in a cobbled location.
+TEST(RoadsideRun, TheCobblesRumbleWithTheCarsSpeedInFrance) {
+  GameHarness game("cobbles");
+  CarMovement* car = OpenRun(game, "scene_france_day");
+  ASSERT_NE(car, nullptr);
+  auto* rumble = game.world().FindObjectOfType<Cobblestone>();
+  ASSERT_NE(rumble, nullptr);
+  auto* source = rumble->GetComponent<engine::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  game.StepUntil([] { return false; }, 2);
+  ASSERT_GT(car->currentSpeed, 10);
+  EXPECT_GT(rumble->volume, 0);
+  EXPECT_FLOAT_EQ(source->volume(), rumble->volume);
+  EXPECT_FLOAT_EQ(source->pitch(), rumble->volume);
+}
+
+// Snow streams past the camera on the snow road, faster once the car is going.
+TEST(RoadsideRun, SnowStreamsPastTheCameraOnTheSnowRoad) {
+  GameHarness game("snow");
+  CarMovement* car = OpenRun(game, "scene_snow_day");
+  ASSERT_NE(car, nullptr);
+  auto* snow = game.world().FindObjectOfType<FallingSnow>();
+  ASSERT_NE(snow, nullptr);
+  ASSERT_TRUE(snow->isSnowing);
+  ASSERT_NE(snow->snow1.Get(), nullptr);
+  EXPECT_TRUE(snow->snow1->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(snow->snow2->gameObject()->activeInHierarchy());
+  const float before = snow->offset1.y;
+  game.StepUntil([] { return false; }, 1);
+  EXPECT_GT(snow->offset1.y - before, 0.2f) << "faster than the standing drift";
+  EXPECT_EQ(snow->snow1->sharedMaterial()->GetTextureOffset("_MainTex"), snow->offset1);
 }
 
 }  // namespace
