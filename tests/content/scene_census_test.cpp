@@ -35,6 +35,7 @@
 #include "road/life/LearnerRobot.h"
 #include "road/life/LearnerRobotsManager.h"
 #include "road/life/LearnerRobotsRoute.h"
+#include "road/life/ObjectAI.h"
 #include "road/life/PolicePatrol.h"
 #include "road/life/WreckedCarPlacer.h"
 #include "road/roadside/BreakFillers.h"
@@ -166,6 +167,7 @@ const Row kCensus[] = {
     ROW(kDesert, SideObjects, 1, true),
     ROW(kJapan, SideObjects, 1, true),
     ROW(kVietnam, SideObjects, 1, true),
+    ROW(kJapan, ObjectAI, 2, true),
     ROW(kForest, ForestCityBuildings, 1, true),
     ROW(kSnow, FallingSnow, 1, true),
     ROW(kSnow, TreeLights, 2, true),

@@ -9,6 +9,10 @@
 #include <string>
 
 #include "car/CollisionType.h"
+#include "content/audio/audio_content.h"
+#include "content/road/life/roadlife_parts.h"
+#include "engine/audio/audio_source.h"
+#include "road/life/ObjectAI.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -586,6 +590,25 @@ void BuildSideObjects(const Kit& kit, GameObject& root) {
       GameObject* piece = Piece(*templates, std::string(side ? "SideR" : "SideL") + std::to_string(v));
       kit.Draw(*piece, s, piece->name());
       (side ? pool->sObjectsR : pool->sObjectsL).emplace_back(piece);
+    }
+  // Japan's pavements have scooters on them, going the player's way on the right and coming
+  // towards the player on the left; the location's generator sets them off along the road.
+  if (kit.loc.scenery == Scenery::Japan)
+    for (int side = 0; side < 2; ++side) {
+      GameObject* scooter = Piece(*templates, side ? "ScooterR" : "ScooterL");
+      Shapes s;
+      s.Block(0, 0.25f, 0, Vec3(0.35f, 0.35f, 1.3f), side ? p.accent : p.accentB);
+      s.Block(0, 0.6f, -0.25f, Vec3(0.3f, 0.6f, 0.35f), p.wallC);          // the rider
+      s.Box(Vec3(0, 1.3f, -0.2f), Vec3(0.26f, 0.26f, 0.26f), p.metal);      // the helmet
+      s.Block(0, 0.25f, 0.55f, Vec3(0.08f, 0.75f, 0.08f), p.metal);        // the steering post
+      s.Cylinder(Vec3(0, 0, 0.55f), 0.22f, 0.08f, 8, Color(0.1f, 0.1f, 0.1f, 1));
+      s.Cylinder(Vec3(0, 0, -0.5f), 0.22f, 0.08f, 8, Color(0.1f, 0.1f, 0.1f, 1));
+      kit.Draw(*scooter, s, "scooter");
+      auto* mover = scooter->AddComponent<ObjectAI>();
+      mover->audioSEngine = roadlife::Sound(*scooter, audio::kTrafficEngine, true, false, 0.15f);
+      GameObject* hit = GameObject::Create("Hit", &scooter->transform());
+      mover->audioSHit = roadlife::Sound(*hit, audio::kHit, false, false);
+      (side ? pool->sObjectsR : pool->sObjectsL).emplace_back(scooter);
     }
 }
 

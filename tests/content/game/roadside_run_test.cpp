@@ -28,6 +28,8 @@
 #include "road/life/CarAIVisual.h"
 #include "road/life/LearnerRobot.h"
 #include "road/roadside/CityDecors.h"
+#include "road/roadside/SideObjects.h"
+#include "road/life/ObjectAI.h"
 #include "road/scenery/Cobblestone.h"
 #include "road/scenery/FallingSnow.h"
 #include "road/life/WreckedCar.h"
@@ -291,6 +293,30 @@ TEST(RoadsideRun, SnowStreamsPastTheCameraOnTheSnowRoad) {
   game.StepUntil([] { return false; }, 1);
   EXPECT_GT(snow->offset1.y - before, 0.2f) << "faster than the standing drift";
   EXPECT_EQ(snow->snow1->sharedMaterial()->GetTextureOffset("_MainTex"), snow->offset1);
+}
+
+// Japan's side objects hold scooters that ride along the pavement once the road sets them off.
+TEST(RoadsideRun, AJapaneseScooterRidesThePavementAlongTheRoad) {
+  GameHarness game("scooter");
+  CarMovement* car = OpenRun(game, "scene_japan_day");
+  ASSERT_NE(car, nullptr);
+  RoadManager* road = RoadManager::Instance;
+  auto* side = game.world().FindObjectOfType<SideObjects>(true);
+  ASSERT_NE(side, nullptr);
+  ObjectAI* scooter = nullptr;
+  for (auto& o : side->sObjectsListR)
+    if (o && !scooter) scooter = o->GetComponent<ObjectAI>();
+  ASSERT_NE(scooter, nullptr) << "the right side's pool holds scooters";
+  ASSERT_TRUE(scooter->SetCar(road->planeNumber, false, false));
+  const engine::Vec3 start = scooter->transform().position();
+  game.StepUntil([] { return false; }, 1);
+  ASSERT_TRUE(scooter->gameObject()->activeInHierarchy());
+  const float ridden = engine::Distance(scooter->transform().position(), start);
+  EXPECT_NEAR(ridden, 10, 1.5f) << "ten units a second the player's way";
+  engine::Transform* marker = road->PlaneMarker(scooter->currentPlane);
+  ASSERT_NE(marker, nullptr);
+  const float aside = glm::dot(scooter->transform().position() - marker->position(), marker->right());
+  EXPECT_GT(aside, 1.8f) << "on the pavement, right of the traffic lanes";
 }
 
 }  // namespace
