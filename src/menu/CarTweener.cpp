@@ -77,11 +77,15 @@ void CarTweener::ShowPosition(int position) {
   if (engine::ui::Text* t = carCountText.Get())
     t->SetText(std::to_string(currentPosition + 1) + " / " + std::to_string(ownedCars.size()));
   ShowModel(car);
+  // The tags stand for a window of rows that holds the current one.
   const int rows = (static_cast<int>(ownedCars.size()) + kColumns - 1) / kColumns;
-  for (size_t i = 0; i < rowTags.size(); ++i)
-    if (AnimDefaultEnable* tag = rowTags[i].Get()) {
-      tag->gameObject()->SetActive(static_cast<int>(i) < rows);
-      tag->SetEnabled(static_cast<int>(i) == currentPosition / kColumns);
+  const int tags = static_cast<int>(rowTags.size());
+  const int row = currentPosition / kColumns;
+  const int first = tags > 0 ? row / tags * tags : 0;
+  for (int i = 0; i < tags; ++i)
+    if (AnimDefaultEnable* tag = rowTags[static_cast<size_t>(i)].Get()) {
+      tag->gameObject()->SetActive(first + i < rows);
+      tag->SetEnabled(first + i == row);
     }
 }
 

@@ -26,8 +26,8 @@ class CarTweener : public engine::Component {
   // Scene content: where the model stands, and the texts under it.
   ObjectRef carStand;
   TextRef carNameText, carCountText;
-  // One tag per row of the grid; the current row's is lit, the rest dim, and tags past the last
-  // row are hidden.
+  // Tags for a window of rows of the grid that holds the current row: its tag is lit, the rest
+  // dim, and tags past the last row are hidden.
   std::vector<engine::Ref<AnimDefaultEnable>> rowTags;
 
   std::vector<int> ownedCars;  // the picker's cars, by catalogue index

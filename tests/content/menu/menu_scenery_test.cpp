@@ -3,6 +3,8 @@
 // tag is lit, and the track diorama is drawn into the picture above the track picker.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "catalogue/TrackManager.h"
 #include "content/game/game_harness.h"
 #include "content/menu/menu_scenery.h"
@@ -75,6 +77,19 @@ TEST(MenuScenery, TheCarRowTagAndTheTrackDioramaShowThePicks) {
   const int rows = (static_cast<int>(cars->ownedCars.size()) + CarTweener::kColumns - 1) / CarTweener::kColumns;
   for (size_t i = static_cast<size_t>(rows); i < cars->rowTags.size(); ++i)
     EXPECT_FALSE(cars->rowTags[i]->gameObject()->activeSelf()) << "no tag past the last row";
+
+  // Far down a long list the tags stand for the window of rows around the current one.
+  std::vector<int> many;
+  for (int i = 0; i < 50; ++i) many.push_back(i);
+  cars->ownedCars = many;
+  cars->currentPosition = 44;
+  cars->NextCar();  // car 46 of 50: row 9 of 10
+  ASSERT_EQ(cars->rowTags.size(), 8u);
+  for (size_t i = 0; i < cars->rowTags.size(); ++i) {
+    AnimDefaultEnable* tag = cars->rowTags[i].Get();
+    EXPECT_EQ(tag->gameObject()->activeSelf(), i < 2) << "rows 8 and 9 are the window's only rows";
+    EXPECT_EQ(tag->animEnabled, i == 1) << i;
+  }
 
   // The diorama's camera draws into the picture, in the unlocked look of an owned track.
   auto* clearer = game.world().FindObjectOfType<Clearer>();
