@@ -8,6 +8,7 @@
 #include "car/CarEffects.h"
 #include "car/CarMotionParts.h"
 #include "car/CarObject.h"
+#include "car/CollisionType.h"
 #include "car/WreckVisual.h"
 #include "content/carmodels/car_parts.h"
 #include "content/enviro/enviro_content.h"
@@ -17,12 +18,14 @@
 #include "engine/anim/trail_renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "road/life/WreckedCar.h"
 
 namespace content::cars {
 namespace {
@@ -110,6 +113,40 @@ class Builder {
     Displays();
     AddOnObjects();
     Wire();
+  }
+
+  // The rival's wreck: this car's shape with its roof sat on and its glass gone, at ground level,
+  // its shell left white so the rival's paint shows through; no car model component and no
+  // effects, since nothing drives it.
+  void BuildWreck(const std::shared_ptr<Material>& paint) {
+    Dimensions();
+    Cabins();
+    root_.SetTag("wreck");
+    GameObject* body = Child("Body", &root_);
+    MeshBuilder shell, details;
+    BuildBody(shell, true, true);
+    BuildDetails(details, true);
+    MeshRenderer* painted = Draw(body, shell.Build("wreck shell"), paint);
+    Draw(Child("Details", body), details.Build("wreck details"), M(kTrimMaterial));
+    // Three wheels left, the front one turned and one corner sunk.
+    MeshBuilder tyre;
+    CylinderX(tyre, Vec3(0), r_, tyreW_, 10, pal::kTyre);
+    CylinderX(tyre, Vec3(0), r_ * 0.55f, tyreW_ + 0.012f, 8, pal::kRustDark);
+    const auto wheel = tyre.Build("wreck wheel");
+    const Vec3 at[3] = {{-frontTrackX_, r_, frontZ_}, {-trackX_, r_, rearZ_}, {trackX_, r_, rearZ_}};
+    const char* names[3] = {"WheelLF", "WheelLR", "WheelRR"};
+    for (int i = 0; i < 3; ++i) {
+      GameObject* w = Child(names[i], &root_, at[i]);
+      Draw(w, wheel, M(kTrimMaterial));
+      if (i == 0) w->transform().SetLocalEulerAngles(Vec3(0, 24, 0));
+    }
+    body->transform().SetLocalEulerAngles(Vec3(0, 0, 3));
+    body->transform().SetLocalPosition(Vec3(0, -r_ * 0.2f, 0));
+    root_.AddComponent<CollisionType>()->collisionType = ECollisionType::Destructible;
+    auto* box = root_.AddComponent<BoxCollider>();
+    box->SetSize(Vec3(W_, H_ - clear_, L_));
+    box->SetCenter(Vec3(0, (H_ + clear_) * 0.5f, 0));
+    root_.AddComponent<WreckedCar>()->carRenderers.push_back(painted);
   }
 
  private:
@@ -259,9 +296,11 @@ class Builder {
   }
 
   // The painted shell: lower body, cabin, pillars and the painted add-ons.
-  void BuildBody(MeshBuilder& mb, bool wreck) {
-    const Color paint = wreck ? pal::kRust : colors::kWhite;
-    const Color paint2 = wreck ? pal::kRustDark : Color(0.94f, 0.94f, 0.94f, 1);
+  // A wrecked shell that is `paintable` keeps white panels for a paint texture over them.
+  void BuildBody(MeshBuilder& mb, bool wreck, bool paintable = false) {
+    const bool rust = wreck && !paintable;
+    const Color paint = rust ? pal::kRust : colors::kWhite;
+    const Color paint2 = rust ? pal::kRustDark : Color(0.94f, 0.94f, 0.94f, 1);
     const float L = L_, b = belt_, c = clear_;
     if (Is(Body::Coffin)) {
       // A coffin seen from above: wide at the shoulders, narrow at both ends.
@@ -1087,6 +1126,10 @@ std::string ModelPath(const CarRow& row, Variant variant) {
 
 void BuildCarModel(GameObject& root, const CarRow& row, Variant variant) {
   Builder(root, row, variant).Build();
+}
+
+void BuildWreckedCarModel(GameObject& root, const CarRow& row, const std::shared_ptr<Material>& paint) {
+  Builder(root, row, Variant::Plain).BuildWreck(paint);
 }
 
 }  // namespace content::cars

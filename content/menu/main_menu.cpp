@@ -3,6 +3,7 @@
 #include "boot/CameraSafeArea.h"
 #include "boot/MainSceneController.h"
 #include "content/boot/device_fitting.h"
+#include "content/menu/menu_scenery.h"
 #include "content/scenes/screen_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -60,6 +61,7 @@ GameObject* BuildShowroom() {
   hillsMaterial->SetColor({0.36f, 0.46f, 0.4f, 1});
   background->AddComponent<engine::MeshRenderer>(engine::MakeBoxMesh({260, 7, 1}), hillsMaterial);
   cam->AddComponent<CameraSafeArea>()->background = background;
+  camera->cullingMask &= ~(1u << kDioramaLayer);
 
   GameObject* sun = GameObject::Create("Sun");
   sun->transform().SetEulerAngles({45, 140, 0});
@@ -151,6 +153,10 @@ void BuildMainMenu() {
          On(tracks, [](TrackTweener& t) { t.PrevTrack(); }));
   Button("NextTrackBtn", tp, ">", kNeutral, Anchor::Right, 16, 6, 54, 54,
          On(tracks, [](TrackTweener& t) { t.NextTrack(); }));
+
+  BuildCarRowTags(cp, *cars);
+  BuildTrackPreview(root, *tracks);
+  BuildGift(root);
 
   Button("PlayBtn", root, "PLAY", kGo, Anchor::Bottom, 0, 28, 300, 76, On(menu, [](MenuAnimController& m) { m.GoToPlay(); }))
       ->GetComponentInChildren<engine::ui::Text>(true)

@@ -33,6 +33,7 @@
 #include "road/roadside/CollectFX.h"
 #include "road/roadside/GasStation.h"
 #include "road/roadside/HiddenCap.h"
+#include "road/roadside/Motel.h"
 #include "road/roadside/ObstacleManager.h"
 #include "road/roadside/VisibleCap.h"
 #include "road/life/ConeFlying.h"
@@ -363,6 +364,9 @@ void CarLinks::DisableMissedChecker(engine::GameObject* stop) {
 void CarLinks::CapCollected(engine::GameObject* cap) {
   auto* visible = cap ? cap->GetComponent<VisibleCap>() : nullptr;
   if (HiddenCap* hidden = visible ? visible->hc.Get() : nullptr) hidden->CapCollected();
+  // A motel's caps count towards its prizes the same way.
+  auto* motelCap = cap ? cap->GetComponent<MotelCap>() : nullptr;
+  if (Motel* motel = motelCap ? motelCap->mot.Get() : nullptr) motel->CapCollected();
 }
 
 // --- traffic, police and hazards ---
