@@ -8,7 +8,8 @@
 
 float DirtFeeder::RateFor(const CarMovement& car, float throwRate, float fullSpeedStep) {
   if (!car.carRunning || car.startDelay || car.gameEnded || car.gamePaused) return 0;
-  const float dirt = car.onAsphalt ? 0.0f : car.carOnDirt;
+  // The road's own surface under the car: 1 on a dirt section, 0 on asphalt.
+  const float dirt = car.carOnDirt;
   if (dirt <= 0) return 0;
   const float speed = fullSpeedStep > 0 ? engine::Clamp01(engine::Magnitude(car.currentVelocity) / fullSpeedStep) : 1;
   return throwRate * engine::Clamp01(dirt) * speed;
