@@ -19,7 +19,7 @@ namespace content::cars {
 namespace {
 using namespace engine;
 
-constexpr float kClodRadius = 0.09f;
+constexpr float kClodRadius = 0.14f;
 // The clod at blend weight 0: shrunk to almost nothing about its middle.
 constexpr float kShrunk = 0.05f;
 
@@ -51,7 +51,9 @@ GameObject* MakeDirtManager(std::string_view mapId) {
 
   auto material = std::make_shared<Material>("Kalvero/Lit", "dirt clod");
   const enviro::Location* place = enviro::FindLocation(mapId);
-  material->SetColor(place ? place->mud : Color(0.42f, 0.3f, 0.2f, 1));
+  // Wet earth reads darker than the dry road it comes off.
+  const Color mud = place ? place->mud : Color(0.74f, 0.55f, 0.38f, 1);
+  material->SetColor(Color(mud.r * 0.55f, mud.g * 0.5f, mud.b * 0.45f, 1));
 
   GameObject* clod = world.CreateObject("DirtClod", &root->transform());
   std::shared_ptr<Mesh> base;
