@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
+class CarMovement;
 class CarObject;
 class DirtManager;
 
@@ -18,7 +19,7 @@ class DirtFeeder : public engine::Component {
   void Update() override;
 
   // The rate the thrower gets for the car's state now (0 when the car does not drive on dirt).
-  static float RateFor(const class CarMovement& car, float throwRate, float fullSpeedStep);
+  static float RateFor(const CarMovement& car, float throwRate, float fullSpeedStep);
 
  private:
   void Bind(DirtManager& manager, CarObject& model);
