@@ -23,6 +23,7 @@
 #include "content/audio/audio_content.h"
 #include "content/boot/boot_splash.h"
 #include "content/boot/device_fitting.h"
+#include "content/carmodels/car_paint.h"
 #include "content/menu/main_menu.h"
 #include "content/registry.h"
 #include "engine/audio/audio_clip.h"
@@ -96,7 +97,9 @@ void RegisterManagerTemplates() {
   RegisterManager<TrackManager>("Main/TrackManager");
   RegisterManager<Ads>("Main/AdsManager");
   engine::AssetRegistry::RegisterTemplate("Main/ColorManager", [](engine::GameObject& root) {
-    root.AddComponent<CarColorManager>()->carColorNumbers = ReadCarColors();
+    auto* colors = root.AddComponent<CarColorManager>();
+    colors->carColorNumbers = ReadCarColors();
+    cars::FillPaintLists(*colors);
   });
   RegisterManager<MobileControllerManager>("Main/ControllerManager");
   RegisterManager<LevelingManager>("Main/LevelingManager");

@@ -10,6 +10,7 @@
 #include "car/CarObject.h"
 #include "car/CollisionType.h"
 #include "car/WreckVisual.h"
+#include "road/addons/GepardoSuper.h"
 #include "content/carmodels/car_parts.h"
 #include "content/enviro/enviro_content.h"
 #include "engine/anim/animator.h"
@@ -742,31 +743,80 @@ class Builder {
     return mb.Build("wheel");
   }
 
-  GameObject* Wheel(const char* name, float x, float z, const std::shared_ptr<Mesh>& mesh) {
+  GameObject* Wheel(const char* name, float x, float z, const std::shared_ptr<Mesh>& mesh, GameObject* parent) {
     const float y = Is(Body::Hover) ? clear_ * 0.6f : r_;
-    GameObject* pivot = Child(name, model_, Vec3(x, y, z));
+    GameObject* pivot = Child(name, parent, Vec3(x, y, z));
     Draw(Child("Tyre", pivot), mesh, M(kTrimMaterial));
     return pivot;
   }
 
   void WheelsAndMotion() {
     const auto wheel = WheelMesh();
-    wheels_[0] = Wheel("WheelLF", -frontTrackX_, frontZ_, wheel);
-    wheels_[1] = Wheel("WheelRF", frontTrackX_, frontZ_, wheel);
-    wheels_[2] = Wheel("WheelLR", -trackX_, rearZ_, wheel);
-    wheels_[3] = Wheel("WheelRR", trackX_, rearZ_, wheel);
+    // With a super kit the driven wheels are one set of two, the one named "Wheels".
+    GameObject* set = Has(kSuperKit) ? Child("Wheels", model_) : model_;
+    wheels_[0] = Wheel("WheelLF", -frontTrackX_, frontZ_, wheel, set);
+    wheels_[1] = Wheel("WheelRF", frontTrackX_, frontZ_, wheel, set);
+    wheels_[2] = Wheel("WheelLR", -trackX_, rearZ_, wheel, set);
+    wheels_[3] = Wheel("WheelRR", trackX_, rearZ_, wheel, set);
     if (Has(kExtraAxle)) {
       // A third axle ahead of the rear one; its wheels copy the rear wheels' travel and spin.
       const float z = rearZ_ + r_ * 2.3f;
       for (int side = 0; side < 2; ++side) {
-        GameObject* pivot = Wheel(side ? "WheelRM" : "WheelLM", side ? trackX_ : -trackX_, z, wheel);
+        GameObject* pivot = Wheel(side ? "WheelRM" : "WheelLM", side ? trackX_ : -trackX_, z, wheel, set);
         auto* clone = pivot->transform().Find("Tyre")->gameObject()->AddComponent<CloneSuspension>();
         clone->otherWheel = wheels_[side ? 3 : 2]->transform().Find("Tyre");
       }
     }
-    model_->AddComponent<Animator>(WheelsController());
+    if (Has(kSuperKit)) {
+      SuperKit(set);
+      model_->AddComponent<Animator>(WheelSetController());
+    } else {
+      model_->AddComponent<Animator>(WheelsController());
+    }
     bodyLean_->AddComponent<Animator>(BodyLeanController());
     bodyMotion_->AddComponent<Animator>(BodyMotionController());
+  }
+
+  // The super look: a tall wing in place of the lip spoiler and a second wheel set with bigger
+  // gold rims, which keeps to the pose the car model gives the first set. GepardoSuper shows one
+  // of each and names the shown set "Wheels", the one the wheel spin drives.
+  void SuperKit(GameObject* standardSet) {
+    const float e = L_ * 0.5f, b = belt_;
+    MeshBuilder lip;
+    for (float s : {-1.0f, 1.0f}) lip.Box(Vec3(s * bodyW_ * 0.35f, b + 0.07f, -e + 0.15f), Vec3(0.04f, 0.14f, 0.06f), pal::kDark);
+    lip.Box(Vec3(0, b + 0.15f, -e + 0.13f), Vec3(bodyW_ * 0.95f, 0.03f, 0.2f), pal::kDark);
+    GameObject* standardBody = Child("SpoilerLip", bodyMotion_);
+    Draw(standardBody, lip.Build("lip spoiler"), M(kTrimMaterial));
+    MeshBuilder wing;
+    for (float s : {-1.0f, 1.0f}) {
+      wing.Box(Vec3(s * bodyW_ * 0.3f, b + 0.25f, -e + 0.2f), Vec3(0.05f, 0.5f, 0.1f), pal::kDark);
+      wing.Box(Vec3(s * bodyW_ * 0.56f, b + 0.46f, -e + 0.17f), Vec3(0.03f, 0.2f, 0.4f), pal::kGold);
+    }
+    wing.Box(Vec3(0, b + 0.52f, -e + 0.17f), Vec3(bodyW_ * 1.1f, 0.05f, 0.36f), pal::kDark);
+    wing.Box(Vec3(0, clear_ + 0.04f, e + 0.08f), Vec3(bodyW_ * 1.04f, 0.03f, 0.16f), pal::kDark);  // splitter
+    GameObject* superBody = Child("SuperWing", bodyMotion_);
+    Draw(superBody, wing.Build("super wing"), M(kTrimMaterial));
+
+    MeshBuilder mb;
+    CylinderX(mb, Vec3(0), r_ * 1.04f, tyreW_ * 1.1f, 12, pal::kTyre);
+    CylinderX(mb, Vec3(0), r_ * 0.7f, tyreW_ * 1.1f + 0.012f, 10, pal::kGold);
+    CylinderX(mb, Vec3(0), r_ * 0.2f, tyreW_ * 1.1f + 0.024f, 6, pal::kDark);
+    mb.Box(Vec3(0, r_ * 1.0f, 0), Vec3(tyreW_ * 1.0f, r_ * 0.1f, r_ * 0.25f), pal::kGrey);
+    const auto superTyre = mb.Build("super wheel");
+    GameObject* superSet = Child("Wheels Other", model_);
+    for (GameObject* driven : wheels_) {
+      GameObject* pivot = Child(driven->name().c_str(), superSet, driven->transform().localPosition());
+      Draw(Child("Tyre", pivot), superTyre, M(kTrimMaterial));
+      pivot->AddComponent<FollowPose>()->source = &driven->transform();
+    }
+    superSet->SetActive(false);
+    superBody->SetActive(false);
+
+    auto* super = model_->AddComponent<GepardoSuper>();
+    super->standardBody = standardBody;
+    super->superBody = superBody;
+    super->standardWheels = standardSet;
+    super->superWheels = superSet;
   }
 
   // --- lights ---
@@ -896,6 +946,39 @@ class Builder {
     return ps;
   }
 
+  // The crash explosion: a fireball that flashes white-yellow, burns orange and dies dark red,
+  // with a plume of black smoke rising out of it. Both go with the explosion's object.
+  void Explosion() {
+    explosion_ = Burst("Explosion", model_, Vec3(0, H_ * 0.45f, L_ * 0.3f), colors::kWhite, 28, 2.6f, -0.25f,
+                       kSparkMaterial);
+    explosion_->main.startLifetime = MinMax(0.35f, 0.75f);
+    explosion_->main.startSize = MinMax(0.7f, 1.4f);
+    explosion_->shape.type = ParticleSystem::ShapeType::Sphere;
+    explosion_->shape.radius = 0.35f;
+    explosion_->sizeOverLifetime.enabled = true;
+    explosion_->sizeOverLifetime.size = AnimationCurve::Linear(0, 0.6f, 1, 1.8f);
+    explosion_->colorOverLifetime.enabled = true;
+    explosion_->colorOverLifetime.color =
+        Gradient({{Vec3(1.0f, 0.93f, 0.6f), 0}, {Vec3(1.0f, 0.55f, 0.12f), 0.35f}, {Vec3(0.55f, 0.12f, 0.04f), 1}},
+                 {{1, 0}, {0.9f, 0.4f}, {0, 1}});
+
+    ParticleSystem* smoke = Burst("ExplosionSmoke", explosion_->gameObject(), Vec3(0), Color(0.13f, 0.12f, 0.11f, 0.85f),
+                                  10, 1.4f, -0.3f, kSmokeMaterial);
+    smoke->gameObject()->transform().SetLocalEulerAngles(Vec3(0));  // the parent already emits upwards
+    smoke->main.duration = 1.6f;
+    smoke->main.startLifetime = MinMax(1.4f, 2.4f);
+    smoke->main.startSize = MinMax(0.9f, 1.5f);
+    smoke->main.maxParticles = 48;
+    smoke->emission.rateOverTime = 14;
+    smoke->shape.angle = 20;
+    smoke->shape.radius = 0.3f;
+    smoke->sizeOverLifetime.enabled = true;
+    smoke->sizeOverLifetime.size = AnimationCurve::Linear(0, 0.7f, 1, 2.6f);
+    smoke->colorOverLifetime.enabled = true;
+    smoke->colorOverLifetime.color = Gradient({{Vec3(1), 0}}, {{0, 0}, {1, 0.15f}, {0.7f, 0.6f}, {0, 1}});
+    explosion_->gameObject()->SetActive(false);
+  }
+
   void Effects() {
     const float e = L_ * 0.5f, b = belt_;
     const Vec3 bonnet(0, b + 0.08f, std::max(e - 0.5f, 0.0f));
@@ -907,9 +990,7 @@ class Builder {
     hit_->SetActive(false);
     money_ = Burst("MoneyVFX", model_, Vec3(0, H_, 0), pal::kGold, 0, 4, 1.2f, kSparkMaterial, true);
     rock_ = Burst("RockVFX", model_, Vec3(0, 0.4f, e), Color(0.45f, 0.42f, 0.4f, 1), 0, 4, 1.5f, kSmokeMaterial, true);
-    explosion_ = Burst("Explosion", model_, Vec3(0, H_ * 0.5f, 0), pal::kFlame, 40, 6, -0.1f, kSparkMaterial);
-    explosion_->main.startSize = MinMax(0.4f, 0.9f);
-    explosion_->gameObject()->SetActive(false);
+    Explosion();
 
     // Tyre trails, dust and the skid lines behind the rear wheels.
     for (int side = 0; side < 2; ++side) {

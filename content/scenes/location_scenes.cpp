@@ -11,6 +11,7 @@
 #include "content/boot/device_fitting.h"
 #include "content/boot/run_sounds.h"
 #include "content/carmodels/car_content.h"
+#include "content/carmodels/run_car_look.h"
 #include "content/enviro/enviro_content.h"
 #include "content/road/roadside/roadside_content.h"
 #include "content/scenes/run_screen.h"
@@ -217,6 +218,7 @@ void BuildLocation(const Location& loc) {
   if (!loc.tutorial) engine::Content::Instantiate(roadlife::kTrafficPath);
   if (loc.scene == kLearnerParkScene) BuildLearnerPark();
   GameObject* car = BuildCar(loc, road.follower);
+  cars::AddRunCarLook(*car, loc.trackName);
   auto* generator = road.road->GetComponent<RoadManager>();
   generator->car = car;
   if (!loc.tutorial) {

@@ -330,8 +330,8 @@ bool CarLinks::GamepadHintsExist() { return false; }
 void CarLinks::ToggleGamepadHints(bool) {}
 
 // ===== what the car meets and how a run ends =====
-// Neighbours that have not arrived yet (the tutorial, photo mode and the games service's
-// achievement unlocks) are reached here once they exist; until then their calls do nothing.
+// Neighbours that have not arrived yet (the tutorial and photo mode) are reached here once they
+// exist; until then their calls do nothing.
 namespace {
 ScoresManager* Scores() { return ScoresManager::Instance; }
 LevelingManager* Leveling() { return LevelingManager::Instance; }
@@ -442,7 +442,9 @@ void CarLinks::TutorialSetTexts() {}
 void CarLinks::IncrementAch(const std::string& id, int steps) {
   if (GPG::Instance) GPG::Instance->IncrementAch(id, steps);
 }
-void CarLinks::UnlockAch(const std::string&) {}
+void CarLinks::UnlockAch(const std::string& id) {
+  if (GPG::Instance) GPG::Instance->UnlockAch(id);
+}
 int CarLinks::StepAchievementCounter(AchievementCounter counter) {
   switch (counter) {
     case AchievementCounter::Destroy: return ++GPG::destroyLevel;
