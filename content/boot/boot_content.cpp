@@ -10,7 +10,6 @@
 #include <string>
 
 #include "boot/MainLoader.h"
-#include "car/MobileControllerManager.h"
 #include "catalogue/AudioGlobal.h"
 #include "catalogue/AvatarsLoader.h"
 #include "catalogue/CarColorManager.h"
@@ -21,6 +20,7 @@
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
 #include "content/audio/audio_content.h"
+#include "content/boot/controller_manager.h"
 #include "content/menu/main_menu.h"
 #include "content/registry.h"
 #include "engine/audio/audio_clip.h"
@@ -96,7 +96,7 @@ void RegisterManagerTemplates() {
   engine::AssetRegistry::RegisterTemplate("Main/ColorManager", [](engine::GameObject& root) {
     root.AddComponent<CarColorManager>()->carColorNumbers = ReadCarColors();
   });
-  RegisterManager<MobileControllerManager>("Main/ControllerManager");
+  engine::AssetRegistry::RegisterTemplate("Main/ControllerManager", BuildControllerManager);
   RegisterManager<LevelingManager>("Main/LevelingManager");
   RegisterManager<PlayerManager>("Main/PlayerManager");
   RegisterManager<DatabaseManager>("Main/LeaderboardsManager");

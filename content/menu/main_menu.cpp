@@ -1,5 +1,6 @@
 #include "content/menu/main_menu.h"
 
+#include "content/menu/menu_controls.h"
 #include "content/scenes/screen_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -144,6 +145,7 @@ void BuildMainMenu() {
   cover->gameObject()->SetActive(false);
   menu->loadingScreen = cover->gameObject();
 
+  AddMenuControls(canvas);
   canvas->SetActive(true);
 }
 
