@@ -39,7 +39,7 @@ for asset, price in zip(assets, prices):
                 "maxSpeed": r((0.20 + 0.10 * t) * (1 + 0.05 * s) * c),
                 "acceleration": r((0.030 + 0.020 * t) * (1 + 0.05 * s) * c),
                 "grip": r((11.0 + 4.0 * t) * (1 + 0.03 * s) * c),
-                "turningSpeed": r((100.0 + 30.0 * t) * c),
+                "turningSpeed": r((85.0 + 30.0 * t) * c),
                 "turningResponse": r((44.0 + 14.0 * t) * c),
                 "fuelConsumption": 1.0,
             })
