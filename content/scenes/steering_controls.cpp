@@ -48,7 +48,7 @@ std::function<void()> On(T* component, F f) {
 // question: the switch shows each time the pause menu opens with a gamepad present.
 void AddPauseSwitch(GameObject* pauseMenu) {
   GameObject* toggle = engine::ui::CreateUiObject("GamepadSwitch", &pauseMenu->transform());
-  Place(toggle, Anchor::Top, 0, 120, 240, 48);
+  Place(toggle, Anchor::Bottom, 0, 104, 240, 48);  // between the menu's box and the hints
   auto* check = pauseMenu->AddComponent<CheckGamepadOn>();
   check->button = toggle;
   engine::ui::Button* useGamepad = Button("UseGamepadBtn", &toggle->transform(), "USE GAMEPAD", kNeutral,
