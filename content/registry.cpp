@@ -13,6 +13,7 @@ void RegisterGameContent() {
   RegisterAudioContent();
   RegisterRenderDemo();
   RegisterUiDemo();
+  RegisterControlsDemo();
   RegisterCarContent();
   RegisterRoadLifeContent();
   RegisterRoadsideContent();

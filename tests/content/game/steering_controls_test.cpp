@@ -22,6 +22,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/press_button.h"
+#include "engine/storage/kv_store.h"
 #include "engine/ui/text.h"
 #include "menu/SwitchOnOff.h"
 
@@ -130,6 +131,69 @@ TEST(SteeringControls, TheMenuSwipesThePickerAndOffersTheGamepadWhilePlugged) {
   game.StepUntil([] { return false; }, 3.5);
   EXPECT_FALSE(Shown("GamepadQuestion")) << "a declined gamepad is not asked about again";
   EXPECT_FALSE(Shown("GamepadNotice")) << "the notice went after three seconds";
+}
+
+// A run on the desert from the boot, with the car taking input.
+CarMovement* StartDesertRun(GameHarness& game) {
+  MainLoader::SetSceneAfterBoot("scene_desert_day");
+  game.Boot();
+  if (!game.WaitForScene("scene_desert_day", 10)) return nullptr;
+  MainLoader::SetSceneAfterBoot({});
+  CarMovement* car = CarMovement::Instance;
+  if (!car || !game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10)) return nullptr;
+  return car;
+}
+
+void PadButton(GameHarness& game, engine::GamepadButton button) {
+  InputSystem::Get().Feed(InputEvent::PadButton(0, button, true));
+  game.Frame();
+  InputSystem::Get().Feed(InputEvent::PadButton(0, button, false));
+  game.Frame();
+}
+
+TEST(SteeringControls, InARunThePadAnswersTheQuestionFromThePauseAndUnpluggingItPausesBackToTouch) {
+  GameHarness game("run_pad");
+  engine::Prefs::SetInt("steeringType", 1);  // the left and right buttons panel
+  CarMovement* car = StartDesertRun(game);
+  ASSERT_NE(car, nullptr);
+  ASSERT_NE(SwitchOnOff::Instance, nullptr) << "the run screen holds the gamepad hints";
+  int steerButtons = 0, brakeButtons = 0;
+  for (SteerButton* b : game.world().FindObjectsOfType<SteerButton>(true)) {
+    ++steerButtons;
+    if (b->brakes) ++brakeButtons;
+  }
+  EXPECT_EQ(steerButtons, 7) << "two arrows and a brake on each panel, and the drift button";
+  EXPECT_EQ(brakeButtons, 2);
+  EXPECT_TRUE(Shown("SteerPanel1"));
+
+  // Plugged in during the run: the question waits; south does nothing while the run goes on.
+  InputSystem::Get().Feed(InputEvent::PadConnect(0, "Test Pad"));
+  ASSERT_TRUE(game.StepUntil([] { return Shown("ControllerYes"); }, 2));
+  PadButton(game, engine::GamepadButton::South);
+  EXPECT_FALSE(MobileControllerManager::Instance->gamepadOn);
+  // Start pauses; south then answers the question before the pause menu's resume.
+  PadButton(game, engine::GamepadButton::Start);
+  ASSERT_TRUE(car->gamePaused);
+  EXPECT_TRUE(Shown("UseGamepadBtn")) << "the pause menu offers the plugged-in gamepad";
+  PadButton(game, engine::GamepadButton::South);
+  EXPECT_TRUE(MobileControllerManager::Instance->gamepadOn);
+  EXPECT_FALSE(Shown("GamepadQuestion"));
+  EXPECT_TRUE(car->gamePaused) << "the switch leaves the pause alone";
+  EXPECT_EQ(car->CurrentScheme(), CarMovement::Scheme::Pad0);
+  EXPECT_FALSE(Shown("SteerPanel1")) << "no touch buttons in gamepad mode";
+  EXPECT_TRUE(Shown("PadHints")) << "the pause menu shows what the pad's buttons do";
+  PadButton(game, engine::GamepadButton::Start);  // resumes
+  ASSERT_FALSE(car->gamePaused);
+
+  // Unplugged: the run pauses on the pause menu, back on the stored touch buttons, with the notice.
+  InputSystem::Get().Feed(InputEvent::PadDisconnect(0));
+  ASSERT_TRUE(game.StepUntil([car] { return car->gamePaused; }, 2));
+  EXPECT_FALSE(MobileControllerManager::Instance->gamepadOn);
+  EXPECT_TRUE(Shown("PauseMenu"));
+  EXPECT_TRUE(Shown("GamepadDisconnected"));
+  EXPECT_FALSE(Shown("PadHints"));
+  EXPECT_EQ(car->CurrentScheme(), CarMovement::Scheme::Touch1);
+  EXPECT_TRUE(Shown("SteerPanel1"));
 }
 
 }  // namespace
