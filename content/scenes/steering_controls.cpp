@@ -76,8 +76,8 @@ void AddSteeringControls(GameObject* canvas, IngameController& ic) {
   // buttons by name: south confirms, east goes back, west and start as below).
   auto* hints = canvas->AddComponent<SwitchOnOff>();
   for (GameObject* h : {PadHints(ic.pauseMenu, "(A) RESUME     (B) RESTART     (X) MENU     (START) RESUME"),
-                        PadHints(ic.reviveScreen, "(A) 100 CAPS     (B) NO THANKS"),
-                        PadHints(ic.reviveZenScreen, "(A) CONTINUE     (B) END THE RUN"),
+                        PadHints(ic.reviveScreen, "(A) 100 CAPS     (B) NO THANKS     (START) NO THANKS"),
+                        PadHints(ic.reviveZenScreen, "(A) CONTINUE     (B) END THE RUN     (START) END THE RUN"),
                         PadHints(ic.finalMenu, "(A) RESTART     (X) MENU     (START) MENU")})
     if (h) hints->objectsOn.push_back(h);
   engine::ui::Text* pause = Label("PadPauseHint", &canvas->transform(), "(START)", 16, Anchor::TopRight, 14, 84, 72, 22);
