@@ -45,7 +45,7 @@ float Yaw(const CarMovement& car) { return car.transform().eulerAngles().y; }
 struct PadRun {
   bool gamepadOn = false;
   int steerType = -1;
-  float startX = 0, x = 0, yaw = 0, distance = 0;
+  float startX = 0, x = 0;
 };
 
 PadRun DriveWithPad(const std::string& script) {
@@ -65,8 +65,6 @@ PadRun DriveWithPad(const std::string& script) {
   result.startX = car->transform().position().x;
   game.StepUntil([] { return engine::Time::time() >= 30; }, 30);
   result.x = car->transform().position().x;
-  result.yaw = Yaw(*car);
-  result.distance = car->distance;
   return result;
 }
 
