@@ -14,6 +14,7 @@ void RegisterGameContent() {
   RegisterRenderDemo();
   RegisterUiDemo();
   RegisterPromoScenes();
+  RegisterControlsDemo();
   RegisterCarContent();
   RegisterRoadLifeContent();
   RegisterRoadsideContent();

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "boot/MainLoader.h"
-#include "car/MobileControllerManager.h"
 #include "catalogue/AudioGlobal.h"
 #include "catalogue/AvatarsLoader.h"
 #include "catalogue/CarColorManager.h"
@@ -24,6 +23,7 @@
 #include "content/boot/boot_splash.h"
 #include "content/boot/device_fitting.h"
 #include "content/carmodels/car_paint.h"
+#include "content/boot/controller_manager.h"
 #include "content/menu/main_menu.h"
 #include "content/registry.h"
 #include "engine/audio/audio_clip.h"
@@ -101,7 +101,7 @@ void RegisterManagerTemplates() {
     colors->carColorNumbers = ReadCarColors();
     cars::FillPaintLists(*colors);
   });
-  RegisterManager<MobileControllerManager>("Main/ControllerManager");
+  engine::AssetRegistry::RegisterTemplate("Main/ControllerManager", BuildControllerManager);
   RegisterManager<LevelingManager>("Main/LevelingManager");
   RegisterManager<PlayerManager>("Main/PlayerManager");
   RegisterManager<DatabaseManager>("Main/LeaderboardsManager");

@@ -4,6 +4,7 @@
 #include "boot/MainSceneController.h"
 #include "content/boot/device_fitting.h"
 #include "content/menu/menu_scenery.h"
+#include "content/menu/menu_controls.h"
 #include "content/scenes/screen_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -172,6 +173,7 @@ void BuildMainMenu() {
   cover->gameObject()->SetActive(false);
   menu->loadingScreen = cover->gameObject();
 
+  AddMenuControls(canvas);
   canvas->SetActive(true);
 }
 

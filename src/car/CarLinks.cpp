@@ -23,6 +23,7 @@
 #include "catalogue/TrackManager.h"
 #include "online/GPG.h"
 #include "menu/CarTweener.h"
+#include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
 #include "run/ChallengeData.h"
 #include "run/IngameController.h"
@@ -326,8 +327,11 @@ void CarLinks::PagePicker(PickerPage page) {
     case PickerPage::PrevTrack: if (tracks) tracks->PrevTrack(); break;
   }
 }
-bool CarLinks::GamepadHintsExist() { return false; }
-void CarLinks::ToggleGamepadHints(bool) {}
+bool CarLinks::GamepadHintsExist() { return SwitchOnOff::Instance != nullptr; }
+void CarLinks::ToggleGamepadHints(bool on) {
+  if (SwitchOnOff* hints = SwitchOnOff::Instance) hints->ObjectsToggle(on);
+  else SwitchOnOff::isControllerOn = on;  // the next scene's toggler applies it when it starts
+}
 
 // ===== what the car meets and how a run ends =====
 // Neighbours that have not arrived yet (the tutorial and photo mode) are reached here once they
