@@ -10,7 +10,6 @@
 #include <string>
 
 #include "boot/MainLoader.h"
-#include "car/MobileControllerManager.h"
 #include "catalogue/AudioGlobal.h"
 #include "catalogue/AvatarsLoader.h"
 #include "catalogue/CarColorManager.h"
@@ -23,6 +22,8 @@
 #include "content/audio/audio_content.h"
 #include "content/boot/boot_splash.h"
 #include "content/boot/device_fitting.h"
+#include "content/carmodels/car_paint.h"
+#include "content/boot/controller_manager.h"
 #include "content/menu/main_menu.h"
 #include "content/registry.h"
 #include "engine/audio/audio_clip.h"
@@ -97,12 +98,14 @@ void RegisterManagerTemplates() {
   RegisterManager<TrackManager>("Main/TrackManager");
   RegisterManager<Ads>("Main/AdsManager");
   engine::AssetRegistry::RegisterTemplate("Main/ColorManager", [](engine::GameObject& root) {
-    root.AddComponent<CarColorManager>()->carColorNumbers = ReadCarColors();
+    auto* colors = root.AddComponent<CarColorManager>();
+    colors->carColorNumbers = ReadCarColors();
+    cars::FillPaintLists(*colors);
   });
-  RegisterManager<MobileControllerManager>("Main/ControllerManager");
   engine::AssetRegistry::RegisterTemplate("Main/LevelingManager", [](engine::GameObject& root) {
     levels::BuildLevelingWindows(root, *root.AddComponent<LevelingManager>());
   });
+  engine::AssetRegistry::RegisterTemplate("Main/ControllerManager", BuildControllerManager);
   RegisterManager<PlayerManager>("Main/PlayerManager");
   RegisterManager<DatabaseManager>("Main/LeaderboardsManager");
   RegisterManager<GPG>("Main/GPG");

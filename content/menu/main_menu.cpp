@@ -5,6 +5,8 @@
 #include "content/boot/device_fitting.h"
 #include "content/levels/level_panels.h"
 #include "run/LevelingManager.h"
+#include "content/menu/menu_scenery.h"
+#include "content/menu/menu_controls.h"
 #include "content/scenes/screen_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -62,6 +64,7 @@ GameObject* BuildShowroom() {
   hillsMaterial->SetColor({0.36f, 0.46f, 0.4f, 1});
   background->AddComponent<engine::MeshRenderer>(engine::MakeBoxMesh({260, 7, 1}), hillsMaterial);
   cam->AddComponent<CameraSafeArea>()->background = background;
+  camera->cullingMask &= ~(1u << kDioramaLayer);
 
   GameObject* sun = GameObject::Create("Sun");
   sun->transform().SetEulerAngles({45, 140, 0});
@@ -154,6 +157,10 @@ void BuildMainMenu() {
   Button("NextTrackBtn", tp, ">", kNeutral, Anchor::Right, 16, 6, 54, 54,
          On(tracks, [](TrackTweener& t) { t.NextTrack(); }));
 
+  BuildCarRowTags(cp, *cars);
+  BuildTrackPreview(root, *tracks);
+  BuildGift(root);
+
   Button("PlayBtn", root, "PLAY", kGo, Anchor::Bottom, 0, 28, 300, 76, On(menu, [](MenuAnimController& m) { m.GoToPlay(); }))
       ->GetComponentInChildren<engine::ui::Text>(true)
       ->SetFontSize(36);
@@ -177,6 +184,7 @@ void BuildMainMenu() {
   levels::BuildTownBars(tp);
   levels::BuildChallengeDescription(root);
 
+  AddMenuControls(canvas);
   canvas->SetActive(true);
 }
 

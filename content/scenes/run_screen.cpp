@@ -6,6 +6,7 @@
 #include "car/InputController.h"
 #include "content/levels/level_panels.h"
 #include "content/scenes/screen_kit.h"
+#include "content/scenes/steering_controls.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -294,6 +295,7 @@ GameObject* BuildRunScreen(bool tutorial) {
   levels::BuildChallengeDescription(root);
   ic->loadingScreen = Cover("LoadingScreen", root, "LOADING");
   ic->loadingScreenMain = Hidden(Cover("LoadingScreenMain", root, "LOADING"));
+  AddSteeringControls(canvas, *ic);
   canvas->SetActive(true);
   return canvas;
 }

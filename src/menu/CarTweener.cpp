@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/assets.h"
 #include "engine/ui/text.h"
+#include "road/scenery/AnimDefaultEnable.h"
 
 CarTweener* CarTweener::Instance = nullptr;
 
@@ -78,6 +79,16 @@ void CarTweener::ShowPosition(int position) {
   if (engine::ui::Text* t = carCountText.Get())
     t->SetText(std::to_string(currentPosition + 1) + " / " + std::to_string(ownedCars.size()));
   ShowModel(car);
+  // The tags stand for a window of rows that holds the current one.
+  const int rows = (static_cast<int>(ownedCars.size()) + kColumns - 1) / kColumns;
+  const int tags = static_cast<int>(rowTags.size());
+  const int row = currentPosition / kColumns;
+  const int first = tags > 0 ? row / tags * tags : 0;
+  for (int i = 0; i < tags; ++i)
+    if (AnimDefaultEnable* tag = rowTags[static_cast<size_t>(i)].Get()) {
+      tag->gameObject()->SetActive(first + i < rows);
+      tag->SetEnabled(first + i == row);
+    }
 }
 
 void CarTweener::ShowModel(int carIndex) {

@@ -8,6 +8,7 @@
 #include "run/AchievementTrack.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "road/scenery/LockedMaterial.h"
 
 TrackTweener* TrackTweener::Instance = nullptr;
 
@@ -73,6 +74,8 @@ void TrackTweener::SetTrack(int trackIndex) {
   Write(trackNameText, TrackTitle(trackIndex));
   if (TrackManager::Instance) TrackManager::Instance->SetTrack(trackIndex);
   if (AchievementTrack::Instance) AchievementTrack::Instance->ShowAch();
+  if (LockedMaterial* look = trackLook.Get())
+    look->ChangeLocked(trackIndex != kLearnerPark && !(TrackManager::Instance && TrackManager::Instance->TrackUnlocked(trackIndex)));
 
   const ScoresManager* scores = ScoresManager::Instance;
   if (trackIndex == kLearnerPark || !scores) {
