@@ -3,6 +3,9 @@
 // are counted here against the challenges in play. The challenge table, the stored progress and
 // the level-up arrive with the run screens; until then the slots hold no challenge and reports
 // find nothing to count.
+#include <string>
+#include <string_view>
+
 #include "engine/core/component.h"
 #include "run/ChallengeData.h"
 
@@ -32,4 +35,13 @@ class LevelingManager : public engine::Component {
   bool IsLearner() const;
 
   static bool IsPoliceCar(int carIndex);
+
+  // The level piece of the cloud save (LevelingProgress.cpp): the level, the three values with two
+  // decimals and the three done flags, joined with ";".
+  std::string GetProgress() const;
+  // Merges a cloud level piece: a higher cloud level is taken whole, the same level keeps the
+  // larger value per slot, a lower one changes nothing. Malformed pieces change nothing.
+  void ParseProgress(std::string_view levelTxt);
+  // Level 0 with nothing done; returns the reset piece.
+  std::string ResetProgress();
 };

@@ -35,6 +35,8 @@ class RemoteConfigService {
   static bool ValidValue(std::string_view value);
 
  protected:
+  // Sets the values at once, without a fetch (a test's configuration that is already there).
+  void StoreNow(std::map<std::string, std::string, std::less<>> values) { values_ = std::move(values); }
   // Takes the fetched values and tells the subscribers, on a later frame.
   void Deliver(std::map<std::string, std::string, std::less<>> values, ConfigOrigin origin);
 
