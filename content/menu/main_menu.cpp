@@ -1,5 +1,6 @@
 #include "content/menu/main_menu.h"
 
+#include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -137,6 +138,9 @@ void BuildMainMenu() {
   Button("PlayBtn", root, "PLAY", kGo, Anchor::Bottom, 0, 28, 300, 76, On(menu, [](MenuAnimController& m) { m.GoToPlay(); }))
       ->GetComponentInChildren<engine::ui::Text>(true)
       ->SetFontSize(36);
+
+  // Under the loading cover, so a run start hides them too.
+  online::AddMenuServices(root);
 
   engine::ui::Image* cover = engine::ui::CreateImage("LoadingScreen", root, {0.05f, 0.06f, 0.08f, 1});
   Fill(cover->gameObject());

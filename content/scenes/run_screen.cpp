@@ -4,6 +4,7 @@
 #include <string>
 
 #include "car/InputController.h"
+#include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -242,6 +243,7 @@ void BuildResults(IngameController& ic, Transform* root) {
   Button("RestartBtn", t, "RESTART", kGo, Anchor::Bottom, -140, 36, 240, 64,
          On(ic, [](IngameController& c) { c.RestartLevel(); }));
   Button("BackBtn", t, "MENU", kNeutral, Anchor::Bottom, 140, 36, 240, 64, On(ic, [](IngameController& c) { c.LoadMain(); }));
+  online::AddShareButton(t);
   ic.finalMenu = Hidden(cover);
 
   box = Dialog("TutFinalMenu", root, 520, 260, &cover);

@@ -237,7 +237,6 @@ TEST_F(MergeTest, AFailedCommitIsRetriedNotTakenForSuccess) {
 }
 
 TEST_F(MergeTest, AResetIsNotUndoneByTheNextMergeAndKeepsRecordsAndProfile) {
-  engine::SceneManager::Register("main_menu", [] {});
   BootManagers();
   Settle();
   scores->AddMoney(5000);
