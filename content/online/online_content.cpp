@@ -41,13 +41,14 @@ void AddShareButton(Transform* resultsBox) {
 void AddMenuServices(Transform* menuRoot) {
   GameObject::Create("RemoteConfigManager")->AddComponent<RemoteConfigs::RemoteConfigManager>();
 
-  Button("AchievementsBtn", menuRoot, "ACHIEVEMENTS", kNeutral, Anchor::TopLeft, 400, 16, 190, 40, [] {
+  Button("AchievementsBtn", menuRoot, "ACHIEVEMENTS", kNeutral, Anchor::TopLeft, 370, 16, 190, 40, [] {
     if (GPG::Instance) GPG::Instance->Achievs();
-  });
+  })->GetComponentInChildren<engine::ui::Text>(true)->SetFontSize(17);
 
   // The consent panel covers the menu until the player consents; it wakes hidden if they have.
   GameObject* cover = nullptr;
-  GameObject* box = Dialog("PrivacyPanel", menuRoot, 640, 330, &cover);
+  GameObject* box = Dialog("PrivacyPanel", menuRoot, 640, 300, &cover);
+  Place(box, Anchor::Top, 0, 110, 640, 300);  // above the pickers
   cover->SetActive(false);
   auto* privacy = cover->AddComponent<PrivacyPolicy>();
   Transform* t = &box->transform();
@@ -57,9 +58,10 @@ void AddMenuServices(Transform* menuRoot) {
                 "Nothing is sent anywhere without a games service you sign in to.",
                 20, Anchor::Top, 0, 80, 560, 96));
   engine::ui::Toggle* toggle = engine::ui::CreateToggle("ConsentToggle", t, "I agree to the privacy policy");
-  Place(toggle->gameObject(), Anchor::Top, -40, 186, 420, 40);
+  Place(toggle->gameObject(), Anchor::Top, -40, 168, 420, 40);
+  toggle->GetComponentInChildren<engine::ui::Text>(true)->SetColor(kInk);
   privacy->consentToggle = toggle->gameObject();
-  GameObject* arrow = Label("ConsentArrow", t, ">", 30, Anchor::Top, -280, 186, 30, 40)->gameObject();
+  GameObject* arrow = Label("ConsentArrow", t, ">", 30, Anchor::Top, -280, 168, 30, 40)->gameObject();
   arrow->GetComponent<engine::ui::Text>()->SetColor(kAccent);
   privacy->arrow = arrow;
   Button("PolicyBtn", t, "PRIVACY POLICY", kNeutral, Anchor::BottomLeft, 40, 26, 250, 54,
@@ -75,8 +77,10 @@ void AddMenuServices(Transform* menuRoot) {
     p->IConsent();
     p->gameObject()->SetActive(false);
   });
-  Button("PrivacyBtn", menuRoot, "PRIVACY", kNeutral, Anchor::TopLeft, 600, 16, 130, 40,
-         On(privacy, [](PrivacyPolicy& p) { p.WithdrawConsent(); }));
+  Button("PrivacyBtn", menuRoot, "PRIVACY", kNeutral, Anchor::TopLeft, 570, 16, 100, 40,
+         On(privacy, [](PrivacyPolicy& p) { p.WithdrawConsent(); }))
+      ->GetComponentInChildren<engine::ui::Text>(true)
+      ->SetFontSize(17);
   cover->SetActive(true);
 }
 
