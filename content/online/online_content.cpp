@@ -3,6 +3,7 @@
 #include "content/scenes/screen_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_factory.h"
@@ -41,16 +42,15 @@ void AddShareButton(Transform* resultsBox) {
 void AddMenuServices(Transform* menuRoot) {
   GameObject::Create("RemoteConfigManager")->AddComponent<RemoteConfigs::RemoteConfigManager>();
 
-  Button("AchievementsBtn", menuRoot, "ACHIEVEMENTS", kNeutral, Anchor::TopLeft, 370, 16, 190, 40, [] {
+  Button("AchievementsBtn", menuRoot, "ACHIEVEMENTS", kNeutral, Anchor::BottomLeft, 28, 40, 210, 48, [] {
     if (GPG::Instance) GPG::Instance->Achievs();
   })->GetComponentInChildren<engine::ui::Text>(true)->SetFontSize(17);
 
-  // The consent panel covers the menu until the player consents; it wakes hidden if they have.
-  GameObject* cover = nullptr;
-  GameObject* box = Dialog("PrivacyPanel", menuRoot, 640, 300, &cover);
-  Place(box, Anchor::Top, 0, 110, 640, 300);  // above the pickers
-  cover->SetActive(false);
-  auto* privacy = cover->AddComponent<PrivacyPolicy>();
+  // The consent panel stands above the pickers until the player consents (it wakes hidden if
+  // they have); it blocks nothing else of the menu.
+  GameObject* box = Box("PrivacyPanel", menuRoot, kPanel, Anchor::Top, 0, 110, 640, 300)->gameObject();
+  box->SetActive(false);
+  auto* privacy = box->AddComponent<PrivacyPolicy>();
   Transform* t = &box->transform();
   Label("PrivacyTitle", t, "<b>YOUR PRIVACY</b>", 30, Anchor::Top, 0, 22, 560, 44)->SetColor(kAccent);
   Wrapped(Label("PrivacyText", t,
@@ -77,11 +77,11 @@ void AddMenuServices(Transform* menuRoot) {
     p->IConsent();
     p->gameObject()->SetActive(false);
   });
-  Button("PrivacyBtn", menuRoot, "PRIVACY", kNeutral, Anchor::TopLeft, 570, 16, 100, 40,
+  Button("PrivacyBtn", menuRoot, "PRIVACY", kNeutral, Anchor::BottomRight, 28, 40, 150, 48,
          On(privacy, [](PrivacyPolicy& p) { p.WithdrawConsent(); }))
       ->GetComponentInChildren<engine::ui::Text>(true)
       ->SetFontSize(17);
-  cover->SetActive(true);
+  box->SetActive(true);
 }
 
 }  // namespace content::online

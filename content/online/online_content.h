@@ -11,7 +11,7 @@ namespace content::online {
 // The share button and its `ShareImage`, on the results box.
 void AddShareButton(engine::Transform* resultsBox);
 // The remote-configuration manager (its own object, kept across scenes), the consent panel over the
-// menu, and the top bar's PRIVACY and ACHIEVEMENTS buttons.
+// menu, and the ACHIEVEMENTS and PRIVACY buttons in the lower corners.
 void AddMenuServices(engine::Transform* menuRoot);
 
 }  // namespace content::online

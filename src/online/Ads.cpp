@@ -13,6 +13,7 @@ void Ads::Awake() {
   if (!singleton::Claim(Instance, this)) return;
   firstTimeEver = engine::Prefs::GetInt(kFirstTimeKey, 1) == 1;
   engine::Prefs::SetInt(kFirstTimeKey, 0);
+  engine::Log::Info("Ads ready", firstTimeEver ? " (first start)" : "");
 }
 
 void Ads::Start() {

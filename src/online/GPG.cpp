@@ -50,6 +50,7 @@ void GPG::Awake() {
   for (int i = 0; i < kLocationCount; ++i) townsVisited[static_cast<size_t>(i)] = engine::Prefs::GetInt(TownsKey(i), 0);
   LoadAchievementsList();
   FirstTownCheck();
+  engine::Log::Info("GPG ready: played time ", timePlayed);
 }
 
 void GPG::Start() {
