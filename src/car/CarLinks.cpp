@@ -438,7 +438,9 @@ void CarLinks::TutorialSetTexts() {}
 void CarLinks::IncrementAch(const std::string& id, int steps) {
   if (GPG::Instance) GPG::Instance->IncrementAch(id, steps);
 }
-void CarLinks::UnlockAch(const std::string&) {}
+void CarLinks::UnlockAch(const std::string& id) {
+  if (GPG::Instance) GPG::Instance->UnlockAch(id);
+}
 int CarLinks::StepAchievementCounter(AchievementCounter counter) {
   switch (counter) {
     case AchievementCounter::Destroy: return ++GPG::destroyLevel;

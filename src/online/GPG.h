@@ -99,7 +99,7 @@ class GPG : public engine::Component {
   void SaveGameString();
   void WriteSavedGame(const std::string& saveTxt);
   // The save text of the local progress as it stands.
-  std::string BuildSaveText() const;
+  std::string BuildSaveText();
 
  private:
   void LoadAchievementsList();

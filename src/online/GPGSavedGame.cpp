@@ -66,6 +66,107 @@ std::string Join(const std::vector<std::string>& sections) {
   }
   return out;
 }
+
+// The managers whose pieces make the save text; all of them or none.
+struct Managers {
+  ScoresManager* scores = ScoresManager::Instance;
+  CarsManager* cars = CarsManager::Instance;
+  TrackManager* tracks = TrackManager::Instance;
+  CarColorManager* colors = CarColorManager::Instance;
+  LevelingManager* levels = LevelingManager::Instance;
+  PlayerManager* player = PlayerManager::Instance;
+  bool complete() const { return scores && cars && tracks && colors && levels && player; }
+};
+
+using Flat = std::vector<std::string_view>;
+
+// One row per section of the save text, in its order: where it stands among the flat positions,
+// how it is built, how a cloud text's piece is merged (the played time and the three currencies
+// are merged by the branch of the played-time rule instead), and how it is reset, which resets
+// the state and gives the reset piece.
+struct Section {
+  Position at;
+  std::string (*get)(GPG&, Managers&);
+  void (*merge)(GPG&, Managers&, const Flat&);
+  std::string (*reset)(GPG&, Managers&);
+};
+
+const Section kSections[] = {
+    {kPlayedTime, [](GPG& g, Managers&) { return std::to_string(g.timePlayed); }, nullptr,
+     [](GPG& g, Managers&) {
+       g.AddTimePlayed(1);
+       return std::to_string(g.timePlayed);
+     }},
+    {kCaps, [](GPG&, Managers& m) { return std::to_string(m.scores->currentMoney); }, nullptr,
+     [](GPG&, Managers& m) { return std::to_string(m.scores->ResetMoney()); }},
+    {kPostcards, [](GPG&, Managers& m) { return std::to_string(m.scores->currentPostcards); }, nullptr,
+     [](GPG&, Managers& m) {
+       m.scores->ResetPostcards();
+       return std::to_string(m.scores->currentPostcards);
+     }},
+    {kDoughnuts, [](GPG&, Managers& m) { return std::to_string(m.scores->currentDonuts); }, nullptr,
+     [](GPG&, Managers& m) {
+       m.scores->ResetDonuts();
+       return std::to_string(m.scores->currentDonuts);
+     }},
+    {kCarUnlocks, [](GPG&, Managers& m) { return m.cars->CarsSaveGet(); },
+     [](GPG&, Managers& m, const Flat& p) { m.cars->CarsSaveParse(p[kCarUnlocks]); },
+     [](GPG&, Managers& m) { return m.cars->CarsReset(); }},
+    {kTrackUnlocks, [](GPG&, Managers& m) { return m.tracks->TracksSaveGet(); },
+     [](GPG&, Managers& m, const Flat& p) { m.tracks->TracksSaveParse(p[kTrackUnlocks]); },
+     [](GPG&, Managers& m) { return m.tracks->TracksReset(); }},
+    {kPaint, [](GPG&, Managers& m) { return m.colors->ColorsSaveGet(); },
+     [](GPG&, Managers& m, const Flat& p) { m.colors->ColorsSaveParse(p[kPaint]); },
+     [](GPG&, Managers& m) { return m.colors->ColorsReset(); }},
+    {kUpgrades, [](GPG&, Managers& m) { return m.cars->UpgradeSaveGet(); },
+     [](GPG&, Managers& m, const Flat& p) { m.cars->UpgradeSaveParse(p[kUpgrades]); },
+     [](GPG&, Managers& m) { return m.cars->UpgradeReset(); }},
+    {kStatistics, [](GPG&, Managers& m) { return m.scores->StatsSaveGet(); },
+     [](GPG&, Managers& m, const Flat& p) {
+       // The earliest texts had no statistics; texts of 9 to 12 positions leave them alone.
+       if (p.size() >= kLevel) m.scores->StatsSaveParse(p[8], p[9], p[10], p[11], p[12]);
+       else if (p.size() == kOldestText) m.scores->StatsSaveParse("0", "0", "0", "0", "0");
+     },
+     [](GPG&, Managers& m) { return m.scores->StatsReset(); }},
+    {kLevel, [](GPG&, Managers& m) { return m.levels->GetProgress(); },
+     [](GPG&, Managers& m, const Flat& p) { m.levels->ParseProgress(p.size() > kLevel ? p[kLevel] : kEmptyLevel); },
+     [](GPG&, Managers& m) { return m.levels->ResetProgress(); }},
+    {kRecords, [](GPG&, Managers& m) { return m.scores->TrackStatsSaveGet(); },
+     [](GPG&, Managers& m, const Flat& p) {
+       if (p.size() > kRecords + 1) m.scores->TrackStatsSaveParse(p[kRecords], p[kRecords + 1]);
+       else m.scores->TrackStatsSaveParse("0", "0");
+     },
+     [](GPG&, Managers& m) { return m.scores->TrackStatsReset(); }},
+    {kTownVisits, [](GPG& g, Managers&) { return g.TownVisitGet(); },
+     [](GPG& g, Managers&, const Flat& p) { g.TownVisitSet(p.size() > kTownVisits ? p[kTownVisits] : "0"); },
+     [](GPG& g, Managers&) { return g.TownVisitReset(); }},
+    {kRobots, [](GPG&, Managers& m) { return std::to_string(m.scores->currentRobots); },
+     [](GPG&, Managers& m, const Flat& p) {
+       if (p.size() <= kRobots) return;
+       if (auto robots = CloudCount(p[kRobots], "robots"); robots && *robots > m.scores->currentRobots)
+         m.scores->AddRobots(*robots - m.scores->currentRobots);
+     },
+     [](GPG&, Managers& m) {
+       m.scores->ResetRobots();
+       return std::to_string(m.scores->currentRobots);
+     }},
+    // The profile is kept by a reset.
+    {kPlayer, [](GPG&, Managers& m) { return m.player->GetPlayerData(); },
+     [](GPG&, Managers& m, const Flat& p) {
+       if (p.size() > kPlayer) m.player->LoadDataFromString(p[kPlayer]);
+     },
+     [](GPG&, Managers& m) { return m.player->GetPlayerData(); }},
+};
+
+// The save text from one getter per section, then the kept sections.
+template <class Piece>
+std::string BuildText(GPG& gpg, Managers& m, Piece piece) {
+  std::vector<std::string> sections;
+  sections.reserve(std::size(kSections) + 1);
+  for (const Section& s : kSections) sections.push_back(piece(s)(gpg, m));
+  if (!gpg.additionalLoadedText.empty()) sections.push_back(gpg.additionalLoadedText);
+  return Join(sections);
+}
 }  // namespace
 
 void GPG::SaveGameNow() {
@@ -138,34 +239,14 @@ void GPG::DoReadSavedGame() {
   });
 }
 
-std::string GPG::BuildSaveText() const {
-  ScoresManager* scores = ScoresManager::Instance;
-  CarsManager* cars = CarsManager::Instance;
-  TrackManager* tracks = TrackManager::Instance;
-  CarColorManager* colors = CarColorManager::Instance;
-  LevelingManager* levels = LevelingManager::Instance;
-  PlayerManager* player = PlayerManager::Instance;
-  if (!scores || !cars || !tracks || !colors || !levels || !player) {
+std::string GPG::BuildSaveText() {
+  Managers m;
+  if (!m.complete()) {
     // A text without one manager's piece would overwrite that progress in the cloud.
     engine::Log::Warning("cloud save: a manager is missing; no save text built");
     return {};
   }
-  std::vector<std::string> sections = {std::to_string(timePlayed),
-                                       std::to_string(scores->currentMoney),
-                                       std::to_string(scores->currentPostcards),
-                                       std::to_string(scores->currentDonuts),
-                                       cars->CarsSaveGet(),
-                                       tracks->TracksSaveGet(),
-                                       colors->ColorsSaveGet(),
-                                       cars->UpgradeSaveGet(),
-                                       scores->StatsSaveGet(),
-                                       levels->GetProgress(),
-                                       scores->TrackStatsSaveGet(),
-                                       TownVisitGet(),
-                                       std::to_string(scores->currentRobots),
-                                       player->GetPlayerData()};
-  if (!additionalLoadedText.empty()) sections.push_back(additionalLoadedText);
-  return Join(sections);
+  return BuildText(*this, m, [](const Section& s) { return s.get; });
 }
 
 void GPG::SaveGameString() {
@@ -213,31 +294,16 @@ engine::Sequence GPG::RetryLater() {
 }
 
 void GPG::MergePieces(const std::vector<std::string_view>& p) {
-  const size_t n = p.size();
-  CarsManager* cars = CarsManager::Instance;
-  ScoresManager* scores = ScoresManager::Instance;
-  if (cars) cars->CarsSaveParse(p[kCarUnlocks]);
-  if (TrackManager::Instance) TrackManager::Instance->TracksSaveParse(p[kTrackUnlocks]);
-  if (CarColorManager::Instance) CarColorManager::Instance->ColorsSaveParse(p[kPaint]);
-  if (cars) cars->UpgradeSaveParse(p[kUpgrades]);
-  if (scores) {
-    if (n >= kLevel) scores->StatsSaveParse(p[8], p[9], p[10], p[11], p[12]);
-    else if (n == kOldestText) scores->StatsSaveParse("0", "0", "0", "0", "0");
+  Managers m;
+  if (!m.complete()) {
+    engine::Log::Warning("cloud save: a manager is missing; the cloud game is not merged");
+    return;
   }
-  if (LevelingManager::Instance) LevelingManager::Instance->ParseProgress(n > kLevel ? p[kLevel] : kEmptyLevel);
-  if (scores) {
-    if (n > kRecords + 1) scores->TrackStatsSaveParse(p[kRecords], p[kRecords + 1]);
-    else scores->TrackStatsSaveParse("0", "0");
-  }
-  TownVisitSet(n > kTownVisits ? p[kTownVisits] : "0");
-  if (n > kRobots && scores) {
-    if (auto robots = CloudCount(p[kRobots], "robots"); robots && *robots > scores->currentRobots)
-      scores->AddRobots(*robots - scores->currentRobots);
-  }
-  if (n > kPlayer && PlayerManager::Instance) PlayerManager::Instance->LoadDataFromString(p[kPlayer]);
-  if (n > kKept) {
+  for (const Section& s : kSections)
+    if (s.merge) s.merge(*this, m, p);
+  if (p.size() > kKept) {
     std::string kept;
-    for (size_t i = kKept; i < n; ++i) {
+    for (size_t i = kKept; i < p.size(); ++i) {
       if (i > kKept) kept += '$';
       kept += p[i];
     }
@@ -276,43 +342,20 @@ void GPG::ParseSaveGameString(const std::string& saveGame) {
 
 void GPG::ResetProgress() {
   if (savingGame || saveSequenceRunning_ || resetting_) return;
-  ScoresManager* scores = ScoresManager::Instance;
-  CarsManager* cars = CarsManager::Instance;
-  TrackManager* tracks = TrackManager::Instance;
-  CarColorManager* colors = CarColorManager::Instance;
-  LevelingManager* levels = LevelingManager::Instance;
-  PlayerManager* player = PlayerManager::Instance;
-  if (!scores || !cars || !tracks || !colors || !levels || !player) {
+  Managers m;
+  if (!m.complete()) {
     engine::Log::Warning("GPG: a manager is missing; the progress is not reset");
     return;
   }
   resetting_ = true;
   savingGame = true;
-  AddTimePlayed(1);
-  scores->ResetMoney();
-  scores->ResetPostcards();
-  scores->ResetDonuts();
-  scores->ResetRobots();
-  std::vector<std::string> sections = {std::to_string(timePlayed),
-                                       std::to_string(scores->currentMoney),
-                                       std::to_string(scores->currentPostcards),
-                                       std::to_string(scores->currentDonuts),
-                                       cars->CarsReset(),
-                                       tracks->TracksReset(),
-                                       colors->ColorsReset(),
-                                       cars->UpgradeReset(),
-                                       scores->StatsReset(),
-                                       levels->ResetProgress(),
-                                       scores->TrackStatsReset(),
-                                       TownVisitReset(),
-                                       std::to_string(scores->currentRobots),
-                                       player->GetPlayerData()};
-  if (!additionalLoadedText.empty()) sections.push_back(additionalLoadedText);
+  // Each section resets its own state and gives its piece; records and profile are kept.
+  const std::string text = BuildText(*this, m, [](const Section& s) { return s.reset; });
   // Until the reset state is in the slot, no merge may bring the old progress back.
   engine::Prefs::SetInt(kResetPendingKey, 1);
   const bool slotOpen = Auth() && mCurrentSavedGame && mCurrentSavedGame->open;
   if (slotOpen) {
-    WriteSavedGame(Join(sections));
+    WriteSavedGame(text);
   } else {
     savingGame = false;
     SaveGameNow();  // opens the slot and writes the reset state (signed in only)
