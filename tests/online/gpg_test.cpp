@@ -4,9 +4,14 @@
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
 #include "catalogue/catalogue_fixture.h"
+#include "content/scenes/run_screen.h"
+#include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "online/GPG.h"
 #include "online/GPGSIds.h"
 #include "online/GPGSNames.h"
+#include "run/IngameController.h"
+#include "run/LevelingManager.h"
 #include "services/recording_services.h"
 
 namespace {
@@ -99,6 +104,33 @@ TEST_F(GpgTest, IncrementsAreUnboundedAndUnlockOnceAtTheTarget) {
   gpg->UnlockAch(GPGSIds::achievement_dune_buggy);
   EXPECT_EQ(gpg->AchievementValue(GPGSIds::achievement_dune_buggy), 1);
   EXPECT_TRUE(games->calls.empty()) << "nothing is sent while signed out";
+}
+
+TEST_F(GpgTest, TheRunScreensNoticeShowsAnAchievementOnceWhenItIsFirstReached) {
+  engine::Screen::ReportSize(1280, 720);
+  Spawn<CarsManager>("Main/CarsManager");
+  Spawn<ScoresManager>("Main/ScoresManager");
+  Spawn<TrackManager>("Main/TrackManager");
+  Spawn<LevelingManager>("Main/LevelingManager");
+  games->signInAnswer = SignInStatus::Unavailable;
+  GPG* gpg = Boot();
+  content::BuildRunScreen(false);
+  Step();
+  IngameController* ic = IngameController::Instance;
+  ASSERT_NE(ic, nullptr);
+  engine::GameObject* notice = ic->achText->transform().parent()->gameObject();
+  auto shownAfter = [&](auto change) {
+    notice->SetActive(false);
+    ic->achText->SetText("");
+    change();
+    return notice->activeSelf() ? ic->achText->text() : std::string();
+  };
+  EXPECT_EQ(shownAfter([&] { gpg->UnlockAch(GPGSIds::achievement_visit_holzberg); }), "Visit Holzberg");
+  EXPECT_EQ(shownAfter([&] { gpg->UnlockAch(GPGSIds::achievement_visit_holzberg); }), "") << "already unlocked";
+  EXPECT_EQ(shownAfter([&] { gpg->IncrementAch(GPGSIds::achievement_the_foodie, 9); }), "");
+  EXPECT_EQ(shownAfter([&] { gpg->IncrementAch(GPGSIds::achievement_the_foodie, 1); }), "The Foodie");
+  EXPECT_EQ(shownAfter([&] { gpg->IncrementAch(GPGSIds::achievement_the_foodie, 1); }), "") << "past the target";
+  engine::Screen::Reset();
 }
 
 TEST_F(GpgTest, TownVisitsFromTheCloudOnlyRaiseAndIgnoreExtraOrMalformedFields) {
