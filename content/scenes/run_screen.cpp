@@ -4,8 +4,10 @@
 #include <string>
 
 #include "car/InputController.h"
+#include "content/levels/level_panels.h"
 #include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
+#include "content/scenes/steering_controls.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -245,6 +247,7 @@ void BuildResults(IngameController& ic, Transform* root) {
   Button("BackBtn", t, "MENU", kNeutral, Anchor::Bottom, 140, 36, 240, 64, On(ic, [](IngameController& c) { c.LoadMain(); }));
   online::AddShareButton(t);
   ic.finalMenu = Hidden(cover);
+  levels::BuildLevelPanel(&cover->transform());
 
   box = Dialog("TutFinalMenu", root, 520, 260, &cover);
   t = &box->transform();
@@ -291,8 +294,10 @@ GameObject* BuildRunScreen(bool tutorial) {
   BuildPauseMenu(*ic, root);
   BuildReviveScreens(*ic, root);
   BuildResults(*ic, root);
+  levels::BuildChallengeDescription(root);
   ic->loadingScreen = Cover("LoadingScreen", root, "LOADING");
   ic->loadingScreenMain = Hidden(Cover("LoadingScreenMain", root, "LOADING"));
+  AddSteeringControls(canvas, *ic);
   canvas->SetActive(true);
   return canvas;
 }

@@ -129,7 +129,7 @@ const Section kSections[] = {
      },
      [](GPG&, Managers& m) { return m.scores->StatsReset(); }},
     {kLevel, [](GPG&, Managers& m) { return m.levels->GetProgress(); },
-     [](GPG&, Managers& m, const Flat& p) { m.levels->ParseProgress(p.size() > kLevel ? p[kLevel] : kEmptyLevel); },
+     [](GPG&, Managers& m, const Flat& p) { m.levels->ParseProgress(std::string(p.size() > kLevel ? p[kLevel] : kEmptyLevel)); },
      [](GPG&, Managers& m) { return m.levels->ResetProgress(); }},
     {kRecords, [](GPG&, Managers& m) { return m.scores->TrackStatsSaveGet(); },
      [](GPG&, Managers& m, const Flat& p) {
