@@ -166,6 +166,15 @@ void BuildMainMenu() {
       ->GetComponentInChildren<engine::ui::Text>(true)
       ->SetFontSize(36);
 
+  // The player's level: the progress panel, a tap on the level counter for the level window, and
+  // the town bars of the chosen track; under the notices, the consent panel and the loading cover.
+  levels::BuildLevelInfoPanel(root);
+  Button("LevelBtn", root, "", Color(0, 0, 0, 0), Anchor::TopRight, 20, 8, 150, 56, [] {
+    if (LevelingManager::Instance) LevelingManager::Instance->ShowInfo();
+  });
+  levels::BuildTownBars(tp);
+  levels::BuildChallengeDescription(root);
+
   AddUpdateNotice(root);
   AddResolutionPanel(root);
   AddGraphicsSettings();
@@ -177,15 +186,6 @@ void BuildMainMenu() {
   Centered(Label("Text", &cover->transform(), "LOADING", 40, Anchor::Center, 0, 0, 600, 60))->SetColor(kAccent);
   cover->gameObject()->SetActive(false);
   menu->loadingScreen = cover->gameObject();
-
-  // The player's level: the progress panel, a tap on the level counter for the level window, and
-  // the town bars of the chosen track.
-  levels::BuildLevelInfoPanel(root);
-  Button("LevelBtn", root, "", Color(0, 0, 0, 0), Anchor::TopRight, 20, 8, 150, 56, [] {
-    if (LevelingManager::Instance) LevelingManager::Instance->ShowInfo();
-  });
-  levels::BuildTownBars(tp);
-  levels::BuildChallengeDescription(root);
 
   AddMenuControls(canvas);
   canvas->SetActive(true);
