@@ -15,6 +15,7 @@
 #include "engine/ui/ui_factory.h"
 #include "run/CameraRotate.h"
 #include "run/IngameController.h"
+#include "online/ShareImage.h"
 #include "run/PhotoMode.h"
 
 namespace content {
@@ -63,7 +64,7 @@ struct ModeButtons {
 };
 
 // The five camera modes, the effects panel switch and the portrait switch along one bar.
-ModeButtons BuildModeRow(PhotoMode& pm, Transform* bar, bool vertical, std::vector<engine::Ref<GameObject>>& icons) {
+ModeButtons BuildModeRow(PhotoMode& pm, Transform* bar, bool vertical) {
   engine::Ref<PhotoMode> ref(&pm);
   auto on = [ref](auto f) {
     return [ref, f] {
@@ -92,10 +93,6 @@ ModeButtons BuildModeRow(PhotoMode& pm, Transform* bar, bool vertical, std::vect
     const float y = vertical ? 20 + step * static_cast<float>(i) : 0;
     made[i] = ModeButton(entries[i].name, bar, entries[i].label, anchor, x, y, vertical ? 130 : 136, vertical ? 64 : 52,
                          entries[i].click);
-    if (vertical) {
-      // In portrait framing the labels turn with the picture.
-      if (auto* label = made[i]->transform().GetChild(0)) icons.emplace_back(label->gameObject());
-    }
   }
   return {made[0], made[1], made[4], made[2], made[3], made[5], made[6]};
 }
@@ -170,9 +167,15 @@ void BuildPhotoMode(IngameController& ic, GameObject* runCanvas) {
   // The camera rig: the box photo mode puts at the car, the pivot that turns, the shift holder and
   // the camera with its effects.
   GameObject* box = GameObject::Create("PhotoCameraBox");
+  // The box comes tilted by 30 degrees; the level holder takes the tilt back so the pivot orbits
+  // about the vertical and its own pitch (30 at the start) is the camera's look down.
+  GameObject* level = GameObject::Create("PhotoLevel");
+  level->transform().SetParent(&box->transform(), false);
+  level->transform().SetLocalEulerAngles({-30, 0, 0});
   GameObject* pivot = GameObject::Create("PhotoPivot");
-  pivot->transform().SetParent(&box->transform(), false);
+  pivot->transform().SetParent(&level->transform(), false);
   pivot->transform().SetLocalPosition({0, 0.65f, 0});
+  pivot->transform().SetLocalEulerAngles({30, 0, 0});
   GameObject* shift = GameObject::Create("PhotoShift");
   shift->transform().SetParent(&pivot->transform(), false);
   GameObject* camObject = GameObject::Create("PhotoCamera");
@@ -192,7 +195,7 @@ void BuildPhotoMode(IngameController& ic, GameObject* runCanvas) {
   canvas->SetActive(false);  // wakes once everything is linked
   Transform* root = &canvas->transform();
   auto* pm = canvas->AddComponent<PhotoMode>();
-  pm->shareAddress = kProductAddress;
+  pm->shareAddress = ShareImage::kWebAddress;
   pm->pmCameraBox = box;
   pm->pmCamera = camera;
   pm->volume = volume;
@@ -233,11 +236,10 @@ void BuildPhotoMode(IngameController& ic, GameObject* runCanvas) {
   GameObject* ui = engine::ui::CreateUiObject("PhotoUI", root);
   Fill(ui);
   Transform* u = &ui->transform();
-  std::vector<engine::Ref<GameObject>> icons;
 
   // Landscape: the modes along the top, the actions along the bottom, the effects above them.
   GameObject* top = Box("PhotoTopBar", u, {0, 0, 0, 0}, Anchor::Top, 0, 6, 1280, 52)->gameObject();
-  ModeButtons modes = BuildModeRow(*pm, &top->transform(), false, icons);
+  ModeButtons modes = BuildModeRow(*pm, &top->transform(), false);
   GameObject* bottom = Box("PhotoBottomBar", u, {0, 0, 0, 0}, Anchor::Bottom, 0, 6, 1280, 52)->gameObject();
   engine::ui::Button* raw = BuildActions(*pm, &bottom->transform(), false, opener);
   raw->gameObject()->SetActive(false);
@@ -254,7 +256,7 @@ void BuildPhotoMode(IngameController& ic, GameObject* runCanvas) {
   GameObject* column = engine::ui::CreateUiObject("PhotoBottomBarPortrait", u);
   Fill(column);
   GameObject* modesColumn = Box("PortraitModes", &column->transform(), {0, 0, 0, 0}, Anchor::Right, 6, 0, 140, 560)->gameObject();
-  BuildModeRow(*pm, &modesColumn->transform(), true, icons);
+  BuildModeRow(*pm, &modesColumn->transform(), true);
   GameObject* actionsColumn = Box("PortraitActions", &column->transform(), {0, 0, 0, 0}, Anchor::Left, 6, 0, 240, 400)->gameObject();
   BuildActions(*pm, &actionsColumn->transform(), true, opener)->gameObject()->SetActive(false);
   column->SetActive(false);
@@ -277,7 +279,8 @@ void BuildPhotoMode(IngameController& ic, GameObject* runCanvas) {
   pm->effectsLandscape = effectsLandscape;
   pm->bottomBarPortrait = column;
   pm->effectsPortrait = effectsPortrait;
-  pm->iconsPortrait = std::move(icons);
+  // The buttons carry words, not icons: they stay upright on the landscape screen in either
+  // framing, so no element turns with the portrait picture.
   pm->typeOnColor = kAccent;
   pm->typeOffColor = kIconOff;
 

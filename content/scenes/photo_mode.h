@@ -9,9 +9,6 @@ class IngameController;
 
 namespace content {
 
-// The product's web address closing the share text.
-inline constexpr const char* kProductAddress = "https://kalvero.app";
-
 // Builds photo mode in the active scene; `runCanvas` is the run screen's canvas, which is not drawn
 // while photo mode is on.
 void BuildPhotoMode(IngameController& ic, engine::GameObject* runCanvas);

@@ -23,6 +23,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "run/CameraRotate.h"
+#include "services/ShareSheet.h"
+#include "services/Services.h"
 
 PhotoMode* PhotoMode::Instance = nullptr;
 bool PhotoMode::portraitCamera = false;
@@ -315,7 +317,6 @@ engine::Sequence PhotoMode::Flash() {
 
 void PhotoMode::Share() {
   lastShareSubject = ShareSubject(std::time(nullptr));
-  // The share sheet comes with the local services (the services issue); until then the request
-  // is logged so the picture's name and text are where a player can find them.
-  engine::Log::Info("PhotoMode: sharing '", PicturePath().string(), "' as '", lastShareSubject, "'");
+  ++sharesAsked;
+  services::Services::Share().Share(PicturePath(), lastShareSubject, ShareText(), [](bool) {});
 }

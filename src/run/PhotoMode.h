@@ -102,8 +102,9 @@ class PhotoMode : public engine::Component {
   std::string ShareText() const;
   // The product's web address closing the share text (configuration: set by the scene's content).
   std::string shareAddress;
-  // The subject of the last share request, for the log and the tests.
+  // The subject of the last share request and how many were asked for.
   std::string lastShareSubject;
+  int sharesAsked = 0;
 
  private:
   engine::Sequence TakeScreens();

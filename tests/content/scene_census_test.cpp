@@ -30,6 +30,11 @@
 #include "menu/MenuAnimController.h"
 #include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
+#include "online/Ads.h"
+#include "online/GPG.h"
+#include "online/PrivacyPolicy.h"
+#include "online/RemoteConfigManager.h"
+#include "online/ShareImage.h"
 #include "road/MaterialsManager.h"
 #include "road/RoadManager.h"
 #include "road/life/AICars.h"
@@ -85,7 +90,9 @@
 #include "road/scenery/TurnOtherOn.h"
 #include "run/AchievementTrack.h"
 #include "run/ChallengeDescription.h"
+#include "run/CameraRotate.h"
 #include "run/IngameController.h"
+#include "run/PhotoMode.h"
 #include "run/LevelingInfo.h"
 #include "run/LevelingUI.h"
 
@@ -133,6 +140,13 @@ const Row kCensus[] = {
     ROW("main_menu", LockedMaterial, 1, true),
     ROW("main_menu", Clearer, 1, true),
     ROW("main_menu", ChristmasGift, 1, true),
+    ROW("main_menu", RemoteConfigs::RemoteConfigManager, 1, true),
+    ROW("main_menu", PrivacyPolicy, 1, true),
+    // The long-lived managers of the games service and the ads, made by the boot.
+    ROW("main_menu", GPG, 1, true),
+    ROW("main_menu", Ads, 1, true),
+    // The results' share button.
+    ROW(kEveryRun, ShareImage, 1, true),
     ROW("main_menu", LevelingInfo, 1, false),
     ROW("main_menu", SwipeDetector, 1, true),
     ROW("main_menu", SwitchOnOff, 1, true),
@@ -148,6 +162,8 @@ const Row kCensus[] = {
     ROW(kEveryRun, RoadManager, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
+    ROW(kEveryRun, PhotoMode, 1, true),
+    ROW(kEveryRun, CameraRotate, 1, false),
     ROW(kEveryRun, LevelingUI, 1, false),
     ROW(kEveryRun, SteerButton, 2, false),
     ROW(kEveryRun, CheckGamepadOn, 1, false),

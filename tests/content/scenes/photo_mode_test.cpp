@@ -3,6 +3,7 @@
 // portrait framing, the capture and the way back to the run as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "boot/MainLoader.h"
@@ -15,6 +16,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/post_process.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/kv_store.h"
 #include "engine/ui/canvas.h"
@@ -79,9 +81,11 @@ TEST_F(PhotoModeSceneTest, FromThePauseMenuTheCameraMovesTheEffectsToggleAndBack
   ASSERT_TRUE(car->gamePaused);
   const float scaleWhilePaused = engine::Time::timeScale();
 
-  // A tap on PHOTO, as a player does it.
+  // A tap on PHOTO, as a player does it (screen points count up from the bottom).
   ASSERT_TRUE(Shown("PhotoBtn"));
-  EXPECT_EQ(engine::ui::PressButton("PhotoBtn", true), engine::ui::PressResult::Pressed);
+  InputSystem::Get().Feed(InputEvent::MouseDown({792, 500}));
+  game_.Frame();
+  InputSystem::Get().Feed(InputEvent::MouseUp({792, 500}));
   Frames(0.1);
   EXPECT_TRUE(pm->on());
   EXPECT_TRUE(pm->pmCameraBox.Get()->activeInHierarchy());
@@ -146,6 +150,23 @@ TEST_F(PhotoModeSceneTest, FromThePauseMenuTheCameraMovesTheEffectsToggleAndBack
   EXPECT_TRUE(Shown("PhotoBottomBarPortrait"));
   EXPECT_FALSE(Shown("PhotoTopBar"));
 
+  // A picture in portrait framing is stored turned upright; a second press while it is being
+  // taken is refused; the share sheet is asked once.
+  const std::filesystem::path picture = game_.dataDir() / PhotoMode::kPictureFile;
+  EXPECT_EQ(PressPhoto("Shoot"), engine::ui::PressResult::Pressed);
+  EXPECT_TRUE(pm->capturing());
+  EXPECT_FALSE(pm->TakeScreenshot()) << "one capture at a time";
+  EXPECT_FALSE(Shown("PhotoUI")) << "the interface is not in the picture";
+  ASSERT_TRUE(game_.StepUntil([&] { return !pm->capturing(); }, 3));
+  EXPECT_TRUE(Shown("PhotoUI"));
+  EXPECT_FALSE(Shown("PhotoFlash"));
+  EXPECT_EQ(pm->sharesAsked, 1);
+  EXPECT_EQ(pm->lastShareSubject.rfind("kalvero_shot_", 0), 0u);
+  auto png = engine::Texture2D::LoadPNG(picture.string());
+  ASSERT_TRUE(png) << "the picture was written to the data folder";
+  EXPECT_EQ(png->width(), 720);
+  EXPECT_EQ(png->height(), 1280);
+
   // BACK: the pause menu again, with the run's camera, screen and input.
   EXPECT_EQ(PressPhoto("BackBtn"), engine::ui::PressResult::Pressed);
   Frames(0.1);
@@ -202,6 +223,23 @@ TEST_F(PhotoModeSceneTest, AfterTheRunTheTimeStandsStillTheScoreShowsAndThePadDr
   game_.Frame();
   game_.Frame();
   EXPECT_EQ(cr.currentSpeed, 0) << "letting go of the stick stops the camera";
+
+  // Tilt and zoom stop at their limits however long the stick is held.
+  EXPECT_EQ(PressPhoto("RotateVertical"), engine::ui::PressResult::Pressed);
+  InputSystem::Get().Feed(InputEvent::PadAxis(0, engine::GamepadAxis::LeftStickY, 1));
+  Frames(12);
+  EXPECT_FLOAT_EQ(cr.camXValue, 93);
+  InputSystem::Get().Feed(InputEvent::PadAxis(0, engine::GamepadAxis::LeftStickY, -1));
+  Frames(12);
+  EXPECT_FLOAT_EQ(cr.camXValue, 0);
+  EXPECT_GE(cr.camShift.Get()->transform().position().y, 0.09f) << "the camera stays above the road";
+  EXPECT_EQ(PressPhoto("Distance"), engine::ui::PressResult::Pressed);
+  InputSystem::Get().Feed(InputEvent::PadAxis(0, engine::GamepadAxis::LeftStickY, 1));
+  Frames(3);
+  EXPECT_FLOAT_EQ(cr.camShift.Get()->transform().localPosition().z, 11);
+  InputSystem::Get().Feed(InputEvent::PadAxis(0, engine::GamepadAxis::LeftStickY, 0));
+  game_.Frame();
+  EXPECT_EQ(PressPhoto("RotateHorizontal"), engine::ui::PressResult::Pressed);
 
   // The shoulder buttons walk the modes; the results' buttons are never pressed by the pad.
   auto pad = [&](engine::GamepadButton b) {
