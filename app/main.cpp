@@ -11,6 +11,7 @@
 #include "boot/MainLoader.h"
 #include "content/registry.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/application.h"
 #include "engine/core/command_line.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -28,6 +29,7 @@
 #include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
 #include "engine/ui/ui_system.h"
+#include "services/Services.h"
 
 namespace {
 
@@ -72,12 +74,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   AppOptions options;
   std::string error;
-  if (!ParseCommandLine(args, options, error)) {
-    std::fprintf(stderr, "kalvero: %s\n%s", error.c_str(), Usage().c_str());
+  // The local services' flags are taken out first; the rest is the program's own.
+  services::ServiceOptions serviceOptions;
+  if (!services::TakeServiceFlags(args, serviceOptions, error) || !ParseCommandLine(args, options, error)) {
+    std::fprintf(stderr, "kalvero: %s\n%s%s", error.c_str(), Usage().c_str(), services::ServiceUsage().c_str());
     return 2;
   }
   if (options.help) {
-    std::fputs(Usage().c_str(), stdout);
+    std::fputs((Usage() + services::ServiceUsage()).c_str(), stdout);
     return 0;
   }
   if (options.headless && !options.screenshot.empty()) {
@@ -105,6 +109,7 @@ int main(int argc, char** argv) {
                  holder.c_str(), dataDir.c_str());
     return 3;
   }
+  Application::SetPersistentDataPath(dataDir);
   Log::SetFile((std::filesystem::path(dataDir) / "kalvero.log").string());
   if (lockResult == DataDirLock::Result::Unsupported)
     Log::Warning("the data folder cannot be locked (", lockDetail, "); another copy of the game would not be noticed");
@@ -115,6 +120,7 @@ int main(int argc, char** argv) {
     ~SaveCloser() { Prefs::Set(nullptr); }
   } closeSaveLast;
   Random::Seed(options.seedGiven ? options.seed : 1);
+  services::InstallLocalServices(serviceOptions, dataDir);
 
   // Headless runs go faster than real time: they never open the sound device.
   if (options.headless) AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Silent);

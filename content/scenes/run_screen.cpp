@@ -4,7 +4,11 @@
 #include <string>
 
 #include "car/InputController.h"
+#include "content/levels/level_panels.h"
+#include "content/scenes/photo_mode.h"
+#include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
+#include "content/scenes/steering_controls.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -242,7 +246,9 @@ void BuildResults(IngameController& ic, Transform* root) {
   Button("RestartBtn", t, "RESTART", kGo, Anchor::Bottom, -140, 36, 240, 64,
          On(ic, [](IngameController& c) { c.RestartLevel(); }));
   Button("BackBtn", t, "MENU", kNeutral, Anchor::Bottom, 140, 36, 240, 64, On(ic, [](IngameController& c) { c.LoadMain(); }));
+  online::AddShareButton(t);
   ic.finalMenu = Hidden(cover);
+  levels::BuildLevelPanel(&cover->transform());
 
   box = Dialog("TutFinalMenu", root, 520, 260, &cover);
   t = &box->transform();
@@ -289,8 +295,11 @@ GameObject* BuildRunScreen(bool tutorial) {
   BuildPauseMenu(*ic, root);
   BuildReviveScreens(*ic, root);
   BuildResults(*ic, root);
+  levels::BuildChallengeDescription(root);
   ic->loadingScreen = Cover("LoadingScreen", root, "LOADING");
   ic->loadingScreenMain = Hidden(Cover("LoadingScreenMain", root, "LOADING"));
+  AddSteeringControls(canvas, *ic);
+  BuildPhotoMode(*ic, canvas);
   canvas->SetActive(true);
   return canvas;
 }

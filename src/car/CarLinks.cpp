@@ -1,5 +1,7 @@
 #include "car/CarLinks.h"
 
+#include "run/PhotoMode.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -23,6 +25,7 @@
 #include "catalogue/TrackManager.h"
 #include "online/GPG.h"
 #include "menu/CarTweener.h"
+#include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
 #include "run/ChallengeData.h"
 #include "run/IngameController.h"
@@ -33,6 +36,7 @@
 #include "road/roadside/CollectFX.h"
 #include "road/roadside/GasStation.h"
 #include "road/roadside/HiddenCap.h"
+#include "road/roadside/Motel.h"
 #include "road/roadside/ObstacleManager.h"
 #include "road/roadside/VisibleCap.h"
 #include "road/life/ConeFlying.h"
@@ -325,12 +329,15 @@ void CarLinks::PagePicker(PickerPage page) {
     case PickerPage::PrevTrack: if (tracks) tracks->PrevTrack(); break;
   }
 }
-bool CarLinks::GamepadHintsExist() { return false; }
-void CarLinks::ToggleGamepadHints(bool) {}
+bool CarLinks::GamepadHintsExist() { return SwitchOnOff::Instance != nullptr; }
+void CarLinks::ToggleGamepadHints(bool on) {
+  if (SwitchOnOff* hints = SwitchOnOff::Instance) hints->ObjectsToggle(on);
+  else SwitchOnOff::isControllerOn = on;  // the next scene's toggler applies it when it starts
+}
 
 // ===== what the car meets and how a run ends =====
-// Neighbours that have not arrived yet (the tutorial, photo mode and the games service's
-// achievement unlocks) are reached here once they exist; until then their calls do nothing.
+// Neighbours that have not arrived yet (the tutorial and photo mode) are reached here once they
+// exist; until then their calls do nothing.
 namespace {
 ScoresManager* Scores() { return ScoresManager::Instance; }
 LevelingManager* Leveling() { return LevelingManager::Instance; }
@@ -363,6 +370,9 @@ void CarLinks::DisableMissedChecker(engine::GameObject* stop) {
 void CarLinks::CapCollected(engine::GameObject* cap) {
   auto* visible = cap ? cap->GetComponent<VisibleCap>() : nullptr;
   if (HiddenCap* hidden = visible ? visible->hc.Get() : nullptr) hidden->CapCollected();
+  // A motel's caps count towards its prizes the same way.
+  auto* motelCap = cap ? cap->GetComponent<MotelCap>() : nullptr;
+  if (Motel* motel = motelCap ? motelCap->mot.Get() : nullptr) motel->CapCollected();
 }
 
 // --- traffic, police and hazards ---
@@ -420,7 +430,9 @@ void CarLinks::TutorialPassed(bool passed) {
 void CarLinks::ShowTutorial(float delay) {
   if (IngameController* d = Display()) d->ShowTutorial(delay);
 }
-void CarLinks::PhotoSetScore(int) {}
+void CarLinks::PhotoSetScore(int score) {
+  if (PhotoMode* photo = PhotoMode::Instance) photo->SetScore(score);
+}
 
 // --- progression and tutorial ---
 void CarLinks::ReportProgress(ChallengeType challenge, float value, bool addIt) {
@@ -438,7 +450,9 @@ void CarLinks::TutorialSetTexts() {}
 void CarLinks::IncrementAch(const std::string& id, int steps) {
   if (GPG::Instance) GPG::Instance->IncrementAch(id, steps);
 }
-void CarLinks::UnlockAch(const std::string&) {}
+void CarLinks::UnlockAch(const std::string& id) {
+  if (GPG::Instance) GPG::Instance->UnlockAch(id);
+}
 int CarLinks::StepAchievementCounter(AchievementCounter counter) {
   switch (counter) {
     case AchievementCounter::Destroy: return ++GPG::destroyLevel;

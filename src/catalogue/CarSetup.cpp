@@ -19,7 +19,7 @@ struct Range {
 };
 constexpr Range kSetupRanges[] = {{"multiplier", 0, 10}, {"bodyLean", -10, 10}};
 constexpr Range kLevelRanges[] = {{"maxSpeed", 0, 2},       {"acceleration", 0, 1},      {"grip", 0, 100},
-                                  {"turningSpeed", 0, 50}, {"turningResponse", 0, 500}, {"fuelConsumption", 0, 100}};
+                                  {"turningSpeed", 0, 500}, {"turningResponse", 0, 500}, {"fuelConsumption", 0, 100}};
 
 const Range& RangeOf(const char* field) {
   for (const Range& r : kSetupRanges)

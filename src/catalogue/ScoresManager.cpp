@@ -250,8 +250,11 @@ void ScoresManager::SaveStats(float distanceKm, float points, int carIndex) {
   }
   // A distance that is no number, or below zero, credits nothing rather than taking away.
   int tenths = std::max(0, engine::RoundToInt(static_cast<double>(distanceKm) * 10.0));
-  if (LevelingManager::Instance)
+  if (LevelingManager::Instance) {
     LevelingManager::Instance->ReportProgress(ChallengeType::Drive, static_cast<float>(tenths) * 0.1f, true);
+    // The run's challenge progress is kept with its statistics, not only when a level panel shows.
+    LevelingManager::Instance->SaveProgress();
+  }
   auto car = static_cast<size_t>(carIndex), at = static_cast<size_t>(track);
   totalCarDistance[car] = engine::SaturatingAdd(totalCarDistance[car], tenths);
   totalCarDrives[car] = engine::SaturatingAdd(totalCarDrives[car], 1);

@@ -21,6 +21,8 @@
 #include "road/roadside/RoadIndicators.h"
 #include "road/roadside/RoadsideLinks.h"
 #include "road/roadside/WelcomeSign.h"
+#include "online/GPGSIds.h"
+#include "online/GPGSNames.h"
 
 using engine::GameObject;
 using engine::Quat;
@@ -253,7 +255,8 @@ void RoadManager::ResetRoad() {
   narrowingRoad = false;
   if (eagle) eagle->SetActive(false);
 
-  // 7. Big stops off, pavement gone.
+  // 7. Big stops and their arrows off, pavement gone.
+  if (RoadIndicators* arrows = riObj.Get()) arrows->HideArrows();
   {
     std::vector<GameObject*> found;
     engine::World::Get().FindAllWithTag("bigpower", found);
@@ -774,9 +777,16 @@ void RoadManager::SpawnBigStop(GameObject* stop, bool isRight, float distance, f
   Transform* p = PlaneMarker(planeNumber - 11);
   Transform* q = PlaneMarker(planeNumber - 10);
   if (arrow && p && q) {
+    // One arrow per kind: a later stop takes it off the plane it announced the last one on, so
+    // that plane's recycling leaves it where it stands now; its own plane's recycling takes it off.
+    for (auto& [plane, list] : obstacles) {
+      auto it = std::find_if(list.begin(), list.end(), [arrow](const ObjectRef& r) { return r.Get() == arrow; });
+      if (it != list.end()) list.erase(it);
+    }
     arrow->transform().SetPositionAndRotation(p->position() + s * 0.5f * q->right(),
                                               p->rotation() * engine::Euler(0, isRight ? -115.0f : 115.0f, 0));
     arrow->SetActive(true);
+    if (ObjectList* list = ObstaclesOf(planeNumber - 11)) list->push_back(arrow);
   }
   // 4. The side is taken; its queue is consumed.
   if (isRight) {
@@ -916,11 +926,11 @@ int LocationOfScene(std::string_view scene) {
 struct TownAchievements {
   std::string firstTown[10];
   std::string towns[10];
-  std::string desertTownFive = "achievement_desert_town_5";
+  std::string desertTownFive = GPGSIds::achievement_road_to_nowhere;
   TownAchievements() {
     for (int i = 0; i < 10; ++i) {
-      firstTown[i] = "achievement_first_town_" + std::string(kLocationIds[i]);
-      towns[i] = "achievement_towns_" + std::string(kLocationIds[i]);
+      firstTown[i] = GPGSNames::VisitAchievement(i);
+      towns[i] = GPGSNames::FurtherAchievement(i);
     }
   }
 };

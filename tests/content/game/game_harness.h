@@ -12,6 +12,7 @@
 
 #include "boot/MainLoader.h"
 #include "content/registry.h"
+#include "engine/core/application.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -26,6 +27,7 @@
 #include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
 #include "engine/ui/ui_system.h"
+#include "menu/SwitchOnOff.h"
 
 namespace game_testing {
 
@@ -37,6 +39,7 @@ class GameHarness {
                ("kalvero_" + folderName + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
+    engine::Application::SetPersistentDataPath(dataDir_);
     engine::Prefs::Set(std::make_unique<engine::SqliteStore>((dataDir_ / "save.db").string()));
     engine::Random::ClearScript();
     engine::Random::Seed(1);
@@ -45,6 +48,7 @@ class GameHarness {
     engine::AssetRegistry::DropInstances();
     content::RegisterGameContent();
     MainLoader::SetSceneAfterBoot({});
+    SwitchOnOff::isControllerOn = false;  // a start of the program is in touch mode
     engine::Screen::ReportSize(1280, 720);
     world_ = std::make_unique<engine::World>();
     world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));
@@ -58,6 +62,7 @@ class GameHarness {
     engine::Screen::Reset();
     engine::Time::SetTimeScale(1);
     engine::Prefs::Set(std::make_unique<engine::MemoryStore>());
+    engine::Application::SetPersistentDataPath({});
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
   }
