@@ -99,7 +99,8 @@ TEST_F(PlayerTest, CloudProfilePieces) {
   EXPECT_FALSE(player->GetAvatarStatus(5));
   EXPECT_EQ(player->GetPlayerData(), "Rider;4;" + cloudId + ";1111100000000000000001");
   // The merged flags are stored with their digest at once, and a cloud with fewer flags takes none away.
-  EXPECT_TRUE(Start()->GetAvatarStatus(4));
+  player = Start();
+  EXPECT_TRUE(player->GetAvatarStatus(4));
   player->LoadDataFromString("Rider;4;" + cloudId + ";11");
   EXPECT_TRUE(player->GetAvatarStatus(21));
 
