@@ -64,15 +64,13 @@ GLuint Link(const char* vs, const char* fs, std::string& error) {
 // Uniform locations of a mesh program.
 struct MeshProgram {
   GLuint id = 0;
-  GLint model, normalMatrix, view, proj, mainST, secST, carPos, bend;
+  GLint view, proj, mainST, secST, carPos, bend;
   GLint lightDir, lightColor, ambient, fog, fogColor, fogRange, cameraPos;
   GLint mainTex, secTex, color, roadBlend, dirtBlend, value, gloss, additive;
   uint64_t frameVersion = 0;
 
   void Locate() {
     auto u = [this](const char* n) { return glGetUniformLocation(id, n); };
-    model = u("u_model");
-    normalMatrix = u("u_normalMatrix");
     view = u("u_view");
     proj = u("u_proj");
     mainST = u("u_mainST");
@@ -104,7 +102,19 @@ struct MeshGL {
   GLuint vao = 0, vbo = 0, ebo = 0;
   GLsizei indexCount = 0;
   size_t vboBytes = 0, eboBytes = 0;
+  // Where the VAO's instance attributes point now (buffer and byte offset), so a draw from the
+  // same place does not point them again.
+  GLuint instanceBuffer = 0;
+  size_t instanceOffset = static_cast<size_t>(-1);
 };
+
+// One placed copy of a mesh: the model matrix and the normal matrix, read per instance.
+struct InstanceGL {
+  float model[16];
+  float normal[9];
+};
+constexpr GLuint kModelAttribute = 4;   // four columns: 4..7
+constexpr GLuint kNormalAttribute = 8;  // three columns: 8..10
 
 struct TextureGL {
   GLuint id = 0;
@@ -145,6 +155,7 @@ class GlDevice final : public RenderDevice {
     frame_ = u;
     ++frameVersion_;
   }
+  void SetInstanceModels(std::span<const Mat4> models) override;
   void Draw(const DrawCommand& command) override;
   void DrawCanvas(const Canvas2D& canvas, int w, int h) override;
   void Copy(RenderTexture* src, RenderTexture* dst) override;
@@ -159,6 +170,8 @@ class GlDevice final : public RenderDevice {
 
  private:
   MeshGL* Upload(Mesh& mesh);
+  static void Pack(const Mat4& model, InstanceGL& out);
+  void PointInstances(MeshGL& m, GLuint buffer, size_t offset);
   GLuint TextureId(const Texture* t, bool white = true);
   TargetGL* Target(RenderTexture& rt);
   void Resolve(RenderTexture& rt, TargetGL& t);
@@ -183,6 +196,11 @@ class GlDevice final : public RenderDevice {
   std::unordered_map<uint32_t, TargetGL> targets_;
   uint32_t nextHandle_ = 1;
   std::vector<Vertex> scratch_;
+  // The camera's instance table (rewritten once per camera) and a one-copy buffer for draws that
+  // bring their own matrix.
+  GLuint instanceVbo_ = 0, singleVbo_ = 0;
+  std::vector<InstanceGL> instances_;
+  size_t instanceCount_ = 0;
   RenderTexture* target_ = nullptr;
   int screenW_ = 0, screenH_ = 0;
   // Cached state.
@@ -244,6 +262,10 @@ bool GlDevice::Init(std::string& error) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
   glGenVertexArrays(1, &emptyVao_);
   glBindVertexArray(0);
+  glGenBuffers(1, &instanceVbo_);
+  glGenBuffers(1, &singleVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, singleVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(InstanceGL), nullptr, GL_DYNAMIC_DRAW);
 
   glGenTextures(1, &lut_);
   glBindTexture(GL_TEXTURE_2D, lut_);
@@ -284,6 +306,8 @@ GlDevice::~GlDevice() {
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteBuffers(1, &uiVbo_);
   glDeleteBuffers(1, &uiEbo_);
+  glDeleteBuffers(1, &instanceVbo_);
+  glDeleteBuffers(1, &singleVbo_);
   glDeleteTextures(1, &lut_);
 }
 
@@ -419,6 +443,10 @@ MeshGL* GlDevice::Upload(Mesh& mesh) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    for (GLuint a = kModelAttribute; a < kNormalAttribute + 3; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribDivisor(a, 1);
+    }
     mesh.deviceHandle = handle;
     mesh.deviceSerial = serial();
     mesh.deviceVersion = 0;
@@ -560,19 +588,66 @@ void GlDevice::BindFrame(MeshProgram& p) {
   glUniform3fv(p.cameraPos, 1, &frame_.cameraPosition[0]);
 }
 
+void GlDevice::Pack(const Mat4& model, InstanceGL& out) {
+  std::memcpy(out.model, &model[0][0], sizeof out.model);
+  const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(model)));
+  std::memcpy(out.normal, &nm[0][0], sizeof out.normal);
+}
+
+void GlDevice::SetInstanceModels(std::span<const Mat4> models) {
+  instanceCount_ = models.size();
+  if (models.empty()) return;
+  if (instances_.size() < models.size()) instances_.resize(models.size());
+  for (size_t i = 0; i < models.size(); ++i) Pack(models[i], instances_[i]);
+  // New storage each time: the draws of the last camera may still be reading the old one.
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(InstanceGL)), instances_.data(),
+               GL_STREAM_DRAW);
+}
+
+// Without a base-instance draw in GL 3.3, a draw from the middle of the table points the
+// per-instance attributes at its first copy.
+void GlDevice::PointInstances(MeshGL& m, GLuint buffer, size_t offset) {
+  if (m.instanceBuffer == buffer && m.instanceOffset == offset) return;
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  constexpr GLsizei stride = sizeof(InstanceGL);
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(kModelAttribute + c, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset + offsetof(InstanceGL, model) + c * 4 * sizeof(float)));
+  for (GLuint c = 0; c < 3; ++c)
+    glVertexAttribPointer(kNormalAttribute + c, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset + offsetof(InstanceGL, normal) + c * 3 * sizeof(float)));
+  m.instanceBuffer = buffer;
+  m.instanceOffset = offset;
+}
+
 void GlDevice::Draw(const DrawCommand& cmd) {
   if (!cmd.mesh || !cmd.material) return;
   const Material& mat = *cmd.material;
   const Shader& shader = *mat.shader();
   if (shader.program() == ShaderProgram::UI || shader.program() == ShaderProgram::Post) return;
+  GLuint instanceBuffer = instanceVbo_;
+  size_t first = 0;
+  GLsizei copies = 1;
+  if (cmd.firstInstance >= 0) {
+    if (cmd.instanceCount < 1 ||
+        static_cast<size_t>(cmd.firstInstance) + static_cast<size_t>(cmd.instanceCount) > instanceCount_)
+      return;  // outside the table: nothing to place
+    first = static_cast<size_t>(cmd.firstInstance);
+    copies = cmd.instanceCount;
+  }
   MeshGL* m = Upload(*cmd.mesh);
   if (!m->indexCount) return;
+  if (cmd.firstInstance < 0) {
+    InstanceGL one;
+    Pack(cmd.model, one);
+    glBindBuffer(GL_ARRAY_BUFFER, singleVbo_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof one, &one);
+    instanceBuffer = singleVbo_;
+  }
   MeshProgram& p = ProgramFor(shader.program());
   BindFrame(p);
   ApplyState(shader);
-  glUniformMatrix4fv(p.model, 1, GL_FALSE, &cmd.model[0][0]);
-  glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(cmd.model)));
-  glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &nm[0][0]);
   const Material::Value* mainTex = mat.Find("_MainTex");
   const Material::Value* secTex = mat.Find("_SecTex");
   Vec2 ms = mainTex ? mainTex->scale : Vec2(1), mo = mainTex ? mainTex->offset : Vec2(0);
@@ -595,9 +670,10 @@ void GlDevice::Draw(const DrawCommand& cmd) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, TextureId(mainTex ? mainTex->texture.get() : nullptr));
   glBindVertexArray(m->vao);
-  glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+  PointInstances(*m, instanceBuffer, first * sizeof(InstanceGL));
+  glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr, copies);
   ++stats_.drawCalls;
-  stats_.triangles += m->indexCount / 3;
+  stats_.triangles += m->indexCount / 3 * copies;
   if (target_) ++target_->contentVersion;
 }
 

@@ -3,14 +3,15 @@
 namespace engine::glsl {
 
 // Positions arrive in the engine's frame (x right, y up, z forward). u_view keeps that frame;
-// u_proj flips z for GL. v_depth is the distance along the view, which linear fog uses.
+// u_proj flips z for GL. v_depth is the distance along the view, which linear fog uses. The model
+// and normal matrices are per instance, so one draw can place a mesh many times.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
-uniform mat4 u_model;
-uniform mat3 u_normalMatrix;
+layout(location = 4) in mat4 a_model;
+layout(location = 8) in mat3 a_normalMatrix;
 uniform mat4 u_view;
 uniform mat4 u_proj;
 uniform vec4 u_mainST;
@@ -24,13 +25,13 @@ out vec2 v_uv2;
 out vec4 v_color;
 out float v_depth;
 void main() {
-  vec4 world = u_model * vec4(a_pos, 1.0);
+  vec4 world = a_model * vec4(a_pos, 1.0);
   // The world curves down away from the car when a material asks for it (_Bend > 0).
   float ahead = max(world.z - u_carPos.z, 0.0);
   world.y -= u_bend * ahead * ahead;
   vec4 view = u_view * world;
   v_worldPos = world.xyz;
-  v_normal = u_normalMatrix * a_normal;
+  v_normal = a_normalMatrix * a_normal;
   v_uv = a_uv * u_mainST.xy + u_mainST.zw;
   v_uv2 = a_uv * u_secST.xy + u_secST.zw;
   v_color = a_color;

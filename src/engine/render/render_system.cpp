@@ -61,6 +61,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   g_current = this;
   InstallMaterialColorHooks();
   items_.reserve(1024);
+  instanceModels_.reserve(1024);
   frameDraws_.reserve(1024);
 }
 
@@ -131,10 +132,12 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
       ++stats_.culled;
       continue;
     }
-    items_.push_back({rend, mesh, mat, model, depth, mat->renderQueue()});
+    items_.push_back({rend, mesh, mat, model, depth, mat->renderQueue(), rend->receiveFog});
   }
-  // Opaque: by queue, then shader, then material (fewer state changes), near to far within one.
-  // Transparent: by queue, then far to near. sortingOrder breaks ties the other way round.
+  // Opaque: by queue, then shader, then material (fewer state changes), then mesh, so that copies
+  // of one model lie side by side and go in one instanced draw; near to far within one mesh.
+  // Transparent: by queue, then far to near, one draw each. sortingOrder breaks ties the other way
+  // round.
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
@@ -142,15 +145,33 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
     uint32_t sa = a.material->shader()->id(), sb = b.material->shader()->id();
     if (sa != sb) return sa < sb;
     if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+    if (a.mesh != b.mesh) return a.mesh->id() < b.mesh->id();
+    if (a.fog != b.fog) return a.fog;
     return a.distance < b.distance;
   });
-  for (const Item& it : items_) {
-    DrawCommand cmd{it.mesh, it.material, it.model, it.renderer->receiveFog};
+  instanceModels_.clear();
+  for (const Item& it : items_) instanceModels_.push_back(it.model);
+  device_->SetInstanceModels(instanceModels_);
+  for (size_t i = 0; i < items_.size();) {
+    size_t end = i + 1;
+    while (end < items_.size() && SameDraw(items_[i], items_[end])) ++end;
+    const Item& it = items_[i];
+    DrawCommand cmd{it.mesh, it.material, it.model, it.fog, static_cast<int>(i), static_cast<int>(end - i)};
     device_->Draw(cmd);
-    frameDraws_.push_back({cmd, &cam, it.renderer, it.queue});
+    for (size_t k = i; k < end; ++k) {
+      cmd.model = items_[k].model;
+      frameDraws_.push_back({cmd, &cam, items_[k].renderer, items_[k].queue});
+    }
+    i = end;
   }
   stats_.visible += static_cast<int>(items_.size());
   ++stats_.cameras;
+}
+
+bool RenderSystem::SameDraw(const Item& a, const Item& b) {
+  // Transparent draws keep their own place in the far-to-near order.
+  return a.mesh == b.mesh && a.material == b.material && a.fog == b.fog && a.queue == b.queue &&
+         !IsTransparentQueue(a.queue) && a.renderer->sortingOrder == b.renderer->sortingOrder;
 }
 
 void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {

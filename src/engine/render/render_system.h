@@ -25,7 +25,9 @@ struct RenderStats {
   int culled = 0;      // renderers skipped by frustum, mask or distance
 };
 
-// One draw of the frame, for tests and tools.
+// One renderer drawn in the frame, for tests and tools. Renderers drawn together (one mesh, one
+// material, placed several times by one instanced draw) share the command's instance range; the
+// command's model is the renderer's own.
 struct DrawRecord {
   DrawCommand command;
   const Camera* camera = nullptr;  // null: not a camera's draw
@@ -44,7 +46,7 @@ class RenderSystem : public EngineSystem {
 
   RenderDevice& device() { return *device_; }
   const RenderStats& stats() const { return stats_; }
-  // The scene draws of the last frame, in the order they were made.
+  // The renderers drawn in the last frame, in the order they were drawn.
   const std::vector<DrawRecord>& frameDraws() const { return frameDraws_; }
   Canvas2D& canvas() { return canvas_; }
 
@@ -72,12 +74,16 @@ class RenderSystem : public EngineSystem {
     Mat4 model;
     float distance;
     int queue;
+    bool fog;
   };
+  // Items i and j may go in one instanced draw.
+  static bool SameDraw(const Item& a, const Item& b);
   std::unique_ptr<RenderDevice> device_;
   RenderStats stats_;
   Canvas2D canvas_;
   std::vector<DrawRecord> frameDraws_;
   std::vector<Item> items_;
+  std::vector<Mat4> instanceModels_;
   std::vector<Camera*> cameras_;
   std::shared_ptr<RenderTexture> sceneTarget_;
   struct Capture {

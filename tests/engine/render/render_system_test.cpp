@@ -177,6 +177,81 @@ TEST_F(RenderTest, SwitchedOffRenderersAndObjectsAreNotDrawn) {
   EXPECT_EQ(Drawn().size(), 2u);
 }
 
+// Copies of one mesh with one material go in one instanced draw; anything that tells them apart
+// (another mesh, material, fog, sorting order, a transparent queue) keeps its own draw, culling and
+// switching still act per copy, and every copy's own matrix is in the table its draw reads.
+TEST_F(RenderTest, CopiesOfOneModelShareOneInstancedDraw) {
+  MakeCamera("cam");
+  auto m = Mat("Kalvero/Lit", "m"), glass = Mat("Kalvero/UnlitTransparent", "glass");
+  std::vector<GameObject*> copies;
+  for (int i = 0; i < 6; ++i) copies.push_back(MakeBox("copy", {static_cast<float>(i) - 3, 0, 10.0f + i}, m));
+  MakeBox("behind", {0, 0, -10}, m);  // culled: not in the draw
+  GameObject* noFog = MakeBox("no fog", {0, 1, 10}, m);
+  noFog->GetComponent<MeshRenderer>()->receiveFog = false;
+  GameObject* later = MakeBox("later", {0, 2, 10}, m);
+  later->GetComponent<MeshRenderer>()->sortingOrder = 1;
+  GameObject* other = GameObject::Create("other mesh");
+  other->transform().SetPosition({0, -1, 10});
+  other->AddComponent<MeshRenderer>(MakeBoxMesh(Vec3(2)), m);
+  MakeBox("glass a", {1, 0, 12}, glass);
+  MakeBox("glass b", {2, 0, 14}, glass);
+  Frame();
+
+  EXPECT_EQ(system->stats().visible, 11);
+  EXPECT_EQ(system->stats().culled, 1);
+  // The copies; the other mesh; the unfogged one; the later one; each glass alone.
+  EXPECT_EQ(Log(), (std::vector<std::string>{"clear screen", "clear screen", "draw m", "draw m", "draw m", "draw m",
+                                             "draw glass", "draw glass"}));
+  EXPECT_EQ(system->stats().drawCalls, 6);
+  EXPECT_EQ(system->stats().triangles, 11 * box->triangleCount());
+  int inCopies = 0;
+  for (const DrawRecord& r : system->frameDraws()) {
+    if (r.renderer->gameObject()->name() != "copy") {
+      EXPECT_EQ(r.command.instanceCount, 1) << r.renderer->gameObject()->name();
+      continue;
+    }
+    ++inCopies;
+    EXPECT_EQ(r.command.instanceCount, 6);
+    EXPECT_EQ(r.command.model, r.renderer->gameObject()->transform().localToWorldMatrix());
+  }
+  EXPECT_EQ(inCopies, 6);
+
+  // A pool switching copies off and moving one behind the camera: the draw follows at once.
+  copies[0]->SetActive(false);
+  copies[1]->GetComponent<MeshRenderer>()->SetEnabled(false);
+  copies[2]->transform().SetPosition({0, 0, -20});
+  Frame();
+  for (const DrawRecord& r : system->frameDraws()) {
+    if (r.renderer->gameObject()->name() == "copy") {
+      EXPECT_EQ(r.command.instanceCount, 3);
+    }
+  }
+  EXPECT_EQ(system->stats().visible, 8);
+  copies[0]->SetActive(true);
+  Frame();
+  EXPECT_EQ(system->stats().visible, 9);
+  EXPECT_EQ(system->stats().drawCalls, 6);
+}
+
+// A device asked to draw outside the instance table it holds draws nothing.
+TEST(NullDeviceInstances, ARangeOutsideTheTableIsNotDrawn) {
+  NullDevice d;
+  auto mesh = MakeBoxMesh();
+  Material mat("Kalvero/Lit", "m");
+  const Mat4 two[2] = {Mat4(1), Mat4(1)};
+  d.SetInstanceModels(two);
+  struct Case {
+    int first, count;
+    bool drawn;
+  } cases[] = {{0, 2, true}, {1, 1, true}, {1, 2, false}, {2, 1, false}, {0, 0, false}, {-1, 1, true}};
+  for (const Case& c : cases) {
+    d.ResetStats();
+    DrawCommand cmd{mesh.get(), &mat, Mat4(1), true, c.first, c.count};
+    d.Draw(cmd);
+    EXPECT_EQ(d.stats().drawCalls, c.drawn ? 1 : 0) << c.first << "+" << c.count;
+  }
+}
+
 TEST_F(RenderTest, CamerasRenderInDepthOrderEachIntoItsTarget) {
   auto rt = std::make_shared<RenderTexture>(200, 100, 16);
   Camera* second = MakeCamera("second", {0, 0, 0}, 5);
