@@ -55,17 +55,29 @@ std::unique_ptr<Window> OpenWindow(benchmark::State& state) {
   return window;
 }
 
-// The furnished road driven for a minute (every kind of piece placed), then measured frame by frame
+// Behind the car, turned the way the road runs under it, as the chase camera would be.
+class BehindTheCar : public Component {
+ public:
+  road_test::RoadScene<bench::FurnishedRoad>* scene = nullptr;
+  void LateUpdate() override {
+    Transform* ahead = scene->road->PlaneMarker(scene->road->closestPlane + 1);
+    if (!ahead) return;
+    const Quat yaw = YawOnly(ahead->rotation());
+    const Vec3 car = scene->carObject->transform().position();
+    transform().SetPositionAndRotation(car + yaw * Vec3(0, 3.5f, -7), yaw * Euler(Vec3(12, 0, 0)));
+  }
+};
+
+// The furnished road driven for twenty seconds (its 24 planes furnished and passed several times), then measured frame by frame
 // with the car moving on at four planes a second.
 void FurnishedRoadFrames(benchmark::State& state, std::unique_ptr<RenderDevice> device) {
   content::RegisterGameContent();
   testing_support::HeadlessWorld h;
   auto* rs = h.world().AddSystem(std::make_unique<RenderSystem>(std::move(device)));
   road_test::RoadScene<bench::FurnishedRoad> s([](bench::FurnishedRoad& r) { bench::FurnishLikePoland(r); });
-  GameObject* camObj = GameObject::Create("Main Camera", &s.carObject->transform());
+  GameObject* camObj = GameObject::Create("Main Camera");
   camObj->SetTag("MainCamera");
-  camObj->transform().SetLocalPosition({0, 3.5f, -7});
-  camObj->transform().SetLocalEulerAngles({12, 0, 0});
+  camObj->AddComponent<BehindTheCar>()->scene = &s;
   auto* cam = camObj->AddComponent<Camera>();
   cam->farClipPlane = 250;
   GameObject::Create("Sun")->AddComponent<Light>();
@@ -74,7 +86,7 @@ void FurnishedRoadFrames(benchmark::State& state, std::unique_ptr<RenderDevice> 
   s.road->StartGenerate();
   s.PutCar(s.road->PlaneMarker(s.road->closestPlane)->position());
   s.driver->speed = 0.8f;
-  h.Step(60 * 60);
+  h.Step(60 * 20);
   uint64_t before = bench::AllocationCount();
   const double cpu = bench::ProcessCpuSeconds();
   int64_t frames = 0;

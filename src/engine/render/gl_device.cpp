@@ -181,8 +181,12 @@ class GlDevice final : public RenderDevice {
 
   std::function<void()> present_;
   MeshProgram lit_, road_, paint_, unlit_;
-  GLuint uiProgram_ = 0, postProgram_ = 0;
-  GLint uiScreen_ = -1, uiText_ = -1, uiTex_ = -1;
+  struct UiProgram {
+    GLuint id = 0;
+    GLint screen = -1, tex = -1;
+  };
+  UiProgram uiPlain_, uiImage_, uiText_;  // by what a batch draws: colour, image, text
+  GLuint postProgram_ = 0;
   struct {
     GLint src, lut, ca, curves, saturation, vignette, vignetteSmooth, vignetteColor, grain, grainSize, time;
   } post_{};
@@ -230,14 +234,19 @@ bool GlDevice::Init(std::string& error) {
     }
     p.p->Locate();
   }
-  uiProgram_ = Link(glsl::kUiVertex, glsl::kUiFragment, error);
-  if (!uiProgram_) {
-    error = "the UI shader does not build: " + error;
-    return false;
+  struct {
+    UiProgram* p;
+    const char* fs;
+  } uiProgs[] = {{&uiPlain_, glsl::kUiPlainFragment}, {&uiImage_, glsl::kUiFragment}, {&uiText_, glsl::kUiTextFragment}};
+  for (auto& u : uiProgs) {
+    u.p->id = Link(glsl::kUiVertex, u.fs, error);
+    if (!u.p->id) {
+      error = "the UI shader does not build: " + error;
+      return false;
+    }
+    u.p->screen = glGetUniformLocation(u.p->id, "u_screen");
+    u.p->tex = glGetUniformLocation(u.p->id, "u_tex");
   }
-  uiScreen_ = glGetUniformLocation(uiProgram_, "u_screen");
-  uiText_ = glGetUniformLocation(uiProgram_, "u_text");
-  uiTex_ = glGetUniformLocation(uiProgram_, "u_tex");
   postProgram_ = Link(glsl::kFullscreenVertex, glsl::kPostFragment, error);
   if (!postProgram_) {
     error = "the post-processing shader does not build: " + error;
@@ -300,7 +309,7 @@ GlDevice::~GlDevice() {
     if (t.depth) glDeleteRenderbuffers(1, &t.depth);
   }
   for (MeshProgram* p : {&lit_, &road_, &paint_, &unlit_}) glDeleteProgram(p->id);
-  glDeleteProgram(uiProgram_);
+  for (UiProgram* u : {&uiPlain_, &uiImage_, &uiText_}) glDeleteProgram(u->id);
   glDeleteProgram(postProgram_);
   glDeleteVertexArrays(1, &uiVao_);
   glDeleteVertexArrays(1, &emptyVao_);
@@ -679,10 +688,12 @@ void GlDevice::Draw(const DrawCommand& cmd) {
 
 void GlDevice::DrawCanvas(const Canvas2D& canvas, int w, int h) {
   if (canvas.batches().empty()) return;
-  glUseProgram(uiProgram_);
-  program_ = uiProgram_;
-  glUniform2f(uiScreen_, static_cast<float>(w), static_cast<float>(h));
-  glUniform1i(uiTex_, 0);
+  for (UiProgram* u : {&uiPlain_, &uiImage_, &uiText_}) {
+    glUseProgram(u->id);
+    glUniform2f(u->screen, static_cast<float>(w), static_cast<float>(h));
+    if (u->tex >= 0) glUniform1i(u->tex, 0);
+  }
+  program_ = uiText_.id;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   cull_ = 0;
@@ -711,8 +722,12 @@ void GlDevice::DrawCanvas(const Canvas2D& canvas, int w, int h) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glUniform1i(uiText_, b.mode == UiMode::Text ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
+    const UiProgram& prog = b.mode == UiMode::Text ? uiText_ : b.texture ? uiImage_ : uiPlain_;
+    if (program_ != prog.id) {
+      glUseProgram(prog.id);
+      program_ = prog.id;
+    }
+    if (b.texture || b.mode == UiMode::Text) glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
     ++stats_.drawCalls;

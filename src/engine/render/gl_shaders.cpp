@@ -147,23 +147,34 @@ void main() {
 }
 )";
 
-// Images: texture times colour. Text: the atlas holds a distance field in alpha; the edge sits
-// at 0.5 and is smoothed over about one screen pixel.
+// Three programs, so that no fragment pays for what it does not use (on a software rasteriser the
+// interface covers much of the screen, and a full-screen dimmer is as many fragments as the scene):
+// plain colour, image (texture times colour), and text, whose atlas holds a distance field in alpha
+// with the edge at 0.5, smoothed over about one screen pixel.
+const char* const kUiPlainFragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
+)";
+
 const char* const kUiFragment = R"(#version 330 core
 uniform sampler2D u_tex;
-uniform int u_text;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = texture(u_tex, v_uv) * v_color; }
+)";
+
+const char* const kUiTextFragment = R"(#version 330 core
+uniform sampler2D u_tex;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
-  vec4 t = texture(u_tex, v_uv);
-  if (u_text != 0) {
-    float d = t.a;
-    float w = max(fwidth(d) * 0.75, 1e-3);
-    o_color = vec4(v_color.rgb, v_color.a * smoothstep(0.5 - w, 0.5 + w, d));
-  } else {
-    o_color = t * v_color;
-  }
+  float d = texture(u_tex, v_uv).a;
+  float w = max(fwidth(d) * 0.75, 1e-3);
+  o_color = vec4(v_color.rgb, v_color.a * smoothstep(0.5 - w, 0.5 + w, d));
 }
 )";
 
