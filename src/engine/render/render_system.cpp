@@ -20,6 +20,13 @@ namespace engine {
 namespace {
 RenderSystem* g_current = nullptr;
 
+// Meshes up to this size are merged with their material's other small meshes each frame; bigger
+// ones are drawn from their own buffers (instanced when there are several copies).
+constexpr int kMergeVertices = 600;
+bool Mergeable(const Mesh& m) { return !m.dynamic() && m.vertexCount() <= kMergeVertices; }
+// Room for a view full of props from the start, so merging does not grow its arrays while driving.
+constexpr size_t kMergedVertices = 16384;
+
 struct Plane {
   Vec3 n;
   float d;
@@ -62,6 +69,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   InstallMaterialColorHooks();
   items_.reserve(1024);
   instanceModels_.reserve(1024);
+  mergedIndices_.reserve(kMergedVertices * 2);
   frameDraws_.reserve(1024);
 }
 
@@ -155,13 +163,7 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   for (size_t i = 0; i < items_.size();) {
     size_t end = i + 1;
     while (end < items_.size() && SameDraw(items_[i], items_[end])) ++end;
-    const Item& it = items_[i];
-    DrawCommand cmd{it.mesh, it.material, it.model, it.fog, static_cast<int>(i), static_cast<int>(end - i)};
-    device_->Draw(cmd);
-    for (size_t k = i; k < end; ++k) {
-      cmd.model = items_[k].model;
-      frameDraws_.push_back({cmd, &cam, items_[k].renderer, items_[k].queue});
-    }
+    DrawRun(cam, i, end);
     i = end;
   }
   stats_.visible += static_cast<int>(items_.size());
@@ -170,8 +172,94 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
 
 bool RenderSystem::SameDraw(const Item& a, const Item& b) {
   // Transparent draws keep their own place in the far-to-near order.
-  return a.mesh == b.mesh && a.material == b.material && a.fog == b.fog && a.queue == b.queue &&
-         !IsTransparentQueue(a.queue) && a.renderer->sortingOrder == b.renderer->sortingOrder;
+  return a.material == b.material && a.fog == b.fog && a.queue == b.queue && !IsTransparentQueue(a.queue) &&
+         a.renderer->sortingOrder == b.renderer->sortingOrder;
+}
+
+
+// One material's run: every copy of a mesh in one instanced draw; when the run holds several small
+// meshes, those go in one merged draw instead (roadside props are many small parts of few colours).
+void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
+  int small = 0;
+  const Mesh* firstSmall = nullptr;
+  bool severalSmall = false;
+  for (size_t k = first; k < end; ++k)
+    if (Mergeable(*items_[k].mesh)) {
+      ++small;
+      if (!firstSmall) firstSmall = items_[k].mesh;
+      else if (items_[k].mesh != firstSmall) severalSmall = true;
+    }
+  const bool merge = severalSmall && small > 1;
+  if (merge) {
+    const Item& it = items_[first];
+    Mesh* mesh = Merge(first, end);
+    DrawCommand cmd{mesh, it.material, Mat4(1), it.fog};
+    device_->Draw(cmd);
+    for (size_t k = first; k < end; ++k)
+      if (Mergeable(*items_[k].mesh)) {
+        cmd.model = items_[k].model;
+        frameDraws_.push_back({cmd, &cam, items_[k].renderer, items_[k].queue});
+      }
+  }
+  for (size_t i = first; i < end;) {
+    if (merge && Mergeable(*items_[i].mesh)) {
+      ++i;
+      continue;
+    }
+    size_t stop = i + 1;
+    while (stop < end && items_[stop].mesh == items_[i].mesh) ++stop;
+    const Item& it = items_[i];
+    DrawCommand cmd{it.mesh, it.material, it.model, it.fog, static_cast<int>(i), static_cast<int>(stop - i)};
+    device_->Draw(cmd);
+    for (size_t k = i; k < stop; ++k) {
+      cmd.model = items_[k].model;
+      frameDraws_.push_back({cmd, &cam, items_[k].renderer, items_[k].queue});
+    }
+    i = stop;
+  }
+}
+
+Mesh* RenderSystem::Merge(size_t first, size_t end) {
+  if (mergedUsed_ == merged_.size()) {
+    merged_.push_back(std::make_unique<Mesh>("merged"));
+    Mesh& m = *merged_.back();
+    m.MarkDynamic();
+    m.mutableVertices().reserve(kMergedVertices);
+    m.mutableNormals().reserve(kMergedVertices);
+    m.mutableUVs().reserve(kMergedVertices);
+    m.mutableColors().reserve(kMergedVertices);
+  }
+  Mesh& out = *merged_[mergedUsed_++];
+  std::vector<Vec3>& p = out.mutableVertices();
+  std::vector<Vec3>& n = out.mutableNormals();
+  std::vector<Vec2>& uv = out.mutableUVs();
+  std::vector<Color>& c = out.mutableColors();
+  p.clear();
+  n.clear();
+  uv.clear();
+  c.clear();
+  mergedIndices_.clear();
+  for (size_t k = first; k < end; ++k) {
+    const Mesh& m = *items_[k].mesh;
+    if (!Mergeable(m)) continue;
+    const Mat4& model = items_[k].model;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const uint32_t base = static_cast<uint32_t>(p.size());
+    const auto& mp = m.vertices();
+    const auto& mn = m.normals();
+    const auto& muv = m.uvs();
+    const auto& mc = m.colors();
+    for (size_t v = 0; v < mp.size(); ++v) {
+      p.push_back(Vec3(model * Vec4(mp[v], 1)));
+      n.push_back(normalMatrix * (v < mn.size() ? mn[v] : Vec3(0, 1, 0)));
+      uv.push_back(v < muv.size() ? muv[v] : Vec2(0));
+      c.push_back(v < mc.size() ? mc[v] : colors::kWhite);
+    }
+    for (uint32_t i : m.triangles()) mergedIndices_.push_back(base + i);
+  }
+  out.SetTriangles(mergedIndices_);
+  out.MarkChanged();
+  return &out;
 }
 
 void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
@@ -191,6 +279,7 @@ void RenderSystem::Render() {
   stats_ = {};
   device_->ResetStats();
   frameDraws_.clear();
+  mergedUsed_ = 0;
   device_->BeginFrame(sw, sh);
   device_->SetRenderTarget(nullptr);
   device_->SetViewport(0, 0, sw, sh);

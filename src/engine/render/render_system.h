@@ -14,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class Mesh;
 class Renderer;
 class RenderTexture;
 
@@ -76,14 +77,22 @@ class RenderSystem : public EngineSystem {
     int queue;
     bool fog;
   };
-  // Items i and j may go in one instanced draw.
+  // Items a and b may go in one draw: the same material, fog and place in the order. With the same
+  // mesh too, one instanced draw places them all.
   static bool SameDraw(const Item& a, const Item& b);
+  // The small meshes of items [first, end) merged into one world-space mesh for this frame.
+  Mesh* Merge(size_t first, size_t end);
+  void DrawRun(Camera& cam, size_t first, size_t end);
   std::unique_ptr<RenderDevice> device_;
   RenderStats stats_;
   Canvas2D canvas_;
   std::vector<DrawRecord> frameDraws_;
   std::vector<Item> items_;
   std::vector<Mat4> instanceModels_;
+  // Meshes merged this frame (reused frame after frame, so their arrays stop growing).
+  std::vector<std::unique_ptr<Mesh>> merged_;
+  size_t mergedUsed_ = 0;
+  std::vector<uint32_t> mergedIndices_;
   std::vector<Camera*> cameras_;
   std::shared_ptr<RenderTexture> sceneTarget_;
   struct Capture {

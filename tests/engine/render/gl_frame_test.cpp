@@ -134,6 +134,28 @@ TEST_F(GlFrameTest, InstancedCopiesDrawTheSamePixelsAsSeparateDraws) {
   EXPECT_GT(LargestChannelDifference(*apart, *fewer), 16);
 }
 
+TEST_F(GlFrameTest, SmallMeshesOfOneMaterialMergedDrawTheSamePixelsAsSeparateDraws) {
+  MakeCamera();
+  GameObject::Create("sun")->AddComponent<Light>()->intensity = 0.9f;
+  auto shared = std::make_shared<Material>("Kalvero/Lit", "parts");
+  shared->SetColor("_Color", Color(0.3f, 0.6f, 0.8f, 1));
+  std::vector<MeshRenderer*> renderers;
+  for (int i = 0; i < 12; ++i) {
+    GameObject* o = GameObject::Create("part");
+    o->transform().SetPosition({-8.0f + 1.5f * static_cast<float>(i), 1.0f + static_cast<float>(i % 3), 3.0f});
+    o->transform().SetEulerAngles({static_cast<float>(i * 23 % 90), static_cast<float>(i * 41 % 360), 0});
+    auto mesh = i % 2 ? MakeBoxMesh(Vec3(0.5f + 0.1f * static_cast<float>(i % 4))) : MakeCylinderMesh(0.4f, 1.2f, 8);
+    renderers.push_back(o->AddComponent<MeshRenderer>(mesh, shared));
+  }
+  const auto merged = Shot();
+  EXPECT_EQ(system->stats().drawCalls, 1) << "twelve small meshes of one material: one draw";
+  EXPECT_GT(LitPixels(*merged), 500);
+  for (MeshRenderer* r : renderers) r->material();
+  const auto apart = Shot();
+  EXPECT_EQ(system->stats().drawCalls, 12);
+  EXPECT_LE(LargestChannelDifference(*merged, *apart), 1) << "the merged picture differs from the separate draws";
+}
+
 TEST_F(GlFrameTest, RenderScaleAndAntiAliasingActOnTheScreensFrame) {
   MakeCamera();
   // A white triangle-edged shape turned 30 degrees: its slanted edges show any blending.

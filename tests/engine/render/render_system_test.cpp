@@ -177,44 +177,72 @@ TEST_F(RenderTest, SwitchedOffRenderersAndObjectsAreNotDrawn) {
   EXPECT_EQ(Drawn().size(), 2u);
 }
 
-// Copies of one mesh with one material go in one instanced draw; anything that tells them apart
-// (another mesh, material, fog, sorting order, a transparent queue) keeps its own draw, culling and
-// switching still act per copy, and every copy's own matrix is in the table its draw reads.
-TEST_F(RenderTest, CopiesOfOneModelShareOneInstancedDraw) {
+// Copies of one mesh with one material go in one instanced draw; small meshes of one material go
+// in one merged draw; anything that tells renderers apart (material, fog, sorting order, a
+// transparent queue) keeps its own draw. Culling and switching still act per renderer.
+TEST_F(RenderTest, CopiesShareAnInstancedDrawAndSmallMeshesOfAMaterialAMergedOne) {
   MakeCamera("cam");
-  auto m = Mat("Kalvero/Lit", "m"), glass = Mat("Kalvero/UnlitTransparent", "glass");
+  auto m = Mat("Kalvero/Lit", "m"), parts = Mat("Kalvero/Lit", "parts"), glass = Mat("Kalvero/UnlitTransparent", "glass");
   std::vector<GameObject*> copies;
   for (int i = 0; i < 6; ++i) copies.push_back(MakeBox("copy", {static_cast<float>(i) - 3, 0, 10.0f + i}, m));
-  MakeBox("behind", {0, 0, -10}, m);  // culled: not in the draw
+  MakeBox("behind", {0, 0, -10}, m);  // culled: in no draw
   GameObject* noFog = MakeBox("no fog", {0, 1, 10}, m);
   noFog->GetComponent<MeshRenderer>()->receiveFog = false;
   GameObject* later = MakeBox("later", {0, 2, 10}, m);
   later->GetComponent<MeshRenderer>()->sortingOrder = 1;
-  GameObject* other = GameObject::Create("other mesh");
-  other->transform().SetPosition({0, -1, 10});
-  other->AddComponent<MeshRenderer>(MakeBoxMesh(Vec3(2)), m);
+  // Three small parts of one colour, each its own mesh, and two copies of a big mesh of it.
+  auto big = std::make_shared<Mesh>("big");
+  std::vector<Vec3> grid;
+  std::vector<uint32_t> tris;
+  for (int i = 0; i < 700; ++i) grid.push_back({static_cast<float>(i % 35) * 0.1f, static_cast<float>(i / 35) * 0.1f, 0});
+  for (uint32_t i = 0; i + 36 < 700; ++i) tris.insert(tris.end(), {i, i + 35, i + 1});
+  big->SetVertices(grid);
+  big->SetTriangles(tris);
+  big->RecalculateBounds();
+  std::vector<std::shared_ptr<Mesh>> partMeshes = {MakeBoxMesh(Vec3(0.5f)), MakeBoxMesh(Vec3(0.7f)), MakeBoxMesh(Vec3(0.9f))};
+  int partTriangles = 0;
+  for (size_t i = 0; i < partMeshes.size(); ++i) {
+    GameObject* o = GameObject::Create("part");
+    o->transform().SetPosition({static_cast<float>(i), -2, 12});
+    o->AddComponent<MeshRenderer>(partMeshes[i], parts);
+    partTriangles += partMeshes[i]->triangleCount();
+  }
+  for (int i = 0; i < 2; ++i) {
+    GameObject* o = GameObject::Create("big");
+    o->transform().SetPosition({static_cast<float>(i) * 4 - 4, -3, 20});
+    o->AddComponent<MeshRenderer>(big, parts);
+  }
   MakeBox("glass a", {1, 0, 12}, glass);
   MakeBox("glass b", {2, 0, 14}, glass);
   Frame();
 
-  EXPECT_EQ(system->stats().visible, 11);
+  EXPECT_EQ(system->stats().visible, 15);
   EXPECT_EQ(system->stats().culled, 1);
-  // The copies; the other mesh; the unfogged one; the later one; each glass alone.
-  EXPECT_EQ(Log(), (std::vector<std::string>{"clear screen", "clear screen", "draw m", "draw m", "draw m", "draw m",
-                                             "draw glass", "draw glass"}));
-  EXPECT_EQ(system->stats().drawCalls, 6);
-  EXPECT_EQ(system->stats().triangles, 11 * box->triangleCount());
-  int inCopies = 0;
+  // The copies; the unfogged one; the parts merged; the big copies; the later one; each glass.
+  EXPECT_EQ(Log(), (std::vector<std::string>{"clear screen", "clear screen", "draw m", "draw m", "draw parts",
+                                             "draw parts", "draw m", "draw glass", "draw glass"}));
+  EXPECT_EQ(system->stats().triangles,
+            10 * box->triangleCount() + partTriangles + 2 * big->triangleCount());
+  int inCopies = 0, inParts = 0;
   for (const DrawRecord& r : system->frameDraws()) {
-    if (r.renderer->gameObject()->name() != "copy") {
-      EXPECT_EQ(r.command.instanceCount, 1) << r.renderer->gameObject()->name();
-      continue;
+    const std::string& name = r.renderer->gameObject()->name();
+    if (name == "copy") {
+      ++inCopies;
+      EXPECT_EQ(r.command.instanceCount, 6);
+      EXPECT_EQ(r.command.mesh, box.get());
+      EXPECT_EQ(r.command.model, r.renderer->gameObject()->transform().localToWorldMatrix());
+    } else if (name == "part") {
+      ++inParts;
+      EXPECT_EQ(r.command.mesh->triangleCount(), partTriangles) << "one mesh of all three parts";
+    } else if (name == "big") {
+      EXPECT_EQ(r.command.mesh, big.get()) << "big meshes are not copied, they are instanced";
+      EXPECT_EQ(r.command.instanceCount, 2);
+    } else {
+      EXPECT_EQ(r.command.instanceCount, 1) << name;
     }
-    ++inCopies;
-    EXPECT_EQ(r.command.instanceCount, 6);
-    EXPECT_EQ(r.command.model, r.renderer->gameObject()->transform().localToWorldMatrix());
   }
   EXPECT_EQ(inCopies, 6);
+  EXPECT_EQ(inParts, 3);
 
   // A pool switching copies off and moving one behind the camera: the draw follows at once.
   copies[0]->SetActive(false);
@@ -226,11 +254,11 @@ TEST_F(RenderTest, CopiesOfOneModelShareOneInstancedDraw) {
       EXPECT_EQ(r.command.instanceCount, 3);
     }
   }
-  EXPECT_EQ(system->stats().visible, 8);
+  EXPECT_EQ(system->stats().visible, 12);
   copies[0]->SetActive(true);
   Frame();
-  EXPECT_EQ(system->stats().visible, 9);
-  EXPECT_EQ(system->stats().drawCalls, 6);
+  EXPECT_EQ(system->stats().visible, 13);
+  EXPECT_EQ(system->stats().drawCalls, 7);
 }
 
 // A device asked to draw outside the instance table it holds draws nothing.
