@@ -177,7 +177,8 @@ void RunFrameGl(benchmark::State& state, std::string_view scene, Panel panel) {
       if (panel == Panel::Pause) ic->ShowPauseMenu(true);
       if (panel == Panel::Results) ic->ShowScore(1234, 10, 0, false, "poland_01");
     }
-    for (int i = 0; i < 60; ++i) run.Frame();
+    // Ten seconds first: the driver has built its programs for what the run shows.
+    for (int i = 0; i < 600; ++i) run.Frame();
     const uint64_t before = bench::AllocationCount();
     const double cpuBefore = bench::ProcessCpuSeconds();
     int64_t frames = 0;

@@ -200,9 +200,8 @@ class GlDevice final : public RenderDevice {
   std::unordered_map<uint32_t, TargetGL> targets_;
   uint32_t nextHandle_ = 1;
   std::vector<Vertex> scratch_;
-  // The camera's instance table (rewritten once per camera) and a one-copy buffer for draws that
-  // bring their own matrix.
-  GLuint instanceVbo_ = 0, singleVbo_ = 0;
+  // The camera's instance table, packed once per camera, and the buffer a draw's copies go in.
+  GLuint instanceVbo_ = 0;
   std::vector<InstanceGL> instances_;
   size_t instanceCount_ = 0;
   RenderTexture* target_ = nullptr;
@@ -272,9 +271,6 @@ bool GlDevice::Init(std::string& error) {
   glGenVertexArrays(1, &emptyVao_);
   glBindVertexArray(0);
   glGenBuffers(1, &instanceVbo_);
-  glGenBuffers(1, &singleVbo_);
-  glBindBuffer(GL_ARRAY_BUFFER, singleVbo_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(InstanceGL), nullptr, GL_DYNAMIC_DRAW);
 
   glGenTextures(1, &lut_);
   glBindTexture(GL_TEXTURE_2D, lut_);
@@ -316,7 +312,6 @@ GlDevice::~GlDevice() {
   glDeleteBuffers(1, &uiVbo_);
   glDeleteBuffers(1, &uiEbo_);
   glDeleteBuffers(1, &instanceVbo_);
-  glDeleteBuffers(1, &singleVbo_);
   glDeleteTextures(1, &lut_);
 }
 
@@ -605,17 +600,14 @@ void GlDevice::Pack(const Mat4& model, InstanceGL& out) {
 
 void GlDevice::SetInstanceModels(std::span<const Mat4> models) {
   instanceCount_ = models.size();
-  if (models.empty()) return;
-  if (instances_.size() < models.size()) instances_.resize(models.size());
+  if (instances_.size() < models.size() + 1) instances_.resize(models.size() + 1);  // + a draw's own
   for (size_t i = 0; i < models.size(); ++i) Pack(models[i], instances_[i]);
-  // New storage each time: the draws of the last camera may still be reading the old one.
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(models.size() * sizeof(InstanceGL)), instances_.data(),
-               GL_STREAM_DRAW);
 }
 
-// Without a base-instance draw in GL 3.3, a draw from the middle of the table points the
-// per-instance attributes at its first copy.
+// The per-instance attributes always read from the start of the instance buffer: a draw puts its
+// copies there (new storage each time, as earlier draws may still be reading the old). Pointing the
+// attributes into the middle of one big table instead makes the software rasteriser build a new
+// vertex program for draw after draw.
 void GlDevice::PointInstances(MeshGL& m, GLuint buffer, size_t offset) {
   if (m.instanceBuffer == buffer && m.instanceOffset == offset) return;
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -635,8 +627,7 @@ void GlDevice::Draw(const DrawCommand& cmd) {
   const Material& mat = *cmd.material;
   const Shader& shader = *mat.shader();
   if (shader.program() == ShaderProgram::UI || shader.program() == ShaderProgram::Post) return;
-  GLuint instanceBuffer = instanceVbo_;
-  size_t first = 0;
+  size_t first = instanceCount_;  // the slot after the table: a draw with its own matrix
   GLsizei copies = 1;
   if (cmd.firstInstance >= 0) {
     if (cmd.instanceCount < 1 ||
@@ -648,12 +639,12 @@ void GlDevice::Draw(const DrawCommand& cmd) {
   MeshGL* m = Upload(*cmd.mesh);
   if (!m->indexCount) return;
   if (cmd.firstInstance < 0) {
-    InstanceGL one;
-    Pack(cmd.model, one);
-    glBindBuffer(GL_ARRAY_BUFFER, singleVbo_);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof one, &one);
-    instanceBuffer = singleVbo_;
+    if (instances_.size() < instanceCount_ + 1) instances_.resize(instanceCount_ + 1);
+    Pack(cmd.model, instances_[first]);
   }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copies * sizeof(InstanceGL)), &instances_[first],
+               GL_STREAM_DRAW);
   MeshProgram& p = ProgramFor(shader.program());
   BindFrame(p);
   ApplyState(shader);
@@ -679,7 +670,7 @@ void GlDevice::Draw(const DrawCommand& cmd) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, TextureId(mainTex ? mainTex->texture.get() : nullptr));
   glBindVertexArray(m->vao);
-  PointInstances(*m, instanceBuffer, first * sizeof(InstanceGL));
+  PointInstances(*m, instanceVbo_, 0);
   glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr, copies);
   ++stats_.drawCalls;
   stats_.triangles += m->indexCount / 3 * copies;

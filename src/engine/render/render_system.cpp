@@ -159,6 +159,7 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   });
   instanceModels_.clear();
   for (const Item& it : items_) instanceModels_.push_back(it.model);
+  instanceModels_.push_back(Mat4(1));  // last: the place of merged meshes, already in world space
   device_->SetInstanceModels(instanceModels_);
   for (size_t i = 0; i < items_.size();) {
     size_t end = i + 1;
@@ -193,7 +194,7 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
   if (merge) {
     const Item& it = items_[first];
     Mesh* mesh = Merge(first, end);
-    DrawCommand cmd{mesh, it.material, Mat4(1), it.fog};
+    DrawCommand cmd{mesh, it.material, Mat4(1), it.fog, static_cast<int>(instanceModels_.size()) - 1, 1};
     device_->Draw(cmd);
     for (size_t k = first; k < end; ++k)
       if (Mergeable(*items_[k].mesh)) {
