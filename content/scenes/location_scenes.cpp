@@ -12,6 +12,7 @@
 #include "content/carmodels/car_content.h"
 #include "content/enviro/enviro_content.h"
 #include "content/road/roadside/roadside_content.h"
+#include "content/scenes/road_generators.h"
 #include "content/scenes/run_screen.h"
 #include "content/road/life/roadlife_parts.h"
 #include "engine/core/game_object.h"
@@ -124,7 +125,7 @@ RoadLinks BuildRoad(const Location& loc) {
   road->SetTag("Asphalt");
   road->AddComponent<engine::MeshRenderer>(nullptr, engine::render_assets::LoadMaterial(enviro::kSharedMaterials[4]));
   road->AddComponent<engine::MeshCollider>();
-  auto* generator = road->AddComponent<RoadManager>();
+  RoadManager* generator = AddRoadGenerator(*road, loc.scene);
   generator->planeCount = kRoadPlanes;
   generator->roadLength = kRoadLength;
   generator->roadStart = kRoadStart;

@@ -5,6 +5,7 @@
 
 #include "car/InputController.h"
 #include "content/scenes/screen_kit.h"
+#include "content/scenes/side_alerts.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -278,6 +279,7 @@ GameObject* BuildRunScreen(bool tutorial) {
 
   BuildGauges(*ic, root, tutorial);
   BuildIcons(*ic, root);
+  AddSideAlerts(*ic, root);
   BuildSteerPanels(*ic, root);
   Button("PauseBtn", root, "II", kNeutral, Anchor::TopRight, 20, 20, 60, 60,
          On(*ic, [](IngameController& c) { c.PauseGame(true); }));

@@ -1,0 +1,152 @@
+#pragma once
+// The family of location generators over RoadManager. Each plane after the start runs one chain of
+// steps, each a timed sequence one physics step after the last: the stops step (big stops queued and
+// put down, gas signs, occupancy rays, then the roadside rows), the obstacles step (cap runs and the
+// section switch), and the turns step (surface ramp, heading, width). The rules live here once, for
+// both sides of the road; a location keeps its numbers as constant tables (`Tables`) and overrides
+// the few hooks where its rules differ.
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "road/RoadManager.h"
+
+class LocationRoad : public RoadManager {
+ public:
+  // How the section switch begins each kind of section.
+  enum class SwitchKind {
+    ExitStart,  // the town exit sign of the border step begins the country section
+    ExitSign,   // towns have exit signs; the switch itself begins the country section
+  };
+
+  // One row of the stop choice: the kind and the section type it is due on (-1: any).
+  struct StopRow {
+    EBigPowerup kind;
+    int section;
+  };
+
+  // The turn planner's numbers, by section type (0 town, 1 country, 2 dirt). Ranges are inclusive.
+  struct TurnTable {
+    std::array<int, 3> stepsMin, stepsMax;  // length of a turn in planes
+    std::array<int, 3> wait;                // planes before the next turn; -1: the turn's length
+    // The sharp dirt bend after a small turn: a float from `sharpLo` to
+    // clamp(c + sharpPerDiff x roadDiff, 0, sharpCap), with c an integer from sharpCMin to sharpCMax.
+    float sharpLo;
+    int sharpCMin, sharpCMax;
+    float sharpPerDiff, sharpCap;
+  };
+
+  struct Tables {
+    std::span<const StopRow> stops;  // the stop choice, first due row wins
+    SwitchKind switchKind;
+    TurnTable turns;
+    float townRowZ;  // the row ends at a town sign: its local points (-4, 0, z) and (4, 0, z)
+  };
+
+  static constexpr int kWaitTurnLength = -1;
+  // Physics layer of roadside things that keep a big stop or a lot away (the side rays' mask).
+  static constexpr int kBorderLayer = 12;
+  static constexpr uint32_t kBorderMask = 1u << kBorderLayer;
+  static constexpr float kSideRayLength = 30;
+
+  // ---- scene objects ----
+  ObjectRef townSignEnd;  // the town exit sign
+
+  // ---- the special edge lines (their pieces come with the road edges) ----
+  bool edgeSLSet = false, edgeSRSet = false;
+  engine::Vec3 edgeSLLast{0}, edgeSRLast{0};
+
+  // ---- virtual operations of the chain ----
+  engine::Sequence AddRoadBuildings() override;
+  engine::Sequence AddRoadObstacles() override;
+  engine::Sequence AddRoadTurns() override;
+  void CheckTurnSteps() override;
+  engine::Sequence MakeTurns() override;
+  void PlaceBorder() override;
+  void PlaceBorderStart() override;
+
+  // The steps themselves, once, as the chain's sequences run them (tests call them directly).
+  void StopsStep();
+  void ObstaclesStep();
+  void TurnsStep();
+  // Plans the next turn from the current state (the planner calls it when a turn has run out).
+  void PlanTurn();
+
+  SwitchKind switchKind() const { return tables().switchKind; }
+
+  // The name a stop kind goes by in the log.
+  static std::string_view StopName(EBigPowerup kind);
+  // The name a section type goes by in the log.
+  static std::string_view SectionName(int type);
+
+ protected:
+  virtual const Tables& tables() const = 0;
+
+  // ---- hooks where a location's rules differ ----
+  // The stops step's doughnut attempt (the shop's side; only while the car carries no doughnut).
+  virtual void QueueDoughnut();
+  // After a place operation of the stop choice was called for `kind` on a side.
+  virtual void OnStopAttempted(EBigPowerup /*kind*/, bool /*isRight*/) {}
+  // After a waiting big stop of `kind` was spawned on a side.
+  virtual void OnStopSpawned(EBigPowerup /*kind*/, bool /*isRight*/) {}
+  // Cap billboards, between the occupancy rays and the spawns.
+  virtual void PlaceBillboards() {}
+  // After the roadside rows of the plane, before the countdowns.
+  virtual void AfterRoadside() {}
+  // After the countdowns.
+  virtual void AfterCountdowns() {}
+  // The switch into a dirt section (after the width change).
+  virtual void OnDirtBegins() {}
+  // A town entry has put up its sign; `preStart` on the road laid before the start.
+  virtual void OnTownEntered(bool /*preStart*/) {}
+  // The town exit at stage 0 (the exit sign and what comes with it).
+  virtual void ExitTown() = 0;
+
+  void OnResetRoad() override;
+
+  // ---- shared rules ----
+  // Sets the front plane's section type, and logs when a new kind of section begins.
+  void BeginSection(int type);
+  // The town entry: the welcome sign, the rows opened at it, the heading held, both lot cursors.
+  void TownEntry(bool preStart);
+  // The exit sign at the add point with the rows opened beyond it; the country section begins.
+  void PlaceTownExit();
+  // A section marker of `stage` at the add point, on the front plane's list.
+  void PlaceSectionMarker(int stage);
+  // Shows a single roadside object at a point, turned by (-90, yaw, 180), on the front plane's list.
+  void ShowAt(engine::GameObject* object, const engine::Vec3& at);
+  // Puts an object on the front plane's recycle list, naming the plane on its PlaneID.
+  void ListOnFrontPlane(engine::GameObject* object);
+  // The point beside the add point on side s (+1 right, -1 left) at `distance`.
+  engine::Vec3 Beside(float s, float distance) const;
+  // Whether a ray from the add point along its right axis (s = +1) or against it hits layer 12.
+  bool SideRayHits(float s) const;
+  // The side fields of a pair, by side.
+  bool& NoEdge(bool isRight) { return isRight ? noEdgeRight : noEdgeLeft; }
+  int& NextDeco(bool isRight) { return isRight ? nextDecoR : nextDecoL; }
+  bool& LotSpecEdge(bool isRight) { return isRight ? lotRSpecEdge : lotLSpecEdge; }
+  bool& EdgeSpecialSet(bool isRight) { return isRight ? edgeSRSet : edgeSLSet; }
+
+ private:
+  // The stops step's parts.
+  void ChooseStop();
+  bool Due(const StopRow& row) const;
+  // Queues `kind` on the side its side flag names, unless that side already waits.
+  void SideAttempt(EBigPowerup kind);
+  void CallPlace(EBigPowerup kind, bool isRight);
+  void FuelSigns();
+  void OccupancyRays();
+  void SpawnWaiting(bool isRight);
+  bool StopStands(EBigPowerup kind, bool isRight) const;
+  // The obstacles step's parts.
+  void CapBranch();
+  void SectionSwitch();
+  void SwitchExitStart(int stage);
+  void SwitchExitSign(int stage);
+  // The turns step's parts.
+  void SurfaceStepOfLevel();
+  void HeadingStep();
+  float NormalTurn(int v, int diff) const;
+
+  int loggedSection_ = -1;  // the section type last announced in the log this run
+};

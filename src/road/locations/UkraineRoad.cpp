@@ -1,0 +1,39 @@
+#include "road/locations/UkraineRoad.h"
+
+#include "engine/core/random.h"
+
+namespace {
+constexpr LocationRoad::StopRow kStops[] = {
+    {EBigPowerup::Gas, -1},     {EBigPowerup::Service, 1}, {EBigPowerup::Doughnut, 0},
+    {EBigPowerup::Police, 1},   {EBigPowerup::Motel, 1},   {EBigPowerup::Junkyard, 1},
+};
+}  // namespace
+
+const LocationRoad::Tables UkraineRoad::kTables = {
+    kStops,
+    SwitchKind::ExitSign,
+    {
+        {20, 10, 20},  // shortest turn: town, country, dirt
+        {39, 19, 29},  // longest turn
+        {kWaitTurnLength, kWaitTurnLength, kWaitTurnLength},
+        40, 60, 79, 2, 110,  // the sharp dirt bend: 40 to 60..79 degrees, more as the run goes on
+    },
+    6.5f,
+};
+
+void UkraineRoad::AddTownSignEnd() { PlaceTownExit(); }
+
+void UkraineRoad::SpawnMotel(bool isRight) {
+  // Only the motel's own queue goes: a stop waiting on the other side keeps its place (its
+  // countdown was re-armed when it was queued, so dropping it would lose the stop for good).
+  if (isRight) {
+    bigTypeRight = EBigPowerup::None;
+    waitingBigRight = false;
+  } else {
+    bigTypeLeft = EBigPowerup::None;
+    waitingBigLeft = false;
+  }
+  placingBigL = placingBigR = 7;
+  nextMotelRight = engine::Random::Value() > 0.5f;
+  nextMotel = engine::Random::R(100, 150);
+}
