@@ -103,8 +103,8 @@ void BuildLook(const Location& loc, engine::Camera* camera) {
 }
 
 void BuildGround() {
-  // Wide enough for every turn the road makes: it steers back to the centre beyond 1000 units.
-  constexpr float kSize = 3000;
+  // Wide enough for every turn the road makes.
+  constexpr float kSize = 2 * kGroundHalfSize;
   GameObject* ground = GameObject::Create("Ground");
   ground->transform().SetPosition({0, -0.03f, 0});
   ground->AddComponent<engine::MeshRenderer>(engine::MakeQuadMesh(kSize, kSize, engine::colors::kWhite, engine::Vec2(kSize / 10)),
