@@ -6,6 +6,7 @@
 #include "car/InputController.h"
 #include "content/scenes/screen_kit.h"
 #include "content/scenes/side_alerts.h"
+#include "content/scenes/steering_controls.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -293,6 +294,7 @@ GameObject* BuildRunScreen(bool tutorial) {
   BuildResults(*ic, root);
   ic->loadingScreen = Cover("LoadingScreen", root, "LOADING");
   ic->loadingScreenMain = Hidden(Cover("LoadingScreenMain", root, "LOADING"));
+  AddSteeringControls(canvas, *ic);
   canvas->SetActive(true);
   return canvas;
 }
