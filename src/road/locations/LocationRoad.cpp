@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "car/PowerupManager.h"
 #include "catalogue/ScoresManager.h"
@@ -28,6 +29,16 @@ float RandomSign() { return Random::Value() > 0.5f ? -1.0f : 1.0f; }
 // An integer from a to b, both included.
 int Inclusive(int a, int b) { return Random::R(a, b + 1); }
 float Side(bool isRight) { return isRight ? 1.0f : -1.0f; }
+
+// One info line of the road, "road: <what><middle><plane>", formatted on the stack: the game step
+// allocates nothing, and these lines come with every section and stop.
+void RoadLine(std::string_view what, std::string_view middle, int plane) {
+  if (engine::Log::Level() > engine::LogLevel::Info) return;
+  char line[96];
+  const int n = std::snprintf(line, sizeof line, "road: %.*s%.*s%d", static_cast<int>(what.size()), what.data(),
+                              static_cast<int>(middle.size()), middle.data(), plane);
+  if (n > 0) engine::Log::Write(engine::LogLevel::Info, std::string_view(line, std::min<size_t>(n, sizeof line - 1)));
+}
 }  // namespace
 
 std::string_view LocationRoad::StopName(EBigPowerup kind) {
@@ -82,7 +93,7 @@ void LocationRoad::BeginSection(int type) {
   roadVisType = type;
   if (type == loggedSection_) return;
   loggedSection_ = type;
-  engine::Log::Info("road: ", SectionName(type), " begins at plane ", planeNumber);
+  RoadLine(SectionName(type), " begins at plane ", planeNumber);
 }
 
 void LocationRoad::OnResetRoad() {
@@ -277,7 +288,7 @@ void LocationRoad::SpawnWaiting(bool isRight) {
       waiting = false;
       return;
   }
-  if (StopStands(kind, isRight)) engine::Log::Info("road: ", StopName(kind), " at plane ", planeNumber);
+  if (StopStands(kind, isRight)) RoadLine(StopName(kind), " at plane ", planeNumber);
   OnStopSpawned(kind, isRight);
 }
 
