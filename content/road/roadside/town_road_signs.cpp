@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "road/PlaneID.h"
+#include "road/life/ChangeAIVisual.h"
 
 namespace content::roadside {
 
@@ -52,6 +53,9 @@ void BuildTownSignEnd(const Kit& kit, GameObject& root) {
 void BuildDirtRoadSign(const Kit& kit, GameObject& root) {
   root.AddComponent<PlaneID>();
   Gantry(kit, root, Color(0.92f, 0.72f, 0.15f, 1), "DIRT ROAD  70", false);
+  // Traffic passing under it takes on the dusty look of the dirt road, as at the speed signs.
+  GameObject* paint = kit.Trigger(root, "TrafficLook", Vec3(0, 1, 0), Vec3(16, 2, 1));
+  paint->AddComponent<ChangeAIVisual>()->nextColor = 1.0f;
 }
 
 void BuildGasSign(const Kit& kit, GameObject& root) {
