@@ -1,7 +1,7 @@
 // An hour on each town-road location, headless, the second half measured: the location's own
-// generator (its stops, signs, caps, sections and turns) over its real roadside, with every plane
-// lined from the roadside's pools the way the lot, edge and decoration steps will line it (border
-// blocks, edges, decorations). Reports the heap allocations per plane once the road and its pools
+// generator (its stops, signs, caps, sections, turns and building lots) over its real roadside,
+// with every plane's edges and decorations taken from the roadside's pools the way the edge and
+// decoration steps will take them. Reports the heap allocations per plane once the road and its pools
 // are warm, and how far the pools grew.
 #include <benchmark/benchmark.h>
 
@@ -23,9 +23,8 @@
 
 namespace {
 
-// The generator with a stand-in for the roadside rows of a plane: after its own border step (the
-// town signs), a border block on every other plane on each free side, edges on every plane and a
-// decoration now and then, all from the pools.
+// The generator with a stand-in for the edges and decorations of a plane: edges on every plane
+// where the side has them and a decoration now and then, from the pools.
 template <class Generator>
 class FurnishedRoad : public Generator {
  public:
@@ -37,17 +36,6 @@ class FurnishedRoad : public Generator {
     o->transform().SetPositionAndRotation(at, engine::YawOnly(add.rotation()));
     o->SetActive(true);
     if (RoadManager::ObjectList* list = this->ObstaclesOf(this->planeNumber)) list->push_back(o);
-  }
-
-  void PlaceBorder() override {
-    Generator::PlaceBorder();
-    if (this->placingTownSign || this->planeNumber % 2 != 0) return;
-    const engine::Transform& add = this->addHelper->transform();
-    const engine::Vec3 right = add.right();
-    const int k = this->planeNumber % 9;
-    const float w = this->newRoadWidth * 1.9f;
-    if (this->placingBigR <= 0) Place(pool->GetNewBorderR(k).obj.Get(), add.position() + right * w);
-    if (this->placingBigL <= 0) Place(pool->GetNewBorderL(k).obj.Get(), add.position() - right * w);
   }
 
   void PlaceEdge() override {

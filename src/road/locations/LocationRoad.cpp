@@ -557,10 +557,9 @@ void LocationRoad::PlaceBorder() {
     if (firstTownPlaced && nextDShop <= 14) nextDShop = Random::R(20, 25);
     return;
   }
-  // The building lots of the rows come with the roadside rows. Until they stand, a free side
-  // counts as taken by a lot that does not ask for a straight road, so a sign's hold ends there.
-  if (leftFree) borderStraightLeft = false;
-  if (rightFree) borderStraightRight = false;
+  float lean = Lean();
+  if (leftFree) PlaceLot(false, lean, false);
+  if (rightFree) PlaceLot(true, lean, false);
 }
 
 void LocationRoad::PlaceBorderStart() {
@@ -573,7 +572,90 @@ void LocationRoad::PlaceBorderStart() {
     if (rightFree && leftFree) TownEntry(true);
     return;
   }
-  // The pre-start lots come with the roadside rows.
+  float lean = Lean();
+  if (leftFree) PlaceLot(false, lean, true);
+  if (rightFree) PlaceLot(true, lean, true);
+}
+
+float LocationRoad::Lean() const {
+  if (placingBigL > 0 || placingBigR > 0 || roadVisType == 0 || turnStep > 0 || turnSteps == 0) return 0;
+  return 2.0f * (startRotation.y - targetRotation.y) / turnSteps;
+}
+
+void LocationRoad::PoseFresh(GameObject& lot, const Vec3& target, float lean) const {
+  const float yaw = addHelper->transform().eulerAngles().y;
+  lot.transform().SetPositionAndRotation(target, engine::Euler(0, yaw - lean, 0));
+}
+
+void LocationRoad::PoseJoined(GameObject& lot, const Vec3& rowEnd, const Vec3& target) const {
+  const Vec3 along = target - rowEnd;
+  lot.transform().SetPosition(rowEnd);
+  if (engine::SqrMagnitude(along) > 1e-8f) lot.transform().SetRotation(engine::LookRotation(along, engine::kUp));
+}
+
+void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
+  ObstacleManager* pool = ObstacleManager::Instance;
+  if (!pool) return;
+  int& cursor = LotCursor(isRight);
+  cursor = std::clamp(cursor, 0, kLotCycleLength - 1);
+  const int section = preStart ? 2 : std::clamp(roadVisType, 0, 2);
+  const int k = tables().lotCycles[static_cast<size_t>(section)][static_cast<size_t>(cursor)];
+  if (!pool->HasBorderClass(isRight, k)) {
+    // A class the location's pool has no lots of would stall this side for good: say so once and
+    // go on to the next lot of the cycle.
+    const uint32_t bit = 1u << static_cast<uint32_t>(std::clamp(k, 0, 31));
+    if (!(missingLotClasses_ & bit)) {
+      missingLotClasses_ |= bit;
+      engine::Log::Warning("road: no lots of size class ", k, " in this location's pool; that lot is skipped");
+    }
+    cursor = (cursor + 1) % kLotCycleLength;
+    return;
+  }
+  const Obstacle lot = isRight ? pool->GetNewBorderR(k) : pool->GetNewBorderL(k);
+  GameObject* object = lot.obj.Get();
+  if (!object) return;
+  // The lot's wishes hold for this plane whether or not it is put down.
+  LotHasFence(isRight) = lot.hasFence;
+  LotSpecEdge(isRight) = lot.edgeSpecial;
+  BorderStraight(isRight) = lot.borderStraight;
+  if (lot.borderStraight) lean = 0;
+
+  const float s = Side(isRight);
+  const Vec3 target = Beside(s, (lot.distance + 0.9f) * newRoadWidth) + Vec3(0, 0.1f, 0);
+  const Vec3 rowEnd = RowEnd(isRight);
+  const bool rowOpen = RowSet(isRight);
+  const float gap = engine::Distance(rowEnd, target);
+  PoseJoined(*object, rowEnd, target);
+
+  if (preStart && tables().startLotsByEnd) {
+    // Before the start: a lot that ends its row goes at its place; a joined one faces where it may.
+    if (!lot.newAtEnd || !rowOpen || gap > tables().gapFactor * lot.length) {
+      PoseFresh(*object, target, lean);
+    } else if (!(gap > lot.length)) {
+      return;
+    }
+    CommitLot(isRight, lot);
+    return;
+  }
+  if (!rowOpen || gap > tables().gapFactor * lot.length) {
+    PoseFresh(*object, target, lean);
+  } else {
+    const float facing = engine::Angle(addHelper->transform().forward(), object->transform().forward());
+    // Too near to join, or joined it would turn its back on the road: offered again next plane.
+    if (!(gap > lot.length) || !(facing < 90.0f)) return;
+  }
+  CommitLot(isRight, lot);
+}
+
+void LocationRoad::CommitLot(bool isRight, const Obstacle& lot) {
+  GameObject* object = lot.obj.Get();
+  RowSet(isRight) = lot.newAtEnd;
+  if (lot.newAtEnd) RowEnd(isRight) = object->transform().TransformPoint(lot.endPoint);
+  object->SetActive(true);
+  ListOnFrontPlane(object);
+  Occupied(isRight) = 2;
+  int& cursor = LotCursor(isRight);
+  cursor = (cursor + 1) % kLotCycleLength;
 }
 
 void LocationRoad::TownEntry(bool preStart) {

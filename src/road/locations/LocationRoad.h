@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "road/RoadManager.h"
+#include "road/roadside/ObstacleManager.h"
 
 class LocationRoad : public RoadManager {
  public:
+  using ObstacleRecord = Obstacle;
   // How the section switch begins each kind of section.
   enum class SwitchKind {
     ExitStart,  // the town exit sign of the border step begins the country section
@@ -36,11 +38,22 @@ class LocationRoad : public RoadManager {
     float sharpPerDiff, sharpCap;
   };
 
+  // The lot-size class of each lot cursor (0 to 47), by section type; the dirt cycle also serves
+  // the road laid before the start.
+  static constexpr int kLotCycleLength = 48;
+  using LotCycle = std::array<int, kLotCycleLength>;
+
   struct Tables {
     std::span<const StopRow> stops;  // the stop choice, first due row wins
     SwitchKind switchKind;
     TurnTable turns;
     float townRowZ;  // the row ends at a town sign: its local points (-4, 0, z) and (4, 0, z)
+    std::array<LotCycle, 3> lotCycles;  // town, country, dirt
+    // A lot further than this many of its lengths from its row's end starts afresh at its place.
+    float gapFactor;
+    // Before the start, a lot that ends its row is put at its place, and a joined one is not
+    // checked for facing the road.
+    bool startLotsByEnd;
   };
 
   static constexpr int kWaitTurnLength = -1;
@@ -64,6 +77,12 @@ class LocationRoad : public RoadManager {
   engine::Sequence MakeTurns() override;
   void PlaceBorder() override;
   void PlaceBorderStart() override;
+
+  // The lean of a plane's fresh lots towards a turn that has been planned but has not begun.
+  float Lean() const;
+  // One lot of the side's cycle at its cursor, placed by the row rules; `lean` is the plane's lean,
+  // cleared by a straight lot. `preStart`: the road laid before the start (the dirt cycle).
+  void PlaceLot(bool isRight, float& lean, bool preStart);
 
   // The steps themselves, once, as the chain's sequences run them (tests call them directly).
   void StopsStep();
@@ -126,6 +145,12 @@ class LocationRoad : public RoadManager {
   int& NextDeco(bool isRight) { return isRight ? nextDecoR : nextDecoL; }
   bool& LotSpecEdge(bool isRight) { return isRight ? lotRSpecEdge : lotLSpecEdge; }
   bool& EdgeSpecialSet(bool isRight) { return isRight ? edgeSRSet : edgeSLSet; }
+  bool& RowSet(bool isRight) { return isRight ? borderRSet : borderLSet; }
+  engine::Vec3& RowEnd(bool isRight) { return isRight ? borderRLast : borderLLast; }
+  int& LotCursor(bool isRight) { return isRight ? brdrIndRight : brdrIndLeft; }
+  bool& BorderStraight(bool isRight) { return isRight ? borderStraightRight : borderStraightLeft; }
+  bool& LotHasFence(bool isRight) { return isRight ? lotRHasFence : lotLHasFence; }
+  float& Occupied(bool isRight) { return isRight ? borderRightOccupied : borderLeftOccupied; }
 
  private:
   // The stops step's parts.
@@ -148,5 +173,12 @@ class LocationRoad : public RoadManager {
   void HeadingStep();
   float NormalTurn(int v, int diff) const;
 
+  // Poses a lot: fresh at its target point, or joined at its row's end facing the target point.
+  void PoseFresh(engine::GameObject& lot, const engine::Vec3& target, float lean) const;
+  void PoseJoined(engine::GameObject& lot, const engine::Vec3& rowEnd, const engine::Vec3& target) const;
+  // Shows a placed lot and takes its side: the row goes on from its end when it can be continued.
+  void CommitLot(bool isRight, const ObstacleRecord& lot);
+
   int loggedSection_ = -1;  // the section type last announced in the log this run
+  uint32_t missingLotClasses_ = 0;  // size classes already reported as having no lots
 };

@@ -7,6 +7,7 @@
 using engine::Random;
 
 namespace {
+using LotCycle = LocationRoad::LotCycle;
 constexpr LocationRoad::StopRow kStops[] = {
     {EBigPowerup::Gas, -1},     {EBigPowerup::Service, 0}, {EBigPowerup::Doughnut, 0},
     {EBigPowerup::Police, 1},   {EBigPowerup::Motel, 2},   {EBigPowerup::Junkyard, 1},
@@ -23,6 +24,19 @@ const LocationRoad::Tables PolandRoad::kTables = {
         80, 90, 109, 0, 110,                   // the sharp dirt bend: 80 to 90..109 degrees
     },
     5,
+    {
+        // town
+        LotCycle{1, 1, 2, 1, 0, 1, 2, 1, 0, 0, 1, 0, 1, 1, 0, 2, 1, 0, 1, 2, 0, 1, 1, 1,
+                 1, 2, 0, 1, 1, 0, 1, 2, 1, 0, 1, 0, 1, 1, 0, 2, 1, 1, 1, 0, 1, 2, 1, 0},
+        // country
+        LotCycle{3, 4, 3, 5, 3, 3, 3, 4, 3, 4, 4, 3, 3, 3, 4, 5, 4, 3, 3, 4, 4, 4, 3, 3,
+                 3, 4, 4, 3, 3, 4, 3, 3, 4, 5, 3, 3, 3, 5, 3, 4, 4, 3, 4, 4, 3, 3, 3, 4},
+        // dirt, and the road before the start
+        LotCycle{7, 7, 7, 6, 7, 7, 8, 8, 8, 7, 7, 7, 6, 7, 8, 8, 7, 7, 8, 9, 8, 7, 6, 7,
+                 7, 7, 7, 7, 6, 8, 7, 7, 8, 9, 7, 6, 7, 7, 7, 8, 8, 8, 7, 6, 7, 7, 7, 6},
+    },
+    2.5f,  // the gap a lot starts afresh beyond, in its lengths
+    false,
 };
 
 void PolandRoad::PlaceRockets() {

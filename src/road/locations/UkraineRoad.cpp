@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 
 namespace {
+using LotCycle = LocationRoad::LotCycle;
 constexpr LocationRoad::StopRow kStops[] = {
     {EBigPowerup::Gas, -1},     {EBigPowerup::Service, 1}, {EBigPowerup::Doughnut, 0},
     {EBigPowerup::Police, 1},   {EBigPowerup::Motel, 1},   {EBigPowerup::Junkyard, 1},
@@ -19,6 +20,19 @@ const LocationRoad::Tables UkraineRoad::kTables = {
         40, 60, 79, 2, 110,  // the sharp dirt bend: 40 to 60..79 degrees, more as the run goes on
     },
     6.5f,
+    {
+        // town
+        LotCycle{0, 1, 0, 1, 2, 0, 1, 1, 0, 1, 1, 0, 1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 2, 1,
+                 0, 1, 0, 1, 0, 1, 0, 2, 1, 0, 1, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 1, 0, 1},
+        // country
+        LotCycle{4, 4, 4, 4, 3, 3, 5, 3, 4, 3, 3, 4, 4, 3, 3, 4, 3, 4, 4, 3, 3, 5, 3, 4,
+                 3, 4, 4, 4, 3, 3, 4, 3, 3, 5, 3, 3, 4, 4, 3, 3, 3, 4, 4, 4, 4, 3, 3, 3},
+        // dirt, and the road before the start
+        LotCycle{6, 6, 7, 7, 6, 8, 6, 7, 6, 7, 6, 6, 7, 6, 8, 6, 7, 7, 6, 8, 6, 7, 7, 6,
+                 6, 7, 6, 7, 7, 6, 8, 6, 7, 6, 7, 6, 6, 6, 7, 8, 7, 6, 6, 7, 7, 6, 8, 7},
+    },
+    2.8f,  // the gap a lot starts afresh beyond, in its lengths
+    true,
 };
 
 void UkraineRoad::AddTownSignEnd() { PlaceTownExit(); }
