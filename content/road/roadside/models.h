@@ -28,6 +28,8 @@ void BuildDirtRoadSign(const Kit& kit, engine::GameObject& root);
 void BuildGasSign(const Kit& kit, engine::GameObject& root);
 void BuildGasSignRoad(const Kit& kit, engine::GameObject& root);
 void BuildCapBillboard(const Kit& kit, engine::GameObject& root, int variant);
+// The huge farm across both sides of a town road, its yard 14 long from the add point.
+void BuildHugeFarm(const Kit& kit, engine::GameObject& root);
 // A section marker whose trigger across the road also lets oncoming traffic back (a town's end).
 void BuildSectionMarkerExit(const Kit& kit, engine::GameObject& root);
 // The road arrow of a kind of stop (0 fuel, 1 service, 2 doughnut, 3 junkyard), painted on the road.

@@ -70,6 +70,7 @@ void RegisterLocation(const Location& loc) {
   Register(loc, kSectionMarker, BuildSectionMarker);
   Register(loc, kSectionMarkerExit, BuildSectionMarkerExit);
   Register(loc, kTownSignEnd, BuildTownSignEnd);
+  Register(loc, kHugeFarm, BuildHugeFarm);
   Register(loc, kDirtRoadSign, BuildDirtRoadSign);
   Register(loc, kGasSign, BuildGasSign);
   Register(loc, kGasSignRoad, BuildGasSignRoad);
@@ -143,7 +144,10 @@ RoadsideSet AttachRoadside(RoadManager& road, std::string_view location) {
   road.capBillboard.clear();
   for (int i = 0; i < kCapBillboards; ++i)
     road.capBillboard.emplace_back(Copy(PathOf(loc->id, std::string(kCapBillboard) + std::to_string(i))));
-  if (family) family->townSignEnd = Copy(PathOf(loc->id, kTownSignEnd));
+  if (family) {
+    family->townSignEnd = Copy(PathOf(loc->id, kTownSignEnd));
+    road.hugeFarm = Copy(PathOf(loc->id, kHugeFarm));
+  }
 
   // The arrows sit on the road's own object and copy their templates when it wakes.
   auto* arrows = roadObject->GetComponent<RoadIndicators>();

@@ -30,6 +30,7 @@ inline constexpr const char* kSpeedSign = "SpeedSign";
 // The town roads' signs: the exit sign, the dirt-road gantry, the two gas signs, the cap
 // billboards (+ 0, 1 or 2).
 inline constexpr const char* kTownSignEnd = "TownSignEnd";
+inline constexpr const char* kHugeFarm = "HugeFarm";
 inline constexpr const char* kDirtRoadSign = "DirtRoadSign";
 inline constexpr const char* kGasSign = "GasSign";
 inline constexpr const char* kGasSignRoad = "GasSignRoad";

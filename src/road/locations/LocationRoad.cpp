@@ -557,9 +557,24 @@ void LocationRoad::PlaceBorder() {
     if (firstTownPlaced && nextDShop <= 14) nextDShop = Random::R(20, 25);
     return;
   }
+  if (PlaceSetPiece(leftFree, rightFree)) return;
   float lean = Lean();
   if (leftFree) PlaceLot(false, lean, false);
   if (rightFree) PlaceLot(true, lean, false);
+}
+
+void LocationRoad::StandSetPiece(GameObject& piece, float x, float z) {
+  const Transform& add = addHelper->transform();
+  piece.SetActive(true);
+  piece.transform().SetPositionAndRotation(add.position() + Vec3(0, 0.05f, 0), engine::YawOnly(add.rotation()));
+  ListOnFrontPlane(&piece);
+  borderStraightLeft = borderStraightRight = true;
+  borderLeftOccupied = borderRightOccupied = 2;
+  noEdgeLeft = noEdgeRight = true;
+  borderLLast = piece.transform().TransformPoint(Vec3(-x, 0, z));
+  borderRLast = piece.transform().TransformPoint(Vec3(x, 0, z));
+  borderLSet = borderRSet = true;
+  if (trafficManager) trafficManager->SetLeft(false);
 }
 
 void LocationRoad::PlaceBorderStart() {

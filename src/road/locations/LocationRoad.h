@@ -120,6 +120,8 @@ class LocationRoad : public RoadManager {
   virtual void OnTownEntered(bool /*preStart*/) {}
   // The town exit at stage 0 (the exit sign and what comes with it).
   virtual void ExitTown() = 0;
+  // A set piece across both sides instead of this plane's lots; true when one was put up.
+  virtual bool PlaceSetPiece(bool /*leftFree*/, bool /*rightFree*/) { return false; }
 
   void OnResetRoad() override;
 
@@ -130,6 +132,9 @@ class LocationRoad : public RoadManager {
   void TownEntry(bool preStart);
   // The exit sign at the add point with the rows opened beyond it; the country section begins.
   void PlaceTownExit();
+  // A set piece at the add point with its yaw, both sides taken and held straight, the road's
+  // edges off; the rows go on from its local points (-x, 0, z) and (x, 0, z).
+  void StandSetPiece(engine::GameObject& piece, float x, float z);
   // A section marker of `stage` at the add point, on the front plane's list.
   void PlaceSectionMarker(int stage);
   // Shows a single roadside object at a point, turned by (-90, yaw, 180), on the front plane's list.

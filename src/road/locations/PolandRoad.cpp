@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "road/roadside/BreakFillers.h"
 
 using engine::Random;
 
@@ -112,4 +113,37 @@ void PolandRoad::RearmEdgeBreaks() {
   currentEdgeBreakL = Random::R(8, 12);
   nextEdgeBreakR = Random::R(16, 20);
   currentEdgeBreakR = Random::R(8, 12);
+}
+
+bool PolandRoad::PlaceSetPiece(bool leftFree, bool rightFree) {
+  const float now = static_cast<float>(engine::Time::time());
+  if (!leftFree || !rightFree || roadVisType == 1 || !(now > lastHugeFarm)) return false;
+  engine::GameObject* piece = Random::Value() > 0.5f ? hugeFarm.Get() : trainObj.Get();
+  // A piece this scene does not hold: the lots go on, and the next plane draws again.
+  if (!piece) return false;
+  // The gaps at the old row ends are filled before the rows move on beyond the piece.
+  if (roadVisType == 0) AddCityBreakFillBefore();
+  else AddBreakFillBefore();
+  StandSetPiece(*piece, 4, 14);
+  lastHugeFarm = now + Random::U(20, 30);
+  lotLSpecEdge = lotRSpecEdge = false;
+  return true;
+}
+
+void PolandRoad::AddCityBreakFillBefore() {
+  auto fill = [&](BreakFillers* pool, bool rowSet, const engine::Vec3& rowEnd, engine::GameObject* edgePoint) {
+    if (!pool || !rowSet || !edgePoint) return;
+    engine::GameObject* filler = pool->GetObj(engine::Distance(rowEnd, edgePoint->transform().position()));
+    if (!filler) return;
+    engine::Transform& t = filler->transform();
+    t.SetPosition(rowEnd);
+    t.LookAt(edgePoint->transform().position());
+    // A filler that would point back against the road stays in its pool.
+    if (engine::Angle(edgePoint->transform().forward(), t.forward()) < 90.0f) {
+      filler->SetActive(true);
+      ListOnFrontPlane(filler);
+    }
+  };
+  fill(cityBreakfillersL.Get(), borderLSet, borderLLast, addHelperLeft.Get());
+  fill(cityBreakfillersR.Get(), borderRSet, borderRLast, addHelperRight.Get());
 }

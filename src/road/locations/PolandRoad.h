@@ -10,10 +10,14 @@ class PolandRoad : public LocationRoad {
   int currentEdgeBreakL = 0, currentEdgeBreakR = 0;
   int nextEdgeBreakL = 0, nextEdgeBreakR = 0;
   bool countryLampsR = false;  // side of the dirt sections' special edges and lamps
+  ObjectRef trainObj;          // the train-crossing set piece
+  engine::Ref<BreakFillers> cityBreakfillersL, cityBreakfillersR;  // town gap fillers (either may be absent)
 
   void PlaceRockets() override;
   // The town exit sign; the country section begins, with stage 0's marker at the sign.
   void AddTownSignEnd();
+  // Closes the gap between each open row's end and its edge point with a town gap filler.
+  void AddCityBreakFillBefore();
 
   static const Tables kTables;
 
@@ -26,6 +30,7 @@ class PolandRoad : public LocationRoad {
   void OnDirtBegins() override { countryLampsR = !countryLampsR; }
   void OnTownEntered(bool preStart) override;
   void ExitTown() override;
+  bool PlaceSetPiece(bool leftFree, bool rightFree) override;
 
  private:
   void RearmEdgeBreaks();

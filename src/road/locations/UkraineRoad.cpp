@@ -1,5 +1,6 @@
 #include "road/locations/UkraineRoad.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/random.h"
 
 namespace {
@@ -50,4 +51,16 @@ void UkraineRoad::SpawnMotel(bool isRight) {
   placingBigL = placingBigR = 7;
   nextMotelRight = engine::Random::Value() > 0.5f;
   nextMotel = engine::Random::R(100, 150);
+}
+
+bool UkraineRoad::PlaceSetPiece(bool /*leftFree*/, bool /*rightFree*/) {
+  // The farm stands where a dirt road leaves the country, whatever stands beside the road.
+  if (roadVisType != 2 || prevRoadVisType != 1 || !hugeFarm) return false;
+  StandSetPiece(*hugeFarm, 3.9f, 9);
+  lotLHasFence = lotRHasFence = false;
+  // The special edges go on from the farm's far corners too.
+  edgeSLLast = borderLLast;
+  edgeSRLast = borderRLast;
+  edgeSLSet = edgeSRSet = true;
+  return true;
 }

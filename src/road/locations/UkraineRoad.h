@@ -19,4 +19,5 @@ class UkraineRoad : public LocationRoad {
   const Tables& tables() const override { return kTables; }
   void AfterRoadside() override { prevRoadVisType = roadVisType; }
   void ExitTown() override { AddTownSignEnd(); }
+  bool PlaceSetPiece(bool leftFree, bool rightFree) override;
 };

@@ -145,7 +145,9 @@ void ExpectFuelSpacing(const Drive& d, const char* location) {
     EXPECT_GE(gap, 190) << location << ": stations " << i - 1 << " and " << i;
     EXPECT_LE(gap, 230) << location << ": stations " << i - 1 << " and " << i << " too far apart";
   }
-  EXPECT_GE(d.gasSignShown + 1, static_cast<int>(d.fuelPlanes.size())) << location << ": big signs before stations";
+  // A station whose countdown reads 10 on a plane without an edge on its side (a town sign, a set
+  // piece) goes unannounced; most are announced.
+  EXPECT_GE(4 * d.gasSignShown, 3 * static_cast<int>(d.fuelPlanes.size())) << location << ": big signs before stations";
   EXPECT_GT(d.roadGasSignShown, 0) << location;
   EXPECT_NE(d.log.find("road: fuel station at plane "), std::string::npos) << location;
 }
@@ -172,9 +174,10 @@ void ExpectTurns(const Drive& d, const char* location, float countryMin, float s
       else EXPECT_GE(a, sharpMin - 1e-3f) << location << " dirt bend " << i;
     }
   }
-  EXPECT_GT(town, 10) << location;
-  EXPECT_GT(country, 10) << location;
-  EXPECT_GT(dirt, 10) << location;
+  // Straight lots, signs and set pieces hold the road straight for a while; every kind still turns.
+  EXPECT_GT(town, 5) << location;
+  EXPECT_GT(country, 5) << location;
+  EXPECT_GT(dirt, 5) << location;
   // Beyond 1,000 units the road steers back; it stays on the scene's ground.
   EXPECT_LT(d.farthest, content::kGroundHalfSize) << location;
 }

@@ -1,6 +1,6 @@
 // The building lots of the town roads on their locations' real pools: the row rules of one lot
 // (fresh, joined, too near, turned away, the gap factor of each location), a size class with no
-// lots, the lean of fresh lots, and a drive that lines both sides of every section, never two lots
+// lots, the lean of fresh lots, the set pieces across both sides, and a drive that lines both sides of every section, never two lots
 // on one place, with pools that stop growing.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "road/locations/MexicoRoad.h"
 #include "road/locations/PolandRoad.h"
 #include "road/locations/UkraineRoad.h"
@@ -151,6 +153,77 @@ TEST(TownRoadsLots, FreshLotsLeanIntoATurnThatHasNotBegunOutOfTown) {
   GameObject* placed = r.ObstaclesOf(r.planeNumber)->back().Get();
   const float yaw = r.addHelper->transform().eulerAngles().y;
   EXPECT_NEAR(engine::DeltaAngle(yaw + 6, placed->transform().eulerAngles().y), 0, 1e-2);
+}
+
+TEST(TownRoadsLots, UkrainesFarmStandsWhereTheDirtBeginsWhateverIsBesideTheRoad) {
+  Stood<UkraineRoad> s("ukraine");
+  UkraineRoad& r = s.road();
+  ASSERT_NE(r.hugeFarm.Get(), nullptr);
+  r.placingTownSign = false;
+  r.roadVisType = 2;
+  r.prevRoadVisType = 1;
+  r.placingBigL = 5;  // a big stop holds the left side
+  const size_t listed = r.ObstaclesOf(r.planeNumber)->size();
+  const int cursorL = r.brdrIndLeft, cursorR = r.brdrIndRight;
+  r.PlaceBorder();
+  EXPECT_TRUE(r.hugeFarm->activeSelf());
+  EXPECT_EQ(r.ObstaclesOf(r.planeNumber)->size(), listed + 1) << "the farm alone on this plane";
+  EXPECT_EQ(r.brdrIndLeft, cursorL);
+  EXPECT_EQ(r.brdrIndRight, cursorR);
+  const engine::Transform& farm = r.hugeFarm->transform();
+  EXPECT_LT(engine::Distance(r.borderRLast, farm.TransformPoint(Vec3(3.9f, 0, 9))), 1e-3f);
+  EXPECT_LT(engine::Distance(r.edgeSLLast, farm.TransformPoint(Vec3(-3.9f, 0, 9))), 1e-3f);
+  EXPECT_TRUE(r.borderLSet && r.borderRSet && r.edgeSLSet && r.edgeSRSet);
+  EXPECT_TRUE(r.noEdgeLeft && r.noEdgeRight && r.borderStraightLeft && r.borderStraightRight);
+  EXPECT_FALSE(s.traffic.left);
+  // Not on a dirt plane after a dirt plane.
+  r.hugeFarm->SetActive(false);
+  r.prevRoadVisType = 2;
+  r.PlaceBorder();
+  EXPECT_FALSE(r.hugeFarm->activeSelf());
+}
+
+TEST(TownRoadsLots, PolandsFarmComesOnFreeSidesOutOfTheCountryOnceItsClockHasRunOut) {
+  Stood<PolandRoad> s("poland");
+  PolandRoad& r = s.road();
+  ASSERT_NE(r.hugeFarm.Get(), nullptr);
+  r.placingTownSign = false;
+  r.placingBigL = r.placingBigR = 0;
+  r.borderLeftOccupied = r.borderRightOccupied = 0;
+  // Clear the road's sides of the lots laid before the start.
+  for (auto* lists : {&ObstacleManager::Instance->bordersL, &ObstacleManager::Instance->bordersR})
+    for (auto& [k, list] : *lists)
+      for (Obstacle& o : list)
+        if (o.obj) o.obj->SetActive(false);
+  s.headless.Step();
+  const float now = static_cast<float>(engine::Time::time());
+  struct Case {
+    const char* what;
+    int section;
+    float clock;
+    bool stands;
+  };
+  const Case cases[] = {
+      {"in the country", 1, now - 1, false},
+      {"before its clock", 0, now + 5, false},
+      {"in a town", 0, now - 1, true},
+      {"on dirt", 2, now - 1, true},
+  };
+  for (const Case& c : cases) {
+    r.hugeFarm->SetActive(false);
+    r.roadVisType = c.section;
+    r.lastHugeFarm = c.clock;
+    r.borderLeftOccupied = r.borderRightOccupied = 0;
+    engine::Random::Script({0.9});  // the farm, not the train
+    r.PlaceBorder();
+    engine::Random::ClearScript();
+    EXPECT_EQ(r.hugeFarm->activeSelf(), c.stands) << c.what;
+    if (c.stands) {
+      EXPECT_GE(r.lastHugeFarm, now + 20) << c.what;
+      EXPECT_LE(r.lastHugeFarm, now + 30) << c.what;
+      EXPECT_LT(engine::Distance(r.borderLLast, r.hugeFarm->transform().TransformPoint(Vec3(-4, 0, 14))), 1e-3f);
+    }
+  }
 }
 
 // The middle of a lot's footprint (its ground reaches 12 outward of its pivot and its length along).
