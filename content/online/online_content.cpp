@@ -18,13 +18,6 @@ using namespace screens;
 using engine::GameObject;
 using engine::Transform;
 
-template <class T, class F>
-std::function<void()> On(T* component, F f) {
-  engine::Ref<T> ref = component;
-  return [ref, f] {
-    if (T* c = ref.Get()) f(*c);
-  };
-}
 
 engine::ui::Text* Wrapped(engine::ui::Text* t) {
   t->SetAlignment(engine::ui::TextAnchor::UpperCenter);

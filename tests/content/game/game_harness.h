@@ -26,6 +26,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
+#include "engine/ui/text.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/ui_system.h"
 #include "menu/SwitchOnOff.h"
 
@@ -108,5 +110,14 @@ class GameHarness {
   engine::ui::InputSystemUiSource uiInput_;
   std::unique_ptr<engine::World> world_;
 };
+
+// The text of the first active object of that name ("<none>" when there is none or it has no text).
+inline std::string TextOf(const char* name) {
+  engine::GameObject* o = engine::GameObject::Find(name);
+  auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
+  return t ? t->text() : "<none>";
+}
+// Whether an active object of that name stands in a loaded scene.
+inline bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 
 }  // namespace game_testing
