@@ -13,6 +13,8 @@ void RegisterGameContent() {
   RegisterAudioContent();
   RegisterRenderDemo();
   RegisterUiDemo();
+  RegisterPromoScenes();
+  RegisterControlsDemo();
   RegisterCarContent();
   RegisterRoadLifeContent();
   RegisterRoadsideContent();

@@ -52,7 +52,7 @@ GameObject* Template(const char* name, std::shared_ptr<Mesh> mesh) {
 }
 
 void Stage(float groundSize, const Vec3& groundAt = Vec3(0)) {
-  RenderSettings::Reset();
+  RenderSettings::ResetLook();
   RenderSettings::fog = false;
   RenderSettings::ambientLight = Color(0.55f, 0.56f, 0.6f, 1);
   GameObject* sun = GameObject::Create("Sun");
