@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "online/DatabaseAPI.h"
+#include "online/NetworkDebuger.h"
 
 DatabaseManager* DatabaseManager::Instance = nullptr;
 bool DatabaseManager::reseedFromClock = false;
@@ -87,6 +88,7 @@ void DatabaseManager::Awake() {
   if (!singleton::Claim(Instance, this)) return;
   lastCall = -50;
   lastUpload = -50;
+  networkDebugger = GetComponentInChildren<NetworkDebuger>(true);
   leaderboardsData = LeaderboardsData();
   ScoreGenerator* generator = GetComponent<ScoreGenerator>();
   if (!generator) generator = gameObject()->AddComponent<ScoreGenerator>();

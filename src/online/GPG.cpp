@@ -6,6 +6,8 @@
 
 GPG* GPG::Instance = nullptr;
 int GPG::destroyLevel = 0;
+int GPG::sundayDriver = 0;
+int GPG::speedDemon = 0;
 int GPG::fuelLevel = 0;
 int GPG::foodieLevel = 0;
 std::array<int, GPG::kLocationCount> GPG::townsVisited{};

@@ -14,6 +14,9 @@ class GPG : public engine::Component {
   // Traffic cars destroyed, refuels and doughnuts eaten; the car sends an achievement step only
   // while its counter is at most 10.
   static int destroyLevel, fuelLevel, foodieLevel;
+  // Rivals overtaken of all time; the next-player tracker sends a step while each is at most 10
+  // ("achievement_sunday_driver") and at most 100 ("achievement_speed_demon").
+  static int sundayDriver, speedDemon;
 
   // Whether a player is signed in to the games service.
   bool signedIn = false;

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "online/GPG.h"
+#include "online/NextPlayerController.h"
 #include "run/ChallengeData.h"
 #include "run/LevelingManager.h"
 
@@ -94,6 +95,7 @@ void IngameController::UpdateDistance(float distance) {
   SetBarWidth(recordBar, engine::Clamp(width, kRecordBarMin, kRecordBarMax));
   // The record voice line is asked for once per run; there are no voice lines to play yet.
   if (!reachedRecord && currentRecord > 0 && distance > currentRecord) reachedRecord = true;
+  if (NextPlayerController* rivals = nextPlayerController.Get()) rivals->UpdateCurrentDistance(distance);
 }
 
 void IngameController::SetBrakesBar(float value) {
@@ -328,6 +330,7 @@ void IngameController::RestartLevel() {
   Show(finalMenu, false);
   Show(tutFinalMenu, false);
   car->RestartLevel();
+  if (NextPlayerController* rivals = nextPlayerController.Get()) rivals->OnLevelRestart();
 }
 
 void IngameController::RestartTutorial() { RestartLevel(); }
