@@ -219,6 +219,16 @@ Answer LeaderboardServer::UploadScore(const std::string& body) {
   const std::string nickname = CleanNickname(nick->get<std::string>());
   const std::string userId = id->get<std::string>();
   std::lock_guard lock(dbMutex_);
+  // The score and the nickname it came with are stored together or not at all.
+  sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+  Answer answer = StoreUpload(userId, nickname, level, avatar, score, date, map, car, color, cool->get<bool>());
+  sqlite3_exec(db_, answer.status == 200 ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+  return answer;
+}
+
+Answer LeaderboardServer::StoreUpload(const std::string& userId, const std::string& nickname, long long level,
+                                      long long avatar, long long score, long long date, long long map, long long car,
+                                      long long color, bool cool) {
   Statement insert(db_,
                    "INSERT INTO scores (user_id, user_level, user_avatar_id, user_score, score_date, map_id, car_id,"
                    " car_color_id, car_cool_on) VALUES (?,?,?,?,?,?,?,?,?)");
@@ -231,16 +241,15 @@ Answer LeaderboardServer::UploadScore(const std::string& body) {
   insert.Bind(6, map);
   insert.Bind(7, car);
   insert.Bind(8, color);
-  insert.Bind(9, cool->get<bool>() ? 1 : 0);
+  insert.Bind(9, cool ? 1 : 0);
   if (sqlite3_step(insert.get()) != SQLITE_DONE) return Fail(500, kStorage, "storage");
   const long long scoreId = sqlite3_last_insert_rowid(db_);
   if (!nickname.empty()) {
     Statement player(db_, "INSERT INTO players (user_id, nickname) VALUES (?,?) ON CONFLICT(user_id) DO UPDATE SET nickname=excluded.nickname");
-    if (player.ok()) {
-      player.Bind(1, userId);
-      player.Bind(2, nickname);
-      sqlite3_step(player.get());
-    }
+    if (!player.ok()) return Fail(500, kStorage, "storage");
+    player.Bind(1, userId);
+    player.Bind(2, nickname);
+    if (sqlite3_step(player.get()) != SQLITE_DONE) return Fail(500, kStorage, "storage");
   }
   return Reply(200, json{{"score_id", scoreId}});
 }

@@ -50,6 +50,8 @@ class LeaderboardServer {
 
  private:
   void Routes();
+  Answer StoreUpload(const std::string& userId, const std::string& nickname, long long level, long long avatar,
+                     long long score, long long date, long long map, long long car, long long color, bool cool);
   std::unique_ptr<httplib::Server> http_;
   sqlite3* db_ = nullptr;
   std::mutex dbMutex_;
