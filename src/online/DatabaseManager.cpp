@@ -94,6 +94,7 @@ void DatabaseManager::Awake() {
   if (!generator) generator = gameObject()->AddComponent<ScoreGenerator>();
   scoreGenerator = generator;
   InitRandom();
+  engine::Log::Info("DatabaseManager ready", DatabaseAPI::Online() ? "" : " (offline: rivals are bots)");
 }
 
 void DatabaseManager::Start() {
