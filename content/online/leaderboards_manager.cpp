@@ -1,10 +1,13 @@
 #include "content/online/leaderboards_manager.h"
 
+#include <string>
+
 #include "content/scenes/screen_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "online/DatabaseAPI.h"
 #include "online/DatabaseManager.h"
 #include "online/NetworkDebuger.h"
 #include "online/ScoreGenerator.h"
@@ -20,9 +23,13 @@ void BuildLeaderboardsManager(engine::GameObject& root) {
   // Over every other canvas; hidden until the key shows it.
   engine::GameObject* overlay = engine::ui::CreateCanvas("NetworkDebugCanvas", 100, {1280, 720}, 0.5f);
   overlay->transform().SetParent(&debugger->transform(), false);
-  engine::ui::Image* box = Box("NetworkDebugBox", &overlay->transform(), kPanel, Anchor::BottomLeft, 16, 16, 360, 40);
+  // Along the bottom edge, clear of the screens' buttons.
+  engine::ui::Image* box = Box("NetworkDebugBox", &overlay->transform(), kPanel, Anchor::Bottom, 0, 0, 420, 26);
   box->SetRaycastTarget(false);
-  Label("NetworkDebugText", &box->transform(), "NETWORK DEBUG (P)", 16, Anchor::Left, 12, 0, 340, 30)->SetColor(kAccent);
+  const std::string mode = DatabaseAPI::Online() ? "leaderboard server configured" : "offline, bots only";
+  engine::ui::Text* text = Label("NetworkDebugText", &box->transform(), "NETWORK (P): " + mode, 14, Anchor::Center, 0, 0, 400, 22);
+  text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+  text->SetColor(kAccent);
   overlay->SetActive(false);
   network->debugCanvaGO = overlay;
   root.AddComponent<DatabaseManager>();

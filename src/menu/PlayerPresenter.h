@@ -22,4 +22,6 @@ class PlayerPresenter : public engine::Component {
   // Shows another player: the name (when there is a name field), the avatar (an index past the
   // last avatar shows avatar 0) and the score in decimal.
   void ShowData(const std::string& name, int score, int avatarIndex);
+  // A copy's links point into the copy.
+  void OnCloned(const engine::CloneMap& map) override;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "online/DatabaseManager.h"
@@ -48,4 +49,9 @@ void LeaderboardsTest::TestGenerator() {
       engine::Log::Info(s.ToString());
     }
   if (engine::ui::Text* text = Result.Get()) text->SetText(shown);
+}
+
+void LeaderboardsTest::OnCloned(const engine::CloneMap& map) {
+  map.Remap(Result);
+  map.Remap(scoreGenerator);
 }

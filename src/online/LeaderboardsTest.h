@@ -25,4 +25,6 @@ class LeaderboardsTest : public engine::Component {
   void TestPing();
   void TestRatio();
   void TestGenerator();
+  // A copy's links point into the copy.
+  void OnCloned(const engine::CloneMap& map) override;
 };

@@ -10,3 +10,5 @@ void NetworkDebuger::Update() {
 void NetworkDebuger::ToggleDebugCanva() {
   if (engine::GameObject* overlay = debugCanvaGO.Get()) overlay->SetActive(!overlay->activeSelf());
 }
+
+void NetworkDebuger::OnCloned(const engine::CloneMap& map) { map.Remap(debugCanvaGO); }

@@ -14,4 +14,6 @@ class NetworkDebuger : public engine::Component {
 
   void Update() override;
   void ToggleDebugCanva();
+  // A copy's links point into the copy.
+  void OnCloned(const engine::CloneMap& map) override;
 };

@@ -169,3 +169,5 @@ void NextPlayerController::OnLevelRestart() {
   scores.scores.clear();
   DownloadMoreScores(0);
 }
+
+void NextPlayerController::OnCloned(const engine::CloneMap& map) { map.Remap(playerPresenter); }

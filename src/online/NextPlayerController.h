@@ -32,6 +32,8 @@ class NextPlayerController : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  // A copy's links point into the copy.
+  void OnCloned(const engine::CloneMap& map) override;
 
   // Each frame with the run's score (the distance counter's value).
   void UpdateCurrentDistance(float distance);

@@ -141,13 +141,14 @@ TEST_F(LeaderboardHarness, TheKeyPShowsAndHidesTheNetworkOverlay) {
   ASSERT_NE(debugger, nullptr) << "found among the manager's children";
   engine::GameObject* overlay = debugger->debugCanvaGO.Get();
   ASSERT_NE(overlay, nullptr);
-  EXPECT_FALSE(overlay->activeSelf());
+  EXPECT_FALSE(overlay->activeInHierarchy());
   for (bool shown : {true, false}) {
     engine::InputSystem::Get().Feed(engine::InputEvent::KeyDown(engine::Key::P));
     game->Frame();
     engine::InputSystem::Get().Feed(engine::InputEvent::KeyUp(engine::Key::P));
     game->Frame();
-    EXPECT_EQ(overlay->activeSelf(), shown);
+    EXPECT_EQ(overlay->activeInHierarchy(), shown) << "the manager's own overlay, not its template's";
+    EXPECT_EQ(engine::GameObject::Find("NetworkDebugBox") != nullptr, shown);
   }
 }
 
