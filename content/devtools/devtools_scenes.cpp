@@ -309,6 +309,7 @@ void BuildLeaderboards() {
   auto* single = harness->AddComponent<LeaderboardsTest>();
   ui::Text* result = Label(canvas, "Result", "", 260, 20, 1000);
   result->SetFontSize(12);
+  result->SetColor(Color(0.92f, 0.93f, 0.9f, 1));
   ui::RectOf(result->gameObject())->SetSizeDelta({1000, 680});
   single->Result = result;
   single->scoreGenerator = harness->AddComponent<ScoreGenerator>();
@@ -322,7 +323,7 @@ void BuildLeaderboards() {
   Button(canvas, "RatioBtn", "SCORE RATIO", 20, 220, [single] { single->TestRatio(); });
   Button(canvas, "GeneratorBtn", "BOT GENERATOR", 20, 270, [single] { single->TestGenerator(); });
   Button(canvas, "RandomScoresBtn", "UPLOAD BURST", 20, 320, [burst] { burst->AddRandomScores(); });
-  Button(canvas, "DownloadScoresBtn", "DOWNLOAD BUCKETS", 20, 370, [burst] { burst->DownloadScores(); });
+  Button(canvas, "DownloadScoresBtn", "TEST BUCKETS", 20, 370, [burst] { burst->DownloadScores(); });
 }
 
 }  // namespace
