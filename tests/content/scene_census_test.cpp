@@ -94,7 +94,9 @@
 #include "road/scenery/TurnOtherOn.h"
 #include "run/AchievementTrack.h"
 #include "run/ChallengeDescription.h"
+#include "run/CameraRotate.h"
 #include "run/IngameController.h"
+#include "run/PhotoMode.h"
 #include "run/LevelingInfo.h"
 #include "run/LevelingUI.h"
 
@@ -169,6 +171,8 @@ const Row kCensus[] = {
     // The leaderboard manager lives from the boot on, its network overlay among its children.
     ROW(kEveryRun, DatabaseManager, 1, true),
     ROW(kEveryRun, NetworkDebuger, 1, true),
+    ROW(kEveryRun, PhotoMode, 1, true),
+    ROW(kEveryRun, CameraRotate, 1, false),
     ROW(kEveryRun, LevelingUI, 1, false),
     ROW(kEveryRun, SteerButton, 2, false),
     ROW(kEveryRun, CheckGamepadOn, 1, false),
