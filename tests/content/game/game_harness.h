@@ -19,6 +19,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
+#include "engine/net/http_client.h"
 #include "engine/render/null_device.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -54,6 +55,8 @@ class GameHarness {
     engine::Screen::ReportSize(1280, 720);
     world_ = std::make_unique<engine::World>();
     world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));
+    // The leaderboard's answers (offline: its failures) come through the HTTP poll, as in the program.
+    world_->AddSystem(std::make_unique<engine::net::HttpSystem>());
     engine::InputSystem::Get();  // before the interface, so it reads this frame's pointers
     world_->AddSystem(std::make_unique<engine::ui::UiSystem>())->SetInput(&uiInput_);
   }
