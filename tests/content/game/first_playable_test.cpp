@@ -3,6 +3,8 @@
 // leaves in the save.
 #include <gtest/gtest.h>
 
+#include "run/LevelingManager.h"
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -26,14 +28,10 @@
 
 namespace {
 using game_testing::GameHarness;
+using game_testing::Shown;
+using game_testing::TextOf;
 
-std::string TextOf(const char* name) {
-  engine::GameObject* o = engine::GameObject::Find(name);
-  auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
-  return t ? t->text() : "<none>";
-}
 
-bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 
 using Snapshot = decltype(GameHarness::StoreSnapshot());
 
@@ -136,6 +134,8 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
       ScoresManager::CarStatKey("totalTrackDistance", 7),
       ScoresManager::CarStatKey("totalTrackDrives", 7),
       "townsVisited_7",
+      std::string(GPG::kAchievementsKey),  // the first town's achievement, kept for the games service
+      std::string(LevelingManager::kProgressKey),  // the run's challenge progress
   };
   for (const std::string& key : ChangedKeys(before, GameHarness::StoreSnapshot()))
     EXPECT_TRUE(allowed.count(key)) << "the run changed \"" << key << "\"";
