@@ -1,8 +1,8 @@
-// An hour on a furnished road, headless, the second half measured: a generator that lines every
-// plane from the roadside's pools the way a location does (border blocks, edges, decorations),
-// queues and places the big stops, changes sections with their speed and town signs, and arms cap
-// runs. Reports the heap allocations per plane once the road and its pools are warm, and how far
-// the pools grew.
+// An hour on each town-road location, headless, the second half measured: the location's own
+// generator (its stops, signs, caps, sections, turns and building lots) over its real roadside,
+// with every plane's edges and decorations taken from the roadside's pools the way the edge and
+// decoration steps will take them. Reports the heap allocations per plane once the road and its pools
+// are warm, and how far the pools grew.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,14 +13,45 @@
 #include "content/road/roadside/roadside_content.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/assets.h"
+#include "road/locations/MexicoRoad.h"
+#include "road/locations/PolandRoad.h"
+#include "road/locations/UkraineRoad.h"
 #include "road/roadside/ObstacleManager.h"
-#include "road/road_fixture.h"
-#include "furnished_road.h"
+#include "road/locations/town_road_fixture.h"
 
 namespace {
 
-using bench::FurnishedRoad;
+// The generator with a stand-in for the edges and decorations of a plane: edges on every plane
+// where the side has them and a decoration now and then, from the pools.
+template <class Generator>
+class FurnishedRoad : public Generator {
+ public:
+  ObstacleManager* pool = nullptr;
+
+  void Place(engine::GameObject* o, const engine::Vec3& at) {
+    if (!o) return;
+    const engine::Transform& add = this->addHelper->transform();
+    o->transform().SetPositionAndRotation(at, engine::YawOnly(add.rotation()));
+    o->SetActive(true);
+    if (RoadManager::ObjectList* list = this->ObstaclesOf(this->planeNumber)) list->push_back(o);
+  }
+
+  void PlaceEdge() override {
+    const engine::Transform& add = this->addHelper->transform();
+    const engine::Vec3 right = add.right();
+    const int n = this->planeNumber;
+    if (!this->noEdgeRight) Place(pool->GetNewEdge(3 + n % 3).obj.Get(), add.position() + right * this->newRoadWidth);
+    if (!this->noEdgeLeft) Place(pool->GetNewSEdge(n % 3).obj.Get(), add.position() - right * this->newRoadWidth);
+  }
+
+  void PlaceDecos() override {
+    if (this->planeNumber % 5 != 0) return;
+    const engine::Transform& add = this->addHelper->transform();
+    Place(pool->GetNewDecoration(this->planeNumber % 8), add.position() + add.right() * this->newRoadWidth * 1.3f);
+  }
+};
 
 size_t PoolPieces(const ObstacleManager& m) {
   size_t n = 0;
@@ -32,36 +63,55 @@ size_t PoolPieces(const ObstacleManager& m) {
   return n;
 }
 
-}  // namespace
 
-static void BM_RoadsideHalfHour(benchmark::State& state) {
+// Frames as the game steps them: the render system gathers the renderers each frame, which also
+// compacts the list that hidden objects leave holes in (without it the list only grows).
+void Run(testing_support::HeadlessWorld& h, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    h.Step();
+    engine::Renderer::All();
+  }
+}
+
+template <class Generator>
+void RoadsideHalfHour(benchmark::State& state, const char* location) {
   content::RegisterRoadLifeContent();
   content::RegisterRoadsideContent();
   for (auto _ : state) {
-    testing_support::HeadlessWorld h;
-    ObstacleManager* pool = nullptr;
-    road_test::RoadScene<FurnishedRoad> s([&](FurnishedRoad& r) { pool = bench::FurnishLikePoland(r); });
-    s.road->ResetRoad();
-    s.road->MakeRoadAsphalt();
-    s.road->StartGenerate();
-    s.PutCar(s.road->PlaneMarker(s.road->closestPlane)->position());
-    s.driver->speed = 0.8f;  // 40 units a second: four planes a second
-    h.Step(60 * 1800);       // half an hour: every stop placed, every pool, list and sequence frame at its size
+    // The location's scene as the drive tests build it, with a car that takes the section markers
+    // and town signs through their triggers; the side alerts are left out (the recording ones keep
+    // a list).
+    town_road_test::TownRoad<FurnishedRoad<Generator>> t(location);
+    testing_support::HeadlessWorld& h = t.headless;
+    FurnishedRoad<Generator>& r = t.road();
+    r.sideAlerts = nullptr;
+    ObstacleManager* pool = ObstacleManager::Instance;
+    r.pool = pool;
+    t.Start(0.8f);  // 40 units a second
+    Run(h, 60 * 1800);  // half an hour: every stop placed, every pool, list and sequence frame at its size
 
-    const int planesBefore = s.road->planeNumber;
+    const int planesBefore = r.planeNumber;
     const size_t piecesBefore = PoolPieces(*pool);
     const uint64_t allocsBefore = bench::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     const int warnBefore = engine::Log::WarningCount();
-    h.Step(60 * 1800);
-    state.counters["warnings"] = engine::Log::WarningCount() - warnBefore;
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Run(h, 60 * 1800);
     const uint64_t allocs = bench::AllocationCount() - allocsBefore;
-    const double planes = s.road->planeNumber - planesBefore;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.counters["warnings"] = engine::Log::WarningCount() - warnBefore;
+    const double planes = r.planeNumber - planesBefore;
     state.counters["planes"] = planes;
     state.counters["planes_per_wall_second"] = planes / wall;
     state.counters["allocs_per_plane"] = static_cast<double>(allocs) / (planes > 0 ? planes : 1);
     state.counters["pool_pieces_grown"] = static_cast<double>(PoolPieces(*pool) - piecesBefore);
   }
 }
-BENCHMARK(BM_RoadsideHalfHour)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+static void BM_RoadsideHalfHourPoland(benchmark::State& state) { RoadsideHalfHour<PolandRoad>(state, "poland"); }
+static void BM_RoadsideHalfHourUkraine(benchmark::State& state) { RoadsideHalfHour<UkraineRoad>(state, "ukraine"); }
+static void BM_RoadsideHalfHourMexico(benchmark::State& state) { RoadsideHalfHour<MexicoRoad>(state, "mexico"); }
+BENCHMARK(BM_RoadsideHalfHourPoland)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadsideHalfHourUkraine)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadsideHalfHourMexico)->Iterations(1)->Unit(benchmark::kMillisecond);

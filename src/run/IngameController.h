@@ -23,6 +23,9 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+class SideAlerts;
+class NextPlayerController;
+
 class IngameController : public engine::Component {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
@@ -54,6 +57,8 @@ class IngameController : public engine::Component {
   std::array<ObjectRef, 2> steerPanel;
   std::array<RectRef, 2> steerLeftArrow, steerRightArrow, steerBrake;
   RectRef steerDrift;
+  // The rival to overtake (absent in the tutorial and the learner park): fed the distance each frame.
+  engine::Ref<NextPlayerController> nextPlayerController;
   engine::Color reserveOnColor{1, 0.25f, 0.2f, 1};
   engine::Color reserveOffColor{0.35f, 0.3f, 0.3f, 1};
 
@@ -89,6 +94,12 @@ class IngameController : public engine::Component {
   void FuelAlmostEmpty();
   void Refueled();
   void FuelAnimationOff();
+  // The big stops' side alerts (`right`: the road's right-hand side), kept by `sideAlerts`.
+  engine::Ref<SideAlerts> sideAlerts;
+  void FuelAnimation(bool right);
+  void ServiceAnimation(bool right);
+  void SpecialAnimation(bool right);
+  void PoliceAnimation(bool right);
   void SetDamageBar(int value);
   void SetDriftMulti(float value);
   void ShowShield(bool show, int index);

@@ -671,7 +671,12 @@ void GlDevice::Draw(const DrawCommand& cmd) {
   glBindTexture(GL_TEXTURE_2D, TextureId(mainTex ? mainTex->texture.get() : nullptr));
   glBindVertexArray(m->vao);
   PointInstances(*m, instanceVbo_, 0);
+  // A mirrored object (a negative scale) has its triangles' winding turned round; the renderer
+  // never puts mirrored and unmirrored copies in one draw.
+  const bool mirrored = glm::determinant(glm::mat3(cmd.model)) < 0;
+  if (mirrored) glFrontFace(GL_CCW);
   glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr, copies);
+  if (mirrored) glFrontFace(GL_CW);
   ++stats_.drawCalls;
   stats_.triangles += m->indexCount / 3 * copies;
   if (target_) ++target_->contentVersion;

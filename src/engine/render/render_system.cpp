@@ -140,7 +140,8 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
       ++stats_.culled;
       continue;
     }
-    items_.push_back({rend, mesh, mat, model, depth, mat->renderQueue(), rend->receiveFog});
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    items_.push_back({rend, mesh, mat, model, depth, mat->renderQueue(), rend->receiveFog, mirrored});
   }
   // Opaque: by queue, then shader, then material (fewer state changes), then mesh, so that copies
   // of one model lie side by side and go in one instanced draw; near to far within one mesh.
@@ -155,6 +156,7 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
     if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
     if (a.mesh != b.mesh) return a.mesh->id() < b.mesh->id();
     if (a.fog != b.fog) return a.fog;
+    if (a.mirrored != b.mirrored) return b.mirrored;
     return a.distance < b.distance;
   });
   instanceModels_.clear();
@@ -173,7 +175,8 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
 
 bool RenderSystem::SameDraw(const Item& a, const Item& b) {
   // Transparent draws keep their own place in the far-to-near order.
-  return a.material == b.material && a.fog == b.fog && a.queue == b.queue && !IsTransparentQueue(a.queue) &&
+  return a.material == b.material && a.fog == b.fog && a.mirrored == b.mirrored && a.queue == b.queue &&
+         !IsTransparentQueue(a.queue) &&
          a.renderer->sortingOrder == b.renderer->sortingOrder;
 }
 
@@ -256,7 +259,14 @@ Mesh* RenderSystem::Merge(size_t first, size_t end) {
       uv.push_back(v < muv.size() ? muv[v] : Vec2(0));
       c.push_back(v < mc.size() ? mc[v] : colors::kWhite);
     }
-    for (uint32_t i : m.triangles()) mergedIndices_.push_back(base + i);
+    // In world space a mirrored piece's triangles are wound the other way: turn them back.
+    const auto& tris = m.triangles();
+    const bool flip = items_[k].mirrored;
+    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+      mergedIndices_.push_back(base + tris[t]);
+      mergedIndices_.push_back(base + tris[flip ? t + 2 : t + 1]);
+      mergedIndices_.push_back(base + tris[flip ? t + 1 : t + 2]);
+    }
   }
   out.SetTriangles(mergedIndices_);
   out.MarkChanged();

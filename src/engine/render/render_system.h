@@ -76,6 +76,7 @@ class RenderSystem : public EngineSystem {
     float distance;
     int queue;
     bool fog;
+    bool mirrored;  // a negative scale: its triangles' winding turned round
   };
   // Items a and b may go in one draw: the same material, fog and place in the order. With the same
   // mesh too, one instanced draw places them all.

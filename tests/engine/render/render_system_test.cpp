@@ -261,6 +261,20 @@ TEST_F(RenderTest, CopiesShareAnInstancedDrawAndSmallMeshesOfAMaterialAMergedOne
   EXPECT_EQ(system->stats().drawCalls, 7);
 }
 
+// A mirrored copy (negative scale) is wound the other way round, so it never shares a draw with
+// copies that are not.
+TEST_F(RenderTest, MirroredCopiesKeepADrawOfTheirOwn) {
+  MakeCamera("cam");
+  auto m = Mat("Kalvero/Lit", "m");
+  MakeBox("a", {-1, 0, 10}, m);
+  MakeBox("b", {1, 0, 10}, m);
+  MakeBox("mirrored", {0, 0, 12}, m)->transform().SetLocalScale({-1, 1, 1});
+  Frame();
+  EXPECT_EQ(system->stats().drawCalls, 2);
+  for (const DrawRecord& r : system->frameDraws())
+    EXPECT_EQ(r.command.instanceCount, r.renderer->gameObject()->name() == "mirrored" ? 1 : 2);
+}
+
 // A device asked to draw outside the instance table it holds draws nothing.
 TEST(NullDeviceInstances, ARangeOutsideTheTableIsNotDrawn) {
   NullDevice d;
