@@ -69,6 +69,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   InstallMaterialColorHooks();
   items_.reserve(1024);
   instanceModels_.reserve(1024);
+  mergedParts_.reserve(1024);
   mergedIndices_.reserve(kMergedVertices * 2);
   frameDraws_.reserve(1024);
 }
@@ -225,15 +226,24 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
 
 Mesh* RenderSystem::Merge(size_t first, size_t end) {
   if (mergedUsed_ == merged_.size()) {
-    merged_.push_back(std::make_unique<Mesh>("merged"));
-    Mesh& m = *merged_.back();
+    merged_.push_back({std::make_unique<Mesh>("merged"), {}});
+    merged_.back().parts.reserve(1024);
+    Mesh& m = *merged_.back().mesh;
     m.MarkDynamic();
     m.mutableVertices().reserve(kMergedVertices);
     m.mutableNormals().reserve(kMergedVertices);
     m.mutableUVs().reserve(kMergedVertices);
     m.mutableColors().reserve(kMergedVertices);
   }
-  Mesh& out = *merged_[mergedUsed_++];
+  Merged& slot = merged_[mergedUsed_++];
+  mergedParts_.clear();
+  for (size_t k = first; k < end; ++k)
+    if (Mergeable(*items_[k].mesh))
+      mergedParts_.push_back({items_[k].renderer, items_[k].mesh, items_[k].mesh->version(), items_[k].model});
+  Mesh& out = *slot.mesh;
+  // Pieces standing still in view (the roadside) give the same run frame after frame.
+  if (mergedParts_ == slot.parts) return &out;
+  slot.parts.assign(mergedParts_.begin(), mergedParts_.end());
   std::vector<Vec3>& p = out.mutableVertices();
   std::vector<Vec3>& n = out.mutableNormals();
   std::vector<Vec2>& uv = out.mutableUVs();

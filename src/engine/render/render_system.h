@@ -91,8 +91,22 @@ class RenderSystem : public EngineSystem {
   std::vector<Item> items_;
   std::vector<Mat4> instanceModels_;
   // Meshes merged this frame (reused frame after frame, so their arrays stop growing).
-  std::vector<std::unique_ptr<Mesh>> merged_;
+  // What a merged mesh holds (its renderers, their meshes and places), so a run that has not
+  // changed since the last frame draws the same mesh again without rebuilding it.
+  struct MergedPart {
+    const Renderer* renderer;
+    const Mesh* mesh;
+    uint64_t meshVersion;
+    Mat4 model;
+    bool operator==(const MergedPart&) const = default;
+  };
+  struct Merged {
+    std::unique_ptr<Mesh> mesh;
+    std::vector<MergedPart> parts;
+  };
+  std::vector<Merged> merged_;
   size_t mergedUsed_ = 0;
+  std::vector<MergedPart> mergedParts_;
   std::vector<uint32_t> mergedIndices_;
   std::vector<Camera*> cameras_;
   std::shared_ptr<RenderTexture> sceneTarget_;

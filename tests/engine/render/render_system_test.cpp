@@ -244,6 +244,24 @@ TEST_F(RenderTest, CopiesShareAnInstancedDrawAndSmallMeshesOfAMaterialAMergedOne
   EXPECT_EQ(inCopies, 6);
   EXPECT_EQ(inParts, 3);
 
+  // The merged mesh is kept while its parts stand still, and rebuilt when one moves.
+  auto mergedMesh = [this]() -> Mesh* {
+    for (const DrawRecord& r : system->frameDraws())
+      if (r.renderer->gameObject()->name() == "part") return r.command.mesh;
+    return nullptr;
+  };
+  Mesh* merged = mergedMesh();
+  ASSERT_NE(merged, nullptr);
+  const uint64_t version = merged->version();
+  const Vec3 before = merged->vertices().front();
+  Frame();
+  EXPECT_EQ(mergedMesh(), merged);
+  EXPECT_EQ(merged->version(), version) << "nothing moved: not rebuilt";
+  GameObject::Find("part")->transform().SetPosition({5, -2, 12});
+  Frame();
+  EXPECT_NE(merged->version(), version);
+  EXPECT_NE(merged->vertices().front(), before);
+
   // A pool switching copies off and moving one behind the camera: the draw follows at once.
   copies[0]->SetActive(false);
   copies[1]->GetComponent<MeshRenderer>()->SetEnabled(false);
