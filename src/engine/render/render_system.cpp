@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -240,6 +241,10 @@ Mesh* RenderSystem::Merge(size_t first, size_t end) {
   for (size_t k = first; k < end; ++k)
     if (Mergeable(*items_[k].mesh))
       mergedParts_.push_back({items_[k].renderer, items_[k].mesh, items_[k].mesh->version(), items_[k].model});
+  // In any order: as the camera moves the pieces' order by distance changes, not the mesh.
+  std::sort(mergedParts_.begin(), mergedParts_.end(), [](const MergedPart& a, const MergedPart& b) {
+    return std::less<const Renderer*>()(a.renderer, b.renderer);
+  });
   Mesh& out = *slot.mesh;
   // Pieces standing still in view (the roadside) give the same run frame after frame.
   if (mergedParts_ == slot.parts) return &out;
