@@ -39,6 +39,8 @@ struct InputEvent {
     PadButtonDown,
     PadButtonUp,
     PadAxis,
+    AppPause,   // the application goes to the background
+    AppResume,  // and comes back
   };
   Type type = Type::KeyDown;
   Key key = Key::Count;
@@ -64,6 +66,7 @@ struct InputEvent {
   static InputEvent PadDisconnect(int slot);
   static InputEvent PadButton(int slot, GamepadButton button, bool down);
   static InputEvent PadAxis(int slot, GamepadAxis axis, float value);
+  static InputEvent AppPause(bool paused);
 };
 
 enum class TouchPhase : unsigned char { Began, Moved, Stationary, Ended, Canceled };
