@@ -18,9 +18,11 @@
 #include "catalogue/TrackManager.h"
 #include "catalogue/catalogue_fixture.h"
 #include "content/scenes/run_screen.h"
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/input/input_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
@@ -30,8 +32,10 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_factory.h"
 #include "online/GPG.h"
+#include "run/DriftDescription.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
+#include "run/ZenOff.h"
 
 namespace {
 using catalogue_testing::CatalogueTest;
@@ -515,6 +519,137 @@ TEST_F(RunScreenTest, TheTutorialPanelShowsTheButtonsOfTheStagesOutcome) {
   StepSeconds(0.2);
   EXPECT_TRUE(Shown(ic->tutFinalMenu));
   EXPECT_FALSE(Shown(ic->blockScreen));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunScreenTest, SendingTheApplicationAwayPausesARunningRunOnceAndNothingElse) {
+  CarMovement* car = Car();
+  engine::InputSystem::Get().Feed(engine::InputEvent::AppPause(true));
+  Step();
+  EXPECT_TRUE(car->gamePaused);
+  EXPECT_TRUE(Shown(ic->pauseMenu));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+  // The second report finds the run paused and leaves it so.
+  engine::InputSystem::Get().Feed(engine::InputEvent::AppPause(false));
+  Step();
+  EXPECT_TRUE(car->gamePaused);
+  EXPECT_TRUE(Shown(ic->pauseMenu));
+
+  EXPECT_EQ(engine::ui::PressButton("BackBtn"), engine::ui::PressResult::Pressed);
+  EXPECT_FALSE(car->gamePaused);
+  car->gameEnded = true;
+  engine::Application::NotifyPause(true);
+  EXPECT_FALSE(car->gamePaused) << "an ended run is left alone";
+  EXPECT_FALSE(Shown(ic->pauseMenu));
+}
+
+TEST_F(RunScreenTest, TheTownIntroRunsInRealTimeEvenWhileTheStartHoldsTheClock) {
+  Car();
+  content::BuildRunScreen(false, "mexico_01");
+  IngameController* screen = IngameController::Instance;
+  engine::Time::SetTimeScale(0);
+  Step(1);  // its first frame
+  const int frame = 60;  // one second of real time
+  Step(frame * 5 / 4 - 3);
+  EXPECT_TRUE(Shown(screen->loadingScreen));
+  Step(6);
+  EXPECT_FALSE(Shown(screen->loadingScreen));
+  EXPECT_FALSE(Shown(screen->townAnim));
+  Step(frame / 2);
+  EXPECT_TRUE(Shown(screen->townAnim));
+  EXPECT_EQ(TextIn("TownAnim"), "WELCOME TO");
+  Step(frame * 11 / 2 - 6);
+  EXPECT_TRUE(Shown(screen->townAnim));
+  Step(12);
+  EXPECT_FALSE(Shown(screen->townAnim));
+
+  // A run that teaches driving has no town to name.
+  CarMovement::Instance->isTutorial = true;
+  content::BuildRunScreen(true);
+  IngameController* tutorial = IngameController::Instance;
+  Step(frame * 3);
+  EXPECT_FALSE(Shown(tutorial->loadingScreen));
+  EXPECT_FALSE(Shown(tutorial->townAnim));
+}
+
+TEST_F(RunScreenTest, SwitchingZenOnDuringARunHidesTheGaugesAndIsKept) {
+  Car();
+  ic->PauseGame(true);
+  auto* toggle = engine::GameObject::Find("ZenModeBtn")->GetComponent<engine::ui::Toggle>();
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_TRUE(ShownNamed("Arrow"));
+  toggle->SetIsOn(true);
+  EXPECT_TRUE(ScoresManager::isZenMode);
+  EXPECT_EQ(engine::Prefs::GetInt("isZenModeOn", 0), 1);
+  EXPECT_EQ(engine::Prefs::GetInt("triedZenMode", 0), 1);
+  EXPECT_TRUE(ic->triedZen);
+  for (const auto* panel : {&ic->fuelPanel, &ic->damagePanel, &ic->brakesPanel, &ic->recordPanel})
+    EXPECT_FALSE(Shown(*panel));
+  EXPECT_TRUE(Shown(ic->zenIcon));
+  EXPECT_FALSE(ShownNamed("Arrow"));
+
+  toggle->SetIsOn(false);
+  EXPECT_FALSE(ScoresManager::isZenMode);
+  EXPECT_EQ(engine::Prefs::GetInt("isZenModeOn", 1), 0);
+  EXPECT_TRUE(Shown(ic->fuelPanel));
+  EXPECT_TRUE(Shown(ic->recordPanel));
+  EXPECT_FALSE(Shown(ic->zenIcon));
+  // Zen switched in a run counts as tried: no suggestion follows.
+  for (int i = 0; i < 6; ++i) ic->ShowScore(10, 10, 0, false, "poland_01");
+  EXPECT_FALSE(Shown(ic->zenInfo));
+}
+
+TEST_F(RunScreenTest, AZenSceneOpensWithoutGaugesAndOffersAFreeRevive) {
+  ScoresManager::isZenMode = true;
+  Car();
+  content::BuildRunScreen(false, "poland_01");
+  IngameController* zen = IngameController::Instance;
+  Step();
+  for (const auto* panel : {&zen->fuelPanel, &zen->damagePanel, &zen->recordPanel}) EXPECT_FALSE(Shown(*panel));
+  auto* off = zen->GetComponent<ZenOff>();
+  ASSERT_NE(off, nullptr);
+  ASSERT_EQ(off->objects.size(), 1u);
+  EXPECT_EQ(off->objects[0]->name(), "GaugesBack");
+  EXPECT_FALSE(off->objects[0]->activeSelf()) << "the gauges' backing has no place in a zen run";
+  EXPECT_TRUE(Shown(zen->zenIcon));
+  EXPECT_EQ(engine::Prefs::GetInt("triedZenMode", 0), 1);
+  zen->ShowRevive();
+  EXPECT_TRUE(Shown(zen->reviveZenScreen));
+  EXPECT_FALSE(Shown(zen->reviveScreen));
+  const int caps = scores->GetMoney();
+  zen->ZenRevive();
+  EXPECT_EQ(scores->GetMoney(), caps);
+  EXPECT_FALSE(Shown(zen->reviveZenScreen));
+}
+
+TEST_F(RunScreenTest, TheDriftExplanationBuildsUpItsThreePicturesOverAndOver) {
+  content::BuildRunScreen(true);
+  Step();
+  engine::GameObject* panel = engine::GameObject::Find("DriftDescription");
+  ASSERT_NE(panel, nullptr);
+  auto* drift = panel->GetComponent<DriftDescription>();
+  auto shown = [drift] {
+    std::string s;
+    for (const auto& d : drift->descriptions) s += d->activeSelf() ? '1' : '0';
+    return s;
+  };
+  EXPECT_EQ(shown(), "100");
+  StepSeconds(1.55);
+  EXPECT_EQ(shown(), "110");
+  StepSeconds(1.5);
+  EXPECT_EQ(shown(), "111");
+  StepSeconds(1.5);
+  EXPECT_EQ(shown(), "100");
+  StepSeconds(1.5);
+  panel->SetActive(false);
+  panel->SetActive(true);
+  EXPECT_EQ(shown(), "100") << "each showing starts again";
+  StepSeconds(1.0);
+  EXPECT_EQ(shown(), "100");
 }
 
 }  // namespace
