@@ -326,10 +326,12 @@ void BuildReviveScreens(IngameController& ic, Transform* root) {
   engine::ui::Button* posts = button("PostsBtn", "", kAccent, 1, On(ic, [](IngameController& c) { c.BuyRevivePosts(); }));
   panel->payPostsBtn = RectOf(posts->gameObject());
   engine::ui::Text* postsLabel = posts->GetComponentInChildren<engine::ui::Text>(true);
-  RectOf(postsLabel->gameObject())->Stretch(0, 0, 96, 0);
+  RectOf(postsLabel->gameObject())->Stretch(0, 0, 128, 0);
   postsLabel->SetAlignment(engine::ui::TextAnchor::MiddleRight);
   panel->payPostsText = postsLabel;
-  Label("Unit", &posts->transform(), "POSTCARDS", 18, Anchor::Right, 8, 0, 92, 72)->SetBold(true);
+  engine::ui::Text* unit = Label("Unit", &posts->transform(), "POSTCARDS", 18, Anchor::Right, 4, 0, 118, 72);
+  unit->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
+  unit->SetBold(true);
   panel->closeBtn = RectOf(button("NoBtn", "NO THANKS", kNeutral, 0, On(ic, [](IngameController& c) { c.CancelRevive(); }))
                                ->gameObject());
   // The switch that stops future offers.
@@ -371,9 +373,11 @@ void Balance(Transform* parent, const std::string& name, const char* label, floa
   engine::ui::Text* totalText = Label("Total", &row->transform(), "0", 26, Anchor::Left, 120, 0, 110, 36);
   totalText->SetBold(true);
   total = totalText;
-  // The amount counted so far rises from beside the total as it fades in.
-  GameObject* anchor = Group("Rise", &row->transform(), Anchor::Left, 230, 0, 10, 10);
-  engine::ui::Text* up = Label(name + "Final", anchor ? &anchor->transform() : parent, "", 24, Anchor::Center, 0, 0, 90, 30);
+  // The amount counted so far rises from beside the total as it fades in, in rise units drawn at
+  // 0.4 so that its rise stays within the row.
+  GameObject* anchor = Group("Rise", &row->transform(), Anchor::Left, 240, 0, 10, 10);
+  anchor->transform().SetLocalScale({0.4f, 0.4f, 1});
+  engine::ui::Text* up = Label(name + "Final", &anchor->transform(), "", 60, Anchor::Center, 0, 0, 240, 80);
   up->SetColor({1, 1, 1, 0});
   up->SetBold(true);
   rising = up;
@@ -382,17 +386,19 @@ void Balance(Transform* parent, const std::string& name, const char* label, floa
 void BuildResults(IngameController& ic, Transform* root) {
   GameObject* cover = nullptr;
   // Between the gauges on the left and the distance on the right, so the display stays readable.
-  GameObject* box = Dialog("FinalMenu", root, 560, 620, &cover);
+  GameObject* box = Dialog("FinalMenu", root, 560, 540, &cover);
   Transform* t = &box->transform();
   engine::ui::Text* recordLabel = Centered(Label("NewRecordLabel", t, "<b>NEW RECORD!</b>", 30, Anchor::Top, 0, 18, 520, 40));
   recordLabel->SetColor(kAccent);
   ic.recordLabel = recordLabel->gameObject();
   ic.scoreLabel = Centered(Label("ScoreLabel", t, "<b>SCORE</b>", 30, Anchor::Top, 0, 18, 520, 40))->gameObject();
-  engine::ui::Text* score = Centered(Label("DistanceTextFinal", t, "0", 76, Anchor::Top, 0, 58, 520, 86));
+  engine::ui::Text* score = Centered(Label("DistanceTextFinal", t, "0", 72, Anchor::Top, 0, 52, 520, 100));
   score->SetBold(true);
   ic.distanceTextFinal = score;
-  GameObject* best = Group("BestRow", t, Anchor::Top, 0, 146, 300, 40);
-  Label("BestLabel", &best->transform(), "BEST", 18, Anchor::Right, 160, 0, 80, 30)->SetColor(kDim);
+  GameObject* best = Group("BestRow", t, Anchor::Top, 0, 150, 300, 40);
+  engine::ui::Text* bestLabel = Label("BestLabel", &best->transform(), "BEST", 18, Anchor::Right, 160, 0, 80, 40);
+  bestLabel->SetColor(kDim);
+  bestLabel->SetAlignment(engine::ui::TextAnchor::MiddleRight);
   engine::ui::Text* record = Label("RecordText", &best->transform(), "0", 30, Anchor::Left, 150, 0, 30, 80);
   record->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
   record->SetBold(true);
@@ -402,19 +408,20 @@ void BuildResults(IngameController& ic, Transform* root) {
   Balance(t, "PostText", "POSTCARDS", 262, ic.postTextTotal, ic.postTextFinal);
 
   // The doubled-reward box: its amounts in box units, drawn at half size.
-  GameObject* bonus = Group("BonusBox", t, Anchor::TopRight, 24, 200, 400, 220);
+  GameObject* bonus = Group("BonusBox", t, Anchor::TopRight, 24, 196, 400, 250);
   bonus->transform().SetLocalScale({0.5f, 0.5f, 1});
-  Box("Back", &bonus->transform(), {0.95f, 0.72f, 0.22f, 0.18f}, Anchor::TopRight, 0, 0, 400, 220)->SetRaycastTarget(false);
+  Box("Back", &bonus->transform(), {0.95f, 0.72f, 0.22f, 0.18f}, Anchor::TopRight, 0, 0, 400, 250)->SetRaycastTarget(false);
   Centered(Label("Title", &bonus->transform(), "x2 REWARD", 36, Anchor::Top, 0, 8, 400, 44))->SetColor(kAccent);
-  engine::ui::Text* moneyBonus = Centered(Label("MoneyBonus", &bonus->transform(), "0", 110, Anchor::TopLeft, 16, 56, 150, 150));
+  engine::ui::Text* moneyBonus = Centered(Label("MoneyBonus", &bonus->transform(), "0", 96, Anchor::TopLeft, 16, 50, 150, 150));
   moneyBonus->SetBold(true);
   moneyBonus->SetColor(kAccent);
   ic.moneyBonus = moneyBonus;
-  engine::ui::Text* postsBonus = Label("PostsBonus", &bonus->transform(), "0", 44, Anchor::BottomRight, 16, 16, 200, 60);
+  Label("CapsUnit", &bonus->transform(), "CAPS", 24, Anchor::BottomLeft, 20, 12, 150, 36)->SetBold(true);
+  engine::ui::Text* postsBonus = Label("PostsBonus", &bonus->transform(), "0", 64, Anchor::TopRight, 20, 70, 180, 90);
   postsBonus->SetAlignment(engine::ui::TextAnchor::MiddleRight);
   postsBonus->SetBold(true);
   ic.postsBonus = postsBonus;
-  Label("PostsUnit", &bonus->transform(), "POSTCARDS", 20, Anchor::BottomRight, 16, 64, 200, 26)
+  Label("PostsUnit", &bonus->transform(), "POSTCARDS", 24, Anchor::BottomRight, 20, 12, 200, 36)
       ->SetAlignment(engine::ui::TextAnchor::MiddleRight);
   ic.bonusBox = Hidden(bonus);
 
