@@ -82,13 +82,11 @@ void RowLabel(const std::string& name, Transform* row, const char* text) {
 // The gauges sit in the top left corner, clear of the road ahead: each row a label column and its
 // bar, the fuel row with its reserve lamp at the bar's end.
 void BuildGauges(IngameController& ic, Transform* root) {
-  engine::ui::Image* back = Box("GaugesBack", root, kBacking, Anchor::TopLeft, 8, 8, 324, 92);
-  back->SetRaycastTarget(false);
-  // A zen run has no gauges, so their backing has no place in it either.
-  root->gameObject()->AddComponent<ZenOff>()->objects.push_back(back->gameObject());
-
-  GameObject* fuel = Group("FuelPanel", root, Anchor::TopLeft, 16, 16, 308, 36);
+  // Each row carries its own backing, so that a row switched off (zen mode) leaves no empty box.
+  GameObject* fuel = Group("FuelPanel", root, Anchor::TopLeft, 8, 8, 324, 44);
   ic.fuelPanel = fuel;
+  Box("Back", &fuel->transform(), kBacking, Anchor::TopLeft, 0, 0, 324, 44)->SetRaycastTarget(false);
+  fuel = Group("Row", &fuel->transform(), Anchor::TopLeft, 8, 6, 308, 36);
   RowLabel("FuelLabel", &fuel->transform(), "FUEL");
   ic.fuelBar = Gauge("Fuel", &fuel->transform(), kAccent, 84, 8, 700, 0.25f);
   engine::ui::Image* lamp = Box("ReserveLamp", &fuel->transform(), ic.reserveOffColor, Anchor::Right, 0, 0, 42, 22);
@@ -96,13 +94,15 @@ void BuildGauges(IngameController& ic, Transform* root) {
   Centered(Label("Text", &lamp->transform(), "LOW", 12, Anchor::Center, 0, 0, 42, 22))->SetBold(true);
   ic.reserveAnim = lamp;
 
-  GameObject* damage = Group("DamagePanel", root, Anchor::TopLeft, 16, 56, 308, 36);
+  GameObject* damage = Group("DamagePanel", root, Anchor::TopLeft, 8, 52, 324, 44);
   ic.damagePanel = damage;
+  Box("Back", &damage->transform(), kBacking, Anchor::TopLeft, 0, 0, 324, 44)->SetRaycastTarget(false);
+  damage = Group("Row", &damage->transform(), Anchor::TopLeft, 8, 2, 308, 36);
   RowLabel("DamageLabel", &damage->transform(), "DAMAGE");
   ic.damageBar = Gauge("Damage", &damage->transform(), kStop, 84, 8, 600, 0.25f);
 
   // The brake meter shows only while it fills, on a backing of its own.
-  GameObject* brakes = Group("BrakesPanel", root, Anchor::TopLeft, 8, 104, 324, 44);
+  GameObject* brakes = Group("BrakesPanel", root, Anchor::TopLeft, 8, 100, 324, 44);
   ic.brakesPanel = brakes;
   Box("Back", &brakes->transform(), kBacking, Anchor::TopLeft, 0, 0, 324, 44)->SetRaycastTarget(false);
   brakes = Group("Row", &brakes->transform(), Anchor::TopLeft, 8, 4, 308, 36);
@@ -115,25 +115,30 @@ void BuildGauges(IngameController& ic, Transform* root) {
   brakeBar->SetRaycastTarget(false);
   ic.brakesBar = brakeBar;
 
-  engine::ui::Text* zen = Label("ZenIcon", root, "ZEN MODE", 18, Anchor::TopLeft, 16, 16, 140, 28);
-  zen->SetBold(true);
-  zen->SetColor(kGo);
+  engine::ui::Image* zen = Box("ZenIcon", root, kBacking, Anchor::TopLeft, 8, 8, 150, 40);
+  zen->SetRaycastTarget(false);
+  engine::ui::Text* zenText = Centered(Label("Text", &zen->transform(), "ZEN MODE", 18, Anchor::Center, 0, 0, 150, 40));
+  zenText->SetBold(true);
+  zenText->SetColor({0.45f, 0.85f, 0.55f, 1});
   ic.zenIcon = Hidden(zen->gameObject());
 }
 
 // The distance counter and the record it races, in the top right corner beside the pause button,
 // with the drift multiplier under them.
 void BuildDistance(IngameController& ic, Transform* root, bool tutorial) {
-  Box("DistanceBack", root, kBacking, Anchor::TopRight, 92, 8, 250, 104)->SetRaycastTarget(false);
+  // The runs that teach driving have no record, so no record row under the distance.
+  Box("DistanceBack", root, kBacking, Anchor::TopRight, 92, 8, 250, 68)->SetRaycastTarget(false);
   engine::ui::Text* distance = Label("DistanceText", root, "000", 52, Anchor::TopRight, 92, 4, 250, 72);
   distance->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
   distance->SetBold(true);
   ic.distanceText = distance;
-  GameObject* record = Group("RecordPanel", root, Anchor::TopRight, 100, 74, 234, 34);
+  GameObject* record = Group("RecordPanel", root, Anchor::TopRight, 92, 76, 250, 36);
   ic.recordPanel = record;
+  Box("Back", &record->transform(), kBacking, Anchor::TopLeft, 0, 0, 250, 36)->SetRaycastTarget(false);
+  record = Group("Row", &record->transform(), Anchor::TopLeft, 8, 0, 234, 34);
   Label("RecordLabel", &record->transform(), "RECORD", 13, Anchor::Left, 0, 0, 70, 20)->SetColor(kDim);
   ic.recordBar = Gauge("Record", &record->transform(), kGo, 74, 7, 600, 0.25f);
-  if (tutorial) record->SetActive(false);
+  if (tutorial) ic.recordPanel->SetActive(false);
   engine::ui::Text* drift = Label("DriftMulti", root, "", 40, Anchor::TopRight, 92, 114, 250, 48);
   drift->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
   drift->SetColor(kAccent);
@@ -326,10 +331,10 @@ void BuildReviveScreens(IngameController& ic, Transform* root) {
   engine::ui::Button* posts = button("PostsBtn", "", kAccent, 1, On(ic, [](IngameController& c) { c.BuyRevivePosts(); }));
   panel->payPostsBtn = RectOf(posts->gameObject());
   engine::ui::Text* postsLabel = posts->GetComponentInChildren<engine::ui::Text>(true);
-  RectOf(postsLabel->gameObject())->Stretch(0, 0, 128, 0);
+  RectOf(postsLabel->gameObject())->Stretch(0, 0, 136, 0);
   postsLabel->SetAlignment(engine::ui::TextAnchor::MiddleRight);
   panel->payPostsText = postsLabel;
-  engine::ui::Text* unit = Label("Unit", &posts->transform(), "POSTCARDS", 18, Anchor::Right, 4, 0, 118, 72);
+  engine::ui::Text* unit = Label("Unit", &posts->transform(), "POSTCARDS", 15, Anchor::Right, 2, 0, 130, 72);
   unit->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
   unit->SetBold(true);
   panel->closeBtn = RectOf(button("NoBtn", "NO THANKS", kNeutral, 0, On(ic, [](IngameController& c) { c.CancelRevive(); }))
@@ -403,6 +408,8 @@ void BuildResults(IngameController& ic, Transform* root) {
   record->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
   record->SetBold(true);
   ic.recordText = record;
+  // A zen run has no record to chase.
+  cover->AddComponent<ZenOff>()->objects.push_back(best);
 
   Balance(t, "MoneyText", "CAPS", 212, ic.moneyTextTotal, ic.moneyTextFinal);
   Balance(t, "PostText", "POSTCARDS", 262, ic.postTextTotal, ic.postTextFinal);

@@ -610,11 +610,14 @@ TEST_F(RunScreenTest, AZenSceneOpensWithoutGaugesAndOffersAFreeRevive) {
   IngameController* zen = IngameController::Instance;
   Step();
   for (const auto* panel : {&zen->fuelPanel, &zen->damagePanel, &zen->recordPanel}) EXPECT_FALSE(Shown(*panel));
-  auto* off = zen->GetComponent<ZenOff>();
+  // The results of a zen run have no record row.
+  auto* off = zen->finalMenu->GetComponent<ZenOff>();
   ASSERT_NE(off, nullptr);
   ASSERT_EQ(off->objects.size(), 1u);
-  EXPECT_EQ(off->objects[0]->name(), "GaugesBack");
-  EXPECT_FALSE(off->objects[0]->activeSelf()) << "the gauges' backing has no place in a zen run";
+  EXPECT_EQ(off->objects[0]->name(), "BestRow");
+  EXPECT_TRUE(off->objects[0]->activeSelf());
+  zen->finalMenu->SetActive(true);
+  EXPECT_FALSE(off->objects[0]->activeSelf()) << "the record has no place in a zen run";
   EXPECT_TRUE(Shown(zen->zenIcon));
   EXPECT_EQ(engine::Prefs::GetInt("triedZenMode", 0), 1);
   zen->ShowRevive();
