@@ -13,9 +13,13 @@ void RegisterGameContent() {
   RegisterAudioContent();
   RegisterRenderDemo();
   RegisterUiDemo();
+  RegisterPromoScenes();
+  RegisterControlsDemo();
   RegisterCarContent();
   RegisterRoadLifeContent();
   RegisterRoadsideContent();
+  // The developer scenes come after every scene of the game and its demonstrations.
+  RegisterDevtoolsScenes();
 }
 
 }  // namespace content

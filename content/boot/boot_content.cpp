@@ -1,4 +1,4 @@
-// The boot scene (the loader and the menu audio), the ten manager templates, and the catalogue's
+// The boot scene (the loader, the menu audio and the splash), the ten manager templates, and the catalogue's
 // data: the handling setups of every car and the paint slots each car offers.
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,6 @@
 #include <string>
 
 #include "boot/MainLoader.h"
-#include "car/MobileControllerManager.h"
 #include "catalogue/AudioGlobal.h"
 #include "catalogue/AvatarsLoader.h"
 #include "catalogue/CarColorManager.h"
@@ -21,6 +20,10 @@
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
 #include "content/audio/audio_content.h"
+#include "content/boot/boot_splash.h"
+#include "content/boot/device_fitting.h"
+#include "content/carmodels/car_paint.h"
+#include "content/boot/controller_manager.h"
 #include "content/menu/main_menu.h"
 #include "content/registry.h"
 #include "engine/audio/audio_clip.h"
@@ -94,9 +97,11 @@ void RegisterManagerTemplates() {
   RegisterManager<TrackManager>("Main/TrackManager");
   RegisterManager<Ads>("Main/AdsManager");
   engine::AssetRegistry::RegisterTemplate("Main/ColorManager", [](engine::GameObject& root) {
-    root.AddComponent<CarColorManager>()->carColorNumbers = ReadCarColors();
+    auto* colors = root.AddComponent<CarColorManager>();
+    colors->carColorNumbers = ReadCarColors();
+    cars::FillPaintLists(*colors);
   });
-  RegisterManager<MobileControllerManager>("Main/ControllerManager");
+  engine::AssetRegistry::RegisterTemplate("Main/ControllerManager", BuildControllerManager);
   RegisterManager<LevelingManager>("Main/LevelingManager");
   RegisterManager<PlayerManager>("Main/PlayerManager");
   RegisterManager<DatabaseManager>("Main/LeaderboardsManager");
@@ -168,6 +173,10 @@ void BuildBootScene() {
   auto* loaderObject = engine::GameObject::Create("MainLoader");
   auto* loader = loaderObject->AddComponent<MainLoader>();
   loader->MenuAudioManager = audio;
+
+  BuildBootSplash();
+  // The player's graphics level holds from the splash on, whichever scene the boot opens next.
+  AddGraphicsSettings();
 }
 
 }  // namespace

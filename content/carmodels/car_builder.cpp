@@ -8,7 +8,9 @@
 #include "car/CarEffects.h"
 #include "car/CarMotionParts.h"
 #include "car/CarObject.h"
+#include "car/CollisionType.h"
 #include "car/WreckVisual.h"
+#include "road/addons/GepardoSuper.h"
 #include "content/carmodels/car_parts.h"
 #include "content/enviro/enviro_content.h"
 #include "engine/anim/animator.h"
@@ -17,12 +19,14 @@
 #include "engine/anim/trail_renderer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "road/life/WreckedCar.h"
 
 namespace content::cars {
 namespace {
@@ -110,6 +114,40 @@ class Builder {
     Displays();
     AddOnObjects();
     Wire();
+  }
+
+  // The rival's wreck: this car's shape with its roof sat on and its glass gone, at ground level,
+  // its shell left white so the rival's paint shows through; no car model component and no
+  // effects, since nothing drives it.
+  void BuildWreck(const std::shared_ptr<Material>& paint) {
+    Dimensions();
+    Cabins();
+    root_.SetTag("wreck");
+    GameObject* body = Child("Body", &root_);
+    MeshBuilder shell, details;
+    BuildBody(shell, true, true);
+    BuildDetails(details, true);
+    MeshRenderer* painted = Draw(body, shell.Build("wreck shell"), paint);
+    Draw(Child("Details", body), details.Build("wreck details"), M(kTrimMaterial));
+    // Three wheels left, the front one turned and one corner sunk.
+    MeshBuilder tyre;
+    CylinderX(tyre, Vec3(0), r_, tyreW_, 10, pal::kTyre);
+    CylinderX(tyre, Vec3(0), r_ * 0.55f, tyreW_ + 0.012f, 8, pal::kRustDark);
+    const auto wheel = tyre.Build("wreck wheel");
+    const Vec3 at[3] = {{-frontTrackX_, r_, frontZ_}, {-trackX_, r_, rearZ_}, {trackX_, r_, rearZ_}};
+    const char* names[3] = {"WheelLF", "WheelLR", "WheelRR"};
+    for (int i = 0; i < 3; ++i) {
+      GameObject* w = Child(names[i], &root_, at[i]);
+      Draw(w, wheel, M(kTrimMaterial));
+      if (i == 0) w->transform().SetLocalEulerAngles(Vec3(0, 24, 0));
+    }
+    body->transform().SetLocalEulerAngles(Vec3(0, 0, 3));
+    body->transform().SetLocalPosition(Vec3(0, -r_ * 0.2f, 0));
+    root_.AddComponent<CollisionType>()->collisionType = ECollisionType::Destructible;
+    auto* box = root_.AddComponent<BoxCollider>();
+    box->SetSize(Vec3(W_, H_ - clear_, L_));
+    box->SetCenter(Vec3(0, (H_ + clear_) * 0.5f, 0));
+    root_.AddComponent<WreckedCar>()->carRenderers.push_back(painted);
   }
 
  private:
@@ -259,9 +297,11 @@ class Builder {
   }
 
   // The painted shell: lower body, cabin, pillars and the painted add-ons.
-  void BuildBody(MeshBuilder& mb, bool wreck) {
-    const Color paint = wreck ? pal::kRust : colors::kWhite;
-    const Color paint2 = wreck ? pal::kRustDark : Color(0.94f, 0.94f, 0.94f, 1);
+  // A wrecked shell that is `paintable` keeps white panels for a paint texture over them.
+  void BuildBody(MeshBuilder& mb, bool wreck, bool paintable = false) {
+    const bool rust = wreck && !paintable;
+    const Color paint = rust ? pal::kRust : colors::kWhite;
+    const Color paint2 = rust ? pal::kRustDark : Color(0.94f, 0.94f, 0.94f, 1);
     const float L = L_, b = belt_, c = clear_;
     if (Is(Body::Coffin)) {
       // A coffin seen from above: wide at the shoulders, narrow at both ends.
@@ -703,31 +743,80 @@ class Builder {
     return mb.Build("wheel");
   }
 
-  GameObject* Wheel(const char* name, float x, float z, const std::shared_ptr<Mesh>& mesh) {
+  GameObject* Wheel(const char* name, float x, float z, const std::shared_ptr<Mesh>& mesh, GameObject* parent) {
     const float y = Is(Body::Hover) ? clear_ * 0.6f : r_;
-    GameObject* pivot = Child(name, model_, Vec3(x, y, z));
+    GameObject* pivot = Child(name, parent, Vec3(x, y, z));
     Draw(Child("Tyre", pivot), mesh, M(kTrimMaterial));
     return pivot;
   }
 
   void WheelsAndMotion() {
     const auto wheel = WheelMesh();
-    wheels_[0] = Wheel("WheelLF", -frontTrackX_, frontZ_, wheel);
-    wheels_[1] = Wheel("WheelRF", frontTrackX_, frontZ_, wheel);
-    wheels_[2] = Wheel("WheelLR", -trackX_, rearZ_, wheel);
-    wheels_[3] = Wheel("WheelRR", trackX_, rearZ_, wheel);
+    // With a super kit the driven wheels are one set of two, the one named "Wheels".
+    GameObject* set = Has(kSuperKit) ? Child("Wheels", model_) : model_;
+    wheels_[0] = Wheel("WheelLF", -frontTrackX_, frontZ_, wheel, set);
+    wheels_[1] = Wheel("WheelRF", frontTrackX_, frontZ_, wheel, set);
+    wheels_[2] = Wheel("WheelLR", -trackX_, rearZ_, wheel, set);
+    wheels_[3] = Wheel("WheelRR", trackX_, rearZ_, wheel, set);
     if (Has(kExtraAxle)) {
       // A third axle ahead of the rear one; its wheels copy the rear wheels' travel and spin.
       const float z = rearZ_ + r_ * 2.3f;
       for (int side = 0; side < 2; ++side) {
-        GameObject* pivot = Wheel(side ? "WheelRM" : "WheelLM", side ? trackX_ : -trackX_, z, wheel);
+        GameObject* pivot = Wheel(side ? "WheelRM" : "WheelLM", side ? trackX_ : -trackX_, z, wheel, set);
         auto* clone = pivot->transform().Find("Tyre")->gameObject()->AddComponent<CloneSuspension>();
         clone->otherWheel = wheels_[side ? 3 : 2]->transform().Find("Tyre");
       }
     }
-    model_->AddComponent<Animator>(WheelsController());
+    if (Has(kSuperKit)) {
+      SuperKit(set);
+      model_->AddComponent<Animator>(WheelSetController());
+    } else {
+      model_->AddComponent<Animator>(WheelsController());
+    }
     bodyLean_->AddComponent<Animator>(BodyLeanController());
     bodyMotion_->AddComponent<Animator>(BodyMotionController());
+  }
+
+  // The super look: a tall wing in place of the lip spoiler and a second wheel set with bigger
+  // gold rims, which keeps to the pose the car model gives the first set. GepardoSuper shows one
+  // of each and names the shown set "Wheels", the one the wheel spin drives.
+  void SuperKit(GameObject* standardSet) {
+    const float e = L_ * 0.5f, b = belt_;
+    MeshBuilder lip;
+    for (float s : {-1.0f, 1.0f}) lip.Box(Vec3(s * bodyW_ * 0.35f, b + 0.07f, -e + 0.15f), Vec3(0.04f, 0.14f, 0.06f), pal::kDark);
+    lip.Box(Vec3(0, b + 0.15f, -e + 0.13f), Vec3(bodyW_ * 0.95f, 0.03f, 0.2f), pal::kDark);
+    GameObject* standardBody = Child("SpoilerLip", bodyMotion_);
+    Draw(standardBody, lip.Build("lip spoiler"), M(kTrimMaterial));
+    MeshBuilder wing;
+    for (float s : {-1.0f, 1.0f}) {
+      wing.Box(Vec3(s * bodyW_ * 0.3f, b + 0.25f, -e + 0.2f), Vec3(0.05f, 0.5f, 0.1f), pal::kDark);
+      wing.Box(Vec3(s * bodyW_ * 0.56f, b + 0.46f, -e + 0.17f), Vec3(0.03f, 0.2f, 0.4f), pal::kGold);
+    }
+    wing.Box(Vec3(0, b + 0.52f, -e + 0.17f), Vec3(bodyW_ * 1.1f, 0.05f, 0.36f), pal::kDark);
+    wing.Box(Vec3(0, clear_ + 0.04f, e + 0.08f), Vec3(bodyW_ * 1.04f, 0.03f, 0.16f), pal::kDark);  // splitter
+    GameObject* superBody = Child("SuperWing", bodyMotion_);
+    Draw(superBody, wing.Build("super wing"), M(kTrimMaterial));
+
+    MeshBuilder mb;
+    CylinderX(mb, Vec3(0), r_ * 1.04f, tyreW_ * 1.1f, 12, pal::kTyre);
+    CylinderX(mb, Vec3(0), r_ * 0.7f, tyreW_ * 1.1f + 0.012f, 10, pal::kGold);
+    CylinderX(mb, Vec3(0), r_ * 0.2f, tyreW_ * 1.1f + 0.024f, 6, pal::kDark);
+    mb.Box(Vec3(0, r_ * 1.0f, 0), Vec3(tyreW_ * 1.0f, r_ * 0.1f, r_ * 0.25f), pal::kGrey);
+    const auto superTyre = mb.Build("super wheel");
+    GameObject* superSet = Child("Wheels Other", model_);
+    for (GameObject* driven : wheels_) {
+      GameObject* pivot = Child(driven->name().c_str(), superSet, driven->transform().localPosition());
+      Draw(Child("Tyre", pivot), superTyre, M(kTrimMaterial));
+      pivot->AddComponent<FollowPose>()->source = &driven->transform();
+    }
+    superSet->SetActive(false);
+    superBody->SetActive(false);
+
+    auto* super = model_->AddComponent<GepardoSuper>();
+    super->standardBody = standardBody;
+    super->superBody = superBody;
+    super->standardWheels = standardSet;
+    super->superWheels = superSet;
   }
 
   // --- lights ---
@@ -857,6 +946,39 @@ class Builder {
     return ps;
   }
 
+  // The crash explosion: a fireball that flashes white-yellow, burns orange and dies dark red,
+  // with a plume of black smoke rising out of it. Both go with the explosion's object.
+  void Explosion() {
+    explosion_ = Burst("Explosion", model_, Vec3(0, H_ * 0.45f, L_ * 0.3f), colors::kWhite, 28, 2.6f, -0.25f,
+                       kSparkMaterial);
+    explosion_->main.startLifetime = MinMax(0.35f, 0.75f);
+    explosion_->main.startSize = MinMax(0.7f, 1.4f);
+    explosion_->shape.type = ParticleSystem::ShapeType::Sphere;
+    explosion_->shape.radius = 0.35f;
+    explosion_->sizeOverLifetime.enabled = true;
+    explosion_->sizeOverLifetime.size = AnimationCurve::Linear(0, 0.6f, 1, 1.8f);
+    explosion_->colorOverLifetime.enabled = true;
+    explosion_->colorOverLifetime.color =
+        Gradient({{Vec3(1.0f, 0.93f, 0.6f), 0}, {Vec3(1.0f, 0.55f, 0.12f), 0.35f}, {Vec3(0.55f, 0.12f, 0.04f), 1}},
+                 {{1, 0}, {0.9f, 0.4f}, {0, 1}});
+
+    ParticleSystem* smoke = Burst("ExplosionSmoke", explosion_->gameObject(), Vec3(0), Color(0.13f, 0.12f, 0.11f, 0.85f),
+                                  10, 1.4f, -0.3f, kSmokeMaterial);
+    smoke->gameObject()->transform().SetLocalEulerAngles(Vec3(0));  // the parent already emits upwards
+    smoke->main.duration = 1.6f;
+    smoke->main.startLifetime = MinMax(1.4f, 2.4f);
+    smoke->main.startSize = MinMax(0.9f, 1.5f);
+    smoke->main.maxParticles = 48;
+    smoke->emission.rateOverTime = 14;
+    smoke->shape.angle = 20;
+    smoke->shape.radius = 0.3f;
+    smoke->sizeOverLifetime.enabled = true;
+    smoke->sizeOverLifetime.size = AnimationCurve::Linear(0, 0.7f, 1, 2.6f);
+    smoke->colorOverLifetime.enabled = true;
+    smoke->colorOverLifetime.color = Gradient({{Vec3(1), 0}}, {{0, 0}, {1, 0.15f}, {0.7f, 0.6f}, {0, 1}});
+    explosion_->gameObject()->SetActive(false);
+  }
+
   void Effects() {
     const float e = L_ * 0.5f, b = belt_;
     const Vec3 bonnet(0, b + 0.08f, std::max(e - 0.5f, 0.0f));
@@ -868,9 +990,7 @@ class Builder {
     hit_->SetActive(false);
     money_ = Burst("MoneyVFX", model_, Vec3(0, H_, 0), pal::kGold, 0, 4, 1.2f, kSparkMaterial, true);
     rock_ = Burst("RockVFX", model_, Vec3(0, 0.4f, e), Color(0.45f, 0.42f, 0.4f, 1), 0, 4, 1.5f, kSmokeMaterial, true);
-    explosion_ = Burst("Explosion", model_, Vec3(0, H_ * 0.5f, 0), pal::kFlame, 40, 6, -0.1f, kSparkMaterial);
-    explosion_->main.startSize = MinMax(0.4f, 0.9f);
-    explosion_->gameObject()->SetActive(false);
+    Explosion();
 
     // Tyre trails, dust and the skid lines behind the rear wheels.
     for (int side = 0; side < 2; ++side) {
@@ -1087,6 +1207,10 @@ std::string ModelPath(const CarRow& row, Variant variant) {
 
 void BuildCarModel(GameObject& root, const CarRow& row, Variant variant) {
   Builder(root, row, variant).Build();
+}
+
+void BuildWreckedCarModel(GameObject& root, const CarRow& row, const std::shared_ptr<Material>& paint) {
+  Builder(root, row, Variant::Plain).BuildWreck(paint);
 }
 
 }  // namespace content::cars

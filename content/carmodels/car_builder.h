@@ -3,6 +3,7 @@
 // named part the car model component needs (body and its pivot, four wheels, collision points,
 // lights, shield, smoke and effect emitters, shadows, drift displays, follow points).
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class Material;
 }
 
 namespace content::cars {
@@ -22,6 +24,11 @@ std::string ModelPath(const CarRow& row, Variant variant);
 // Builds the model under `root` (an inactive template root): the root carries the model at the
 // run controller's origin, its child "Model" the car model component at ground level.
 void BuildCarModel(engine::GameObject& root, const CarRow& row, Variant variant);
+
+// Builds the rival's wreck of this car under `root` (an inactive template root), at ground level:
+// the shell drawn with `paint` (a wreck's paint is set per rival), trim, three wheels, a collider
+// and the wreck's paint component.
+void BuildWreckedCarModel(engine::GameObject& root, const CarRow& row, const std::shared_ptr<engine::Material>& paint);
 
 // Names of the objects every model has, found under "Model".
 inline constexpr std::array<std::string_view, 40> kNamedParts = {

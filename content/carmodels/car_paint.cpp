@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "catalogue/CarColorManager.h"
 #include "content/enviro/locations.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -122,6 +123,13 @@ void RegisterPaint() {
       });
     }
   }
+  for (int n = 0; n < kPaintColorCount; ++n) {
+    render_assets::RegisterMaterial(SwatchMaterialPath(n), [n] {
+      auto m = std::make_shared<Material>("Kalvero/UI", SwatchMaterialPath(n));
+      m->SetColor(BasePaint(n));
+      return m;
+    });
+  }
   // The rival wrecks and the display-only cars: the location's paint, fully dirty and dulled.
   render_assets::RegisterMaterial(kWreckMaterial, [] {
     auto m = std::make_shared<Material>("Kalvero/CarPaintDirt", "wreck");
@@ -129,6 +137,17 @@ void RegisterPaint() {
     m->SetFloat("_Gloss", 0.1f);
     return m;
   });
+}
+
+std::string SwatchMaterialPath(int colorNumber) { return "Materials/Paint/Swatch" + std::to_string(colorNumber); }
+
+void FillPaintLists(CarColorManager& colors) {
+  colors.imgColors.clear();
+  colors.colorTextures.clear();
+  for (int n = 0; n < kPaintColorCount; ++n) {
+    colors.imgColors.push_back(render_assets::LoadMaterial(SwatchMaterialPath(n)));
+    colors.colorTextures.push_back(render_assets::LoadTexture(PaintTexturePath(kMenuPaintLocation, n)));
+  }
 }
 
 }  // namespace content::cars

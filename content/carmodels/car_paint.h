@@ -8,6 +8,8 @@
 
 #include "engine/render/types.h"
 
+class CarColorManager;
+
 namespace content::enviro {
 struct Location;
 }
@@ -24,5 +26,13 @@ engine::Color LocationPaint(const enviro::Location& location, int colorNumber);
 std::string PaintTexturePath(std::string_view mapId, int colorNumber, bool dirty = false);
 
 void RegisterPaint();
+
+// The garage's paint swatches: one flat material per colour number, in its base colour.
+std::string SwatchMaterialPath(int colorNumber);
+// The menu shows its car with the location look a model takes when nobody named one.
+inline constexpr std::string_view kMenuPaintLocation = "desert_01";
+// Hands the colour catalogue its swatch per colour number and the menu's car texture per colour
+// number, so every car's slots resolve to a material and a texture.
+void FillPaintLists(CarColorManager& colors);
 
 }  // namespace content::cars

@@ -153,6 +153,20 @@ const std::shared_ptr<const AnimatorController>& WheelsController() {
   return controller;
 }
 
+const std::shared_ptr<const AnimatorController>& WheelSetController() {
+  static const std::shared_ptr<const AnimatorController> controller = [] {
+    auto c = std::make_shared<AnimatorController>("car wheel set");
+    c->AddParameter("speed", AnimatorParameterType::Float, 0);
+    auto spin = Clip("spin", 1, true);
+    for (const char* wheel : {"Wheels/WheelLF/Tyre", "Wheels/WheelRF/Tyre", "Wheels/WheelLR/Tyre", "Wheels/WheelRR/Tyre"})
+      spin->Rotation(wheel, {{0, Vec3(0)}, {1, Vec3(360, 0, 0)}});
+    const int state = c->AddState("Spin", spin);
+    c->SetSpeedParameter(state, "speed");
+    return c;
+  }();
+  return controller;
+}
+
 const std::shared_ptr<const AnimatorController>& BodyLeanController() {
   static const std::shared_ptr<const AnimatorController> controller = [] {
     auto c = std::make_shared<AnimatorController>("car body lean");

@@ -43,6 +43,8 @@ void RegisterCarPartAssets();
 
 // The state machines, shared by every model.
 const std::shared_ptr<const engine::AnimatorController>& WheelsController();
+// The wheel spin of a model with two wheel sets: it drives the set named "Wheels".
+const std::shared_ptr<const engine::AnimatorController>& WheelSetController();
 const std::shared_ptr<const engine::AnimatorController>& BodyLeanController();
 const std::shared_ptr<const engine::AnimatorController>& BodyMotionController();
 const std::shared_ptr<const engine::AnimatorController>& DriftDisplayController();

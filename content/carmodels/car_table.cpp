@@ -119,7 +119,7 @@ const std::array<CarRow, kCarRows>& CarRows() {
       {"Joke", B::Micro, C::Hatch, 0.9f, 0.95f, 1.05f, 0.95f, kHorns, K::Rocket, T::Grey},                   // 104
       {"Borowick", B::Sedan, C::Notch, 1.0f, 1.0f, 1.0f, 1.0f, kPolice, K::Scoop, T::Black},                 // 105
       {"Moncalieri", B::Coupe, C::Notch, 1.0f, 1.0f, 1.0f, 1.0f, kNone, K::Exhausts, T::Chrome},             // 106
-      {"Gepardo", B::Coupe, C::Fastback, 1.05f, 1.05f, 0.9f, 1.05f, kSpoiler, K::Wing, T::Black},            // 107
+      {"Gepardo", B::Coupe, C::Fastback, 1.05f, 1.05f, 0.9f, 1.05f, kSuperKit, K::Wing, T::Black},            // 107
       {"Bison", B::Truck, C::Cab, 1.05f, 1.05f, 1.05f, 1.05f, kBullBar | kStacks, K::Lamps, T::Chrome},      // 108
       {"Metro", B::Hatch, C::Hatch, 0.9f, 0.95f, 1.0f, 0.9f, kNone, K::Neon, T::Black},                      // 109
       {"GTHO", B::Sedan, C::Notch, 1.05f, 1.05f, 1.0f, 1.05f, kSpoiler | kScoop, K::Exhausts, T::Black},     // 110

@@ -55,6 +55,7 @@ enum AddOn : uint32_t {
   kDome = 1u << 25,       // a glass dome on the back
   kSpots = 1u << 26,      // dark spots over the body
   kBigBulb = 1u << 27,    // a light bulb on the roof
+  kSuperKit = 1u << 28,   // a second body part and wheel set shown for the super look (GepardoSuper)
 };
 
 // What the cool variant adds over its plain model (it always gets stripes and chrome rims too).

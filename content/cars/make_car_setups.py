@@ -38,15 +38,15 @@ for asset, price in zip(assets, prices):
             levels.append({
                 "maxSpeed": r((0.20 + 0.10 * t) * (1 + 0.05 * s) * c),
                 "acceleration": r((0.030 + 0.020 * t) * (1 + 0.05 * s) * c),
-                "grip": r((5.0 + 3.0 * t) * (1 + 0.03 * s) * c),
-                "turningSpeed": r((2.0 + 1.0 * t) * c),
-                "turningResponse": r((16.0 + 6.0 * t) * c),
+                "grip": r((11.0 + 4.0 * t) * (1 + 0.03 * s) * c),
+                "turningSpeed": r((85.0 + 30.0 * t) * c),
+                "turningResponse": r((44.0 + 14.0 * t) * c),
                 "fuelConsumption": 1.0,
             })
         mid = levels[1]
         stats = [min(100, round(100 * mid["maxSpeed"] / 0.35)),
                  min(100, round(100 * mid["acceleration"] / 0.055)),
-                 min(100, round(100 * mid["grip"] / 8.5))]
+                 min(100, round(100 * mid["grip"] / 15.5))]
         setups.append({"name": asset + ("Cool" if cool else ""), "multiplier": r(1.0 + 0.5 * t),
                        "bodyLean": r(1.0 - 0.4 * t), "stats": stats, "difficultyLevels": levels})
 

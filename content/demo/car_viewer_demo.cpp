@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AddressableChecker.h"
 #include "car/CarObject.h"
 #include "catalogue/CarColorManager.h"
 #include "content/carmodels/car_builder.h"
@@ -101,6 +102,8 @@ void BuildCarViewer() {
   const Shown back[6] = {{7, V::Cool, "desert_01", 8},      {10, V::Cool, "mars_01", 4},     {30, V::Plain, "poland_01", 5},
                          {44, V::Plain, "vietnam_01", 6},   {107, V::SpecialCool, "desert_01", 3}, {71, V::Plain, "ukraine_01", 0}};
   auto* poses = GameObject::Create("Poses")->AddComponent<ViewerPoses>();
+  // While the models are looked at, every car's handling setup is checked to load.
+  GameObject::Create("AddressableChecker")->AddComponent<AddressableChecker>();
   const auto& rows = cars::CarRows();
   for (int r = 0; r < 2; ++r) {
     for (int i = 0; i < 6; ++i) {

@@ -1,6 +1,12 @@
 #include "content/menu/main_menu.h"
 
+#include "boot/CameraSafeArea.h"
+#include "boot/MainSceneController.h"
+#include "content/boot/device_fitting.h"
+#include "content/menu/menu_scenery.h"
+#include "content/menu/menu_controls.h"
 #include "content/scenes/screen_kit.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -28,20 +34,35 @@ constexpr Color kSky{0.42f, 0.6f, 0.78f, 1};
 
 // The showroom: a floor, a round stand, the sun and the camera looking at the stand.
 GameObject* BuildShowroom() {
-  engine::RenderSettings::Reset();
+  engine::RenderSettings::ResetLook();
   engine::RenderSettings::fog = true;
   engine::RenderSettings::fogColor = kSky;
   engine::RenderSettings::fogStartDistance = 20;
   engine::RenderSettings::fogEndDistance = 70;
   engine::RenderSettings::ambientLight = Color(0.5f, 0.52f, 0.58f, 1);
 
-  GameObject* cam = GameObject::Create("MainCamera");
+  // The animated rig carries the camera, so the camera's own shift for the screen's shape
+  // (CameraSafeArea) stays under whatever the rig's animations do.
+  GameObject* rig = GameObject::Create("MenuCameraRig");
+  rig->transform().SetPosition({-1.2f, 2.4f, 6.6f});
+  rig->transform().SetEulerAngles({18, 170, 0});
+  rig->AddComponent<engine::Animator>();  // the menu's camera moves come with the menu's panels
+  rig->AddComponent<MainSceneController>();
+  GameObject* cam = GameObject::Create("MainCamera", &rig->transform());
   cam->SetTag("MainCamera");
-  cam->transform().SetPosition({-1.2f, 2.4f, 6.6f});
-  cam->transform().SetEulerAngles({18, 170, 0});
   auto* camera = cam->AddComponent<engine::Camera>();
   camera->fieldOfView = 45;
   camera->backgroundColor = kSky;
+  // Far hills behind the stand, half lost in the haze; the camera fitting nudges them on notched
+  // screens.
+  GameObject* backdrop = GameObject::Create("BackgroundHolder", &cam->transform());
+  backdrop->transform().SetLocalPosition({0, -6, 62});
+  GameObject* background = GameObject::Create("Background", &backdrop->transform());
+  auto hillsMaterial = std::make_shared<engine::Material>("Kalvero/Lit", "menu hills");
+  hillsMaterial->SetColor({0.36f, 0.46f, 0.4f, 1});
+  background->AddComponent<engine::MeshRenderer>(engine::MakeBoxMesh({260, 7, 1}), hillsMaterial);
+  cam->AddComponent<CameraSafeArea>()->background = background;
+  camera->cullingMask &= ~(1u << kDioramaLayer);
 
   GameObject* sun = GameObject::Create("Sun");
   sun->transform().SetEulerAngles({45, 140, 0});
@@ -85,7 +106,7 @@ void BuildMainMenu() {
 
   GameObject* canvas = engine::ui::CreateCanvas("MenuCanvas", 0, {1280, 720}, 0.5f);
   canvas->SetActive(false);  // wakes once its texts are linked
-  Transform* root = &canvas->transform();
+  Transform* root = FitCanvasToScreen(canvas);
   auto* menu = canvas->AddComponent<MenuAnimController>();
   auto* cars = canvas->AddComponent<CarTweener>();
   auto* tracks = canvas->AddComponent<TrackTweener>();
@@ -134,9 +155,17 @@ void BuildMainMenu() {
   Button("NextTrackBtn", tp, ">", kNeutral, Anchor::Right, 16, 6, 54, 54,
          On(tracks, [](TrackTweener& t) { t.NextTrack(); }));
 
+  BuildCarRowTags(cp, *cars);
+  BuildTrackPreview(root, *tracks);
+  BuildGift(root);
+
   Button("PlayBtn", root, "PLAY", kGo, Anchor::Bottom, 0, 28, 300, 76, On(menu, [](MenuAnimController& m) { m.GoToPlay(); }))
       ->GetComponentInChildren<engine::ui::Text>(true)
       ->SetFontSize(36);
+
+  AddUpdateNotice(root);
+  AddResolutionPanel(root);
+  AddGraphicsSettings();
 
   engine::ui::Image* cover = engine::ui::CreateImage("LoadingScreen", root, {0.05f, 0.06f, 0.08f, 1});
   Fill(cover->gameObject());
@@ -144,6 +173,7 @@ void BuildMainMenu() {
   cover->gameObject()->SetActive(false);
   menu->loadingScreen = cover->gameObject();
 
+  AddMenuControls(canvas);
   canvas->SetActive(true);
 }
 

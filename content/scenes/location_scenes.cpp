@@ -8,8 +8,10 @@
 #include "car/CarSoundManager.h"
 #include "car/CollisionType.h"
 #include "catalogue/AudioManager.h"
+#include "content/boot/device_fitting.h"
 #include "content/boot/run_sounds.h"
 #include "content/carmodels/car_content.h"
+#include "content/carmodels/run_car_look.h"
 #include "content/enviro/enviro_content.h"
 #include "content/road/roadside/roadside_content.h"
 #include "content/scenes/run_screen.h"
@@ -69,12 +71,14 @@ const Location kLocations[] = {
 
 // Distance gain per difficulty stage.
 constexpr float kStageGain[3] = {1.0f, 1.5f, 2.0f};
-// The learner park's robots beside the start, and its exit across the road about forty seconds on.
-constexpr Vec3 kRobotsAt{14, 0, 5};
+// The learner park's robot gate beside the road, far enough on that the learner meets the robots
+// out on their routes (beside the start they had gone by before the first one left), and its exit
+// across the road about forty seconds on.
+constexpr Vec3 kRobotsAt{9, 0, 170};
 constexpr float kExitAt = 600;
 
 void BuildSun(const Location& loc) {
-  engine::RenderSettings::Reset();
+  engine::RenderSettings::ResetLook();
   engine::RenderSettings::fog = true;
   engine::RenderSettings::ambientLight = Color(0.5f, 0.52f, 0.56f, 1);
   GameObject* sun = GameObject::Create("Sun");
@@ -202,17 +206,19 @@ void BuildLocation(const Location& loc) {
   BuildSun(loc);
   BuildGround();
   BuildSounds();
-  BuildRunScreen(loc.tutorial, loc.trackName);
+  FitCanvasToScreen(BuildRunScreen(loc.tutorial, loc.trackName));
   RoadLinks road = BuildRoad(loc);
   // The camera rig exists before the car, which hands it the model's follow points as it loads.
   CarFollow* camera = cars::MakeChaseCamera(nullptr, true);
   camera->isTutorial = loc.tutorial;
   camera->roadMainFollower = road.follower;
   camera->gameObject()->SetActive(true);
+  if (engine::Camera* view = camera->cam.Get()) AddFrameEffect(*view);
   BuildLook(loc, camera->cam.Get());
   if (!loc.tutorial) engine::Content::Instantiate(roadlife::kTrafficPath);
   if (loc.scene == kLearnerParkScene) BuildLearnerPark();
   GameObject* car = BuildCar(loc, road.follower);
+  cars::AddRunCarLook(*car, loc.trackName);
   auto* generator = road.road->GetComponent<RoadManager>();
   generator->car = car;
   if (!loc.tutorial) {
@@ -220,6 +226,8 @@ void BuildLocation(const Location& loc) {
     // The location's stops, signs, caps and roadside pools; the map id without its "_01".
     std::string_view mapId = loc.trackName;
     roadside::AttachRoadside(*generator, mapId.substr(0, mapId.find('_')));
+    roadside::AttachLocationScenery(mapId.substr(0, mapId.find('_')), camera->cam.Get());
+    roadlife::AttachWreckPlacer(*road.road);
   }
   if (std::string_view(loc.trackName) == "mars_01") AddMarsAnnouncements(*road.road);
   road.road->SetActive(true);

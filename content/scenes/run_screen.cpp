@@ -7,6 +7,7 @@
 #include "car/ReviveMe.h"
 #include "content/scenes/screen_kit.h"
 #include "content/scenes/subtitle_lines.h"
+#include "content/scenes/steering_controls.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -526,6 +527,7 @@ GameObject* BuildRunScreen(bool tutorial, std::string_view mapId) {
   BuildInvitations(*ic, root, tutorial);
   ic->loadingScreen = Cover("LoadingScreen", root, "LOADING");
   ic->loadingScreenMain = Hidden(Cover("LoadingScreenMain", root, "LOADING"));
+  AddSteeringControls(canvas, *ic);
   canvas->SetActive(true);
   return canvas;
 }

@@ -28,7 +28,13 @@ void CanvasSafeArea::ApplySafeArea() {
   rect->SetAnchors(a.min, a.max);
 }
 
+void CanvasScalerSetup::Update() {
+  if (engine::Screen::width() != fittedWidth_ || engine::Screen::height() != fittedHeight_) ChangeScale();
+}
+
 void CanvasScalerSetup::ChangeScale() {
+  fittedWidth_ = engine::Screen::width();
+  fittedHeight_ = engine::Screen::height();
   auto* scaler = GetComponent<engine::ui::CanvasScaler>();
   if (!scaler) return;
   float h = static_cast<float>(engine::Screen::height());

@@ -18,12 +18,17 @@ class CanvasSafeArea : public engine::Component {
   void ApplySafeArea();
 };
 
-// On a canvas with a scaler: matches width or height by the screen's aspect ratio.
+// On a canvas with a scaler: matches width or height by the screen's aspect ratio, when it wakes
+// and again whenever the window takes another shape.
 class CanvasScalerSetup : public engine::Component {
  public:
   float minMatch = 0;
   float maxMatch = 1;
 
   void Awake() override { ChangeScale(); }
+  void Update() override;
   void ChangeScale();
+
+ private:
+  int fittedWidth_ = 0, fittedHeight_ = 0;
 };

@@ -41,6 +41,11 @@ void RTSize::ChangeQuality() {
 
 void RTSize::Update() {
   if (!isHigh || !currentRT) return;
+  // A resized window gets frames of its new size (a copy of the old ones would be stretched).
+  if (currentRT->width() != engine::Screen::width() || currentRT->height() != engine::Screen::height()) {
+    ChangeQuality();
+    return;
+  }
   engine::RenderTexture::Copy(preRT.get(), prePreRT.get());
   engine::RenderTexture::Copy(currentRT.get(), preRT.get());
 }

@@ -23,6 +23,7 @@
 #include "catalogue/TrackManager.h"
 #include "online/GPG.h"
 #include "menu/CarTweener.h"
+#include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
 #include "run/ChallengeData.h"
 #include "run/IngameController.h"
@@ -34,6 +35,7 @@
 #include "road/roadside/CollectFX.h"
 #include "road/roadside/GasStation.h"
 #include "road/roadside/HiddenCap.h"
+#include "road/roadside/Motel.h"
 #include "road/roadside/ObstacleManager.h"
 #include "road/roadside/VisibleCap.h"
 #include "road/life/ConeFlying.h"
@@ -328,12 +330,15 @@ void CarLinks::PagePicker(PickerPage page) {
     case PickerPage::PrevTrack: if (tracks) tracks->PrevTrack(); break;
   }
 }
-bool CarLinks::GamepadHintsExist() { return false; }
-void CarLinks::ToggleGamepadHints(bool) {}
+bool CarLinks::GamepadHintsExist() { return SwitchOnOff::Instance != nullptr; }
+void CarLinks::ToggleGamepadHints(bool on) {
+  if (SwitchOnOff* hints = SwitchOnOff::Instance) hints->ObjectsToggle(on);
+  else SwitchOnOff::isControllerOn = on;  // the next scene's toggler applies it when it starts
+}
 
 // ===== what the car meets and how a run ends =====
-// Neighbours that have not arrived yet (the tutorial, photo mode and the games service's
-// achievement unlocks) are reached here once they exist; until then their calls do nothing.
+// Neighbours that have not arrived yet (the tutorial and photo mode) are reached here once they
+// exist; until then their calls do nothing.
 namespace {
 ScoresManager* Scores() { return ScoresManager::Instance; }
 LevelingManager* Leveling() { return LevelingManager::Instance; }
@@ -366,6 +371,9 @@ void CarLinks::DisableMissedChecker(engine::GameObject* stop) {
 void CarLinks::CapCollected(engine::GameObject* cap) {
   auto* visible = cap ? cap->GetComponent<VisibleCap>() : nullptr;
   if (HiddenCap* hidden = visible ? visible->hc.Get() : nullptr) hidden->CapCollected();
+  // A motel's caps count towards its prizes the same way.
+  auto* motelCap = cap ? cap->GetComponent<MotelCap>() : nullptr;
+  if (Motel* motel = motelCap ? motelCap->mot.Get() : nullptr) motel->CapCollected();
 }
 
 // --- traffic, police and hazards ---
@@ -441,7 +449,9 @@ void CarLinks::TutorialSetTexts() {}
 void CarLinks::IncrementAch(const std::string& id, int steps) {
   if (GPG::Instance) GPG::Instance->IncrementAch(id, steps);
 }
-void CarLinks::UnlockAch(const std::string&) {}
+void CarLinks::UnlockAch(const std::string& id) {
+  if (GPG::Instance) GPG::Instance->UnlockAch(id);
+}
 int CarLinks::StepAchievementCounter(AchievementCounter counter) {
   switch (counter) {
     case AchievementCounter::Destroy: return ++GPG::destroyLevel;

@@ -84,6 +84,17 @@ void CloneSuspension::Update() {
 
 void CloneSuspension::OnCloned(const engine::CloneMap& map) { otherWheel = MapPoint(map, otherWheel); }
 
+// --- FollowPose ---
+
+void FollowPose::LateUpdate() {
+  if (!source) return;
+  engine::Transform& t = transform();
+  if (t.localPosition() != source->localPosition()) t.SetLocalPosition(source->localPosition());
+  if (t.localRotation() != source->localRotation()) t.SetLocalRotation(source->localRotation());
+}
+
+void FollowPose::OnCloned(const engine::CloneMap& map) { source = MapPoint(map, source); }
+
 // --- Mudguards ---
 
 void Mudguards::Update() {

@@ -61,6 +61,16 @@ class CloneSuspension : public engine::Component {
   void OnCloned(const engine::CloneMap& map) override;
 };
 
+// Keeps a part in another's local pose, after everything else has moved it this frame: a second
+// wheel set standing in for the one the car model steers and wrecks.
+class FollowPose : public engine::Component {
+ public:
+  engine::Transform* source = nullptr;
+
+  void LateUpdate() override;
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
 class Mudguards : public engine::Component {
  public:
   std::array<engine::Transform*, 4> mudgs{};  // two front, then two rear

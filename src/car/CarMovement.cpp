@@ -324,8 +324,10 @@ void CarMovement::CarReset() {
   fullTank = links.ZenMode();
   hitNR = gotDonut = 0;
   onAsphalt = onMotel = carDestroy = false;
-  // 7: model.
+  // 7: model. The last crash's explosion goes too: it would flare up again over the new start
+  // when the model is switched back on below.
   model->ResetBodyAnimation();
+  model->ExplosionOff();
   model->SetExhaust(0);
   carMultiplier = (currentCarSetup ? currentCarSetup->multiplier : 0.0f) + coolMulti;
   model->ResetTrail();

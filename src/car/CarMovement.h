@@ -332,6 +332,9 @@ class CarMovement : public engine::Component {
   void DisplayAndFuelFeed(float dt);
 
   bool warnedNoFollower_ = false;
+  // Set when the start delay ends: the next reading of the touch halves takes a finger that is
+  // already down as a press, so a control held through the delay steers at once.
+  bool takeHeldControls_ = false;
   // End of run and revive.
   bool reviveOfferOpen_ = false;
   bool runFinished_ = false;

@@ -80,13 +80,16 @@ void CarMovement::ReadTouchType0(const CarTouch* touches, int count) {
     return;
   }
   const float halfWidth = CarLinks::Get().ScreenSize().x * 0.5f;
+  const bool takeHeld = takeHeldControls_;
   for (int i = 0; i < count; ++i) {
     const CarTouch& t = touches[i];
+    // A finger put down before the controls came alive presses its half now.
+    const bool held = takeHeld && Holding(t.phase);
     if (turnLeftRect.Contains(t.position)) {
-      if (t.phase == CarTouchPhase::Began) PressSide(true);
+      if (t.phase == CarTouchPhase::Began || (held && !turnLeft)) PressSide(true);
       else if (Ending(t.phase)) ReleaseSide(true);
     } else if (turnRightRect.Contains(t.position)) {
-      if (t.phase == CarTouchPhase::Began) PressSide(false);
+      if (t.phase == CarTouchPhase::Began || (held && !turnRight)) PressSide(false);
       else if (Ending(t.phase)) ReleaseSide(false);
     } else if (t.phase != CarTouchPhase::Began) {
       // A finger that slid out of both areas lets go of the half it is over.
@@ -232,6 +235,7 @@ float CarMovement::ReadControls(bool& brakeTouched) {
       break;
     }
   }
+  takeHeldControls_ = false;
   return d;
 }
 

@@ -55,6 +55,9 @@ engine::Sequence CarMovement::StartDelaySequence() {
   handbrakeDir = 0;
   powerMultiplier = 1;
   targetRotation = carmotion::BodyRotation(*this);
+  // The sides are cleared, not the fingers: what is still held presses again on the next frame
+  // (the triggers and the stick are read as they stand every frame anyway).
+  takeHeldControls_ = true;
   co_await engine::WaitSeconds(0.9);
 
   // 7

@@ -15,11 +15,15 @@ void WreckChange::OnCloned(const engine::CloneMap& map) {
 engine::Sequence WreckChange::FindCar() {
   for (;;) {
     engine::World* world = engine::World::Current();
-    if (carObject) {
-      wreckVisual = world ? world->FindObjectOfType<WreckVisual>() : nullptr;
+    if (CarObject* model = carObject.Get()) {
+      // The car's own look first: rival wrecks and display cars by the road carry one too.
+      WreckVisual* look = model->GetComponentInChildren<WreckVisual>();
+      wreckVisual = look ? look : world ? world->FindObjectOfType<WreckVisual>() : nullptr;
       co_return;
     }
-    carObject = world ? world->FindObjectOfType<CarObject>() : nullptr;
+    // On the run controller's object the model it loads is a child; elsewhere, the scene's first.
+    CarObject* own = GetComponentInChildren<CarObject>();
+    carObject = own ? own : world ? world->FindObjectOfType<CarObject>() : nullptr;
     co_await engine::NextFrame();
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
-// One per run scene: connects the run controller to the wrecked look of the current car model.
-// The model is made asynchronously when the run starts, so the look is searched for one frame
-// after the model has been found.
+// One per run scene, on the run controller's object: connects it to the wrecked look of the
+// current car model. The model is made asynchronously when the run starts, so the look is
+// searched for one frame after the model has been found; the controller's own model comes before
+// any other car model in the scene.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "boot/MainSceneController.h"
 #include "catalogue/CarColorManager.h"
 #include "catalogue/CarNames.h"
 #include "catalogue/CarsManager.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/scene/assets.h"
 #include "engine/ui/text.h"
+#include "road/scenery/AnimDefaultEnable.h"
 
 CarTweener* CarTweener::Instance = nullptr;
 
@@ -76,6 +79,16 @@ void CarTweener::ShowPosition(int position) {
   if (engine::ui::Text* t = carCountText.Get())
     t->SetText(std::to_string(currentPosition + 1) + " / " + std::to_string(ownedCars.size()));
   ShowModel(car);
+  // The tags stand for a window of rows that holds the current one.
+  const int rows = (static_cast<int>(ownedCars.size()) + kColumns - 1) / kColumns;
+  const int tags = static_cast<int>(rowTags.size());
+  const int row = currentPosition / kColumns;
+  const int first = tags > 0 ? row / tags * tags : 0;
+  for (int i = 0; i < tags; ++i)
+    if (AnimDefaultEnable* tag = rowTags[static_cast<size_t>(i)].Get()) {
+      tag->gameObject()->SetActive(first + i < rows);
+      tag->SetEnabled(first + i == row);
+    }
 }
 
 void CarTweener::ShowModel(int carIndex) {
@@ -91,4 +104,7 @@ void CarTweener::ShowModel(int carIndex) {
   }
   shownModel_ = engine::World::Get().Instantiate(model, stand->transform().position(), stand->transform().rotation(),
                                                  &stand->transform());
+  // The menu's camera controller keeps the showcase car's animator beside its own.
+  if (auto* scene = engine::World::Get().FindObjectOfType<MainSceneController>())
+    if (engine::GameObject* shown = shownModel_.Get()) scene->currentCar = shown->GetComponentInChildren<engine::Animator>();
 }

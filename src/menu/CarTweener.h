@@ -13,6 +13,8 @@ class Text;
 }
 }  // namespace engine
 
+class AnimDefaultEnable;
+
 class CarTweener : public engine::Component {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
@@ -24,6 +26,9 @@ class CarTweener : public engine::Component {
   // Scene content: where the model stands, and the texts under it.
   ObjectRef carStand;
   TextRef carNameText, carCountText;
+  // Tags for a window of rows of the grid that holds the current row: its tag is lit, the rest
+  // dim, and tags past the last row are hidden.
+  std::vector<engine::Ref<AnimDefaultEnable>> rowTags;
 
   std::vector<int> ownedCars;  // the picker's cars, by catalogue index
   int currentPosition = 0;     // position of the shown car in `ownedCars`

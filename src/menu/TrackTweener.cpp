@@ -7,6 +7,7 @@
 #include "catalogue/TrackManager.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "road/scenery/LockedMaterial.h"
 
 TrackTweener* TrackTweener::Instance = nullptr;
 
@@ -71,6 +72,8 @@ void TrackTweener::SetTrack(int trackIndex) {
   Write(trackNumberText, number);
   Write(trackNameText, TrackTitle(trackIndex));
   if (TrackManager::Instance) TrackManager::Instance->SetTrack(trackIndex);
+  if (LockedMaterial* look = trackLook.Get())
+    look->ChangeLocked(trackIndex != kLearnerPark && !(TrackManager::Instance && TrackManager::Instance->TrackUnlocked(trackIndex)));
 
   const ScoresManager* scores = ScoresManager::Instance;
   if (trackIndex == kLearnerPark || !scores) {

@@ -14,6 +14,8 @@ class Text;
 }
 }  // namespace engine
 
+class LockedMaterial;
+
 class TrackTweener : public engine::Component {
  public:
   using TextRef = engine::Ref<engine::ui::Text>;
@@ -23,6 +25,8 @@ class TrackTweener : public engine::Component {
 
   // Scene content.
   TextRef trackNumberText, trackNameText, recordText, statsText;
+  // The picked track's diorama: shown in its locked look while the track is not owned.
+  engine::Ref<LockedMaterial> trackLook;
 
   int currentTrack = 0;  // -1 the learner park, else a track index
 

@@ -253,7 +253,8 @@ void RoadManager::ResetRoad() {
   narrowingRoad = false;
   if (eagle) eagle->SetActive(false);
 
-  // 7. Big stops off, pavement gone.
+  // 7. Big stops and their arrows off, pavement gone.
+  if (RoadIndicators* arrows = riObj.Get()) arrows->HideArrows();
   {
     std::vector<GameObject*> found;
     engine::World::Get().FindAllWithTag("bigpower", found);
@@ -774,9 +775,16 @@ void RoadManager::SpawnBigStop(GameObject* stop, bool isRight, float distance, f
   Transform* p = PlaneMarker(planeNumber - 11);
   Transform* q = PlaneMarker(planeNumber - 10);
   if (arrow && p && q) {
+    // One arrow per kind: a later stop takes it off the plane it announced the last one on, so
+    // that plane's recycling leaves it where it stands now; its own plane's recycling takes it off.
+    for (auto& [plane, list] : obstacles) {
+      auto it = std::find_if(list.begin(), list.end(), [arrow](const ObjectRef& r) { return r.Get() == arrow; });
+      if (it != list.end()) list.erase(it);
+    }
     arrow->transform().SetPositionAndRotation(p->position() + s * 0.5f * q->right(),
                                               p->rotation() * engine::Euler(0, isRight ? -115.0f : 115.0f, 0));
     arrow->SetActive(true);
+    if (ObjectList* list = ObstaclesOf(planeNumber - 11)) list->push_back(arrow);
   }
   // 4. The side is taken; its queue is consumed.
   if (isRight) {

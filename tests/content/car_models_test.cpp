@@ -222,3 +222,43 @@ TEST_F(CarContentTest, AModelPaintsItselfForItsLocationWhenItStarts) {
 }
 
 }  // namespace
+
+namespace {
+// Fire reads red over yellow over blue; nothing of it may lean to green or blue.
+bool Fiery(const engine::Vec4& c) { return c.x >= c.y && c.y >= c.z && c.x > 0.4f; }
+}  // namespace
+
+TEST_F(CarContentTest, TheCrashExplosionIsAFireballThatBurnsOutIntoDarkSmoke) {
+  GameObject* root = engine::Content::LoadTemplate(ModelPath(CarRows()[0], Variant::Plain));
+  ASSERT_NE(root, nullptr);
+  auto* car = root->GetComponentInChildren<CarObject>(true);
+  ASSERT_TRUE(car && car->explosion);
+  engine::ParticleSystem& fire = *car->explosion;
+  EXPECT_FALSE(fire.gameObject()->activeSelf()) << "shown by the crash only";
+  ASSERT_TRUE(fire.colorOverLifetime.enabled);
+  for (int i = 0; i <= 10; ++i) {
+    const float t = static_cast<float>(i) / 10;
+    const engine::Vec4 c = fire.main.startColor * fire.colorOverLifetime.color.Evaluate(t);
+    EXPECT_TRUE(Fiery(c)) << "at " << t << ": " << c.x << " " << c.y << " " << c.z;
+  }
+  const engine::Vec4 flash = fire.colorOverLifetime.color.Evaluate(0), ember = fire.colorOverLifetime.color.Evaluate(1);
+  EXPECT_GT(flash.y, 0.8f) << "it flashes yellow-white";
+  EXPECT_LT(ember.y, 0.3f) << "and dies dark red";
+  EXPECT_EQ(ember.w, 0) << "fading out";
+  auto* blend = fire.GetComponent<engine::Renderer>();
+  ASSERT_NE(blend, nullptr);
+  EXPECT_EQ(blend->sharedMaterial()->shader()->name(), "Kalvero/Additive") << "fire glows";
+
+  // Its smoke goes with it: dark, drawn over the scene rather than added, rising and growing.
+  engine::Transform* smokeT = fire.transform().Find("ExplosionSmoke");
+  ASSERT_NE(smokeT, nullptr);
+  auto* smoke = smokeT->gameObject()->GetComponent<engine::ParticleSystem>();
+  ASSERT_NE(smoke, nullptr);
+  EXPECT_LT(smoke->main.startColor.x, 0.3f);
+  EXPECT_NEAR(smoke->main.startColor.x, smoke->main.startColor.y, 0.05f);
+  EXPECT_NEAR(smoke->main.startColor.y, smoke->main.startColor.z, 0.05f);
+  EXPECT_LT(smoke->main.gravityModifier, 0) << "it rises";
+  EXPECT_GT(smoke->main.startLifetime.min, fire.main.startLifetime.max) << "it outlasts the fire";
+  EXPECT_EQ(smokeT->gameObject()->GetComponent<engine::Renderer>()->sharedMaterial()->shader()->name(),
+            "Kalvero/Particles");
+}

@@ -48,14 +48,16 @@ void BuildRobot(GameObject& root) {
   robot->audioSHit = Sound(*hit, content::audio::kHit, false, false);
 }
 
-// Three loops out from the gate and back, laid on the park's ground.
+// Three loops out from the gate beside the road and back: one across the road ahead of the
+// learner and along the far verge, one out along the near verge, and one across and back towards
+// the oncoming learner. The gate stands on the right of the road (the road lies towards -x).
 void BuildRobots(GameObject& root) {
   root.SetName("LearnerRobots");
   auto* manager = root.AddComponent<LearnerRobotsManager>();
   const Vec3 loops[3][5] = {
-      {{0, 0, 12}, {10, 0, 22}, {22, 0, 12}, {12, 0, 2}, {2, 0, 1}},
-      {{-4, 0, 14}, {-14, 0, 26}, {-26, 0, 14}, {-14, 0, 4}, {-3, 0, 1}},
-      {{0, 0, 20}, {0, 0, 40}, {8, 0, 40}, {8, 0, 20}, {1, 0, 2}},
+      {{-3, 0, 8}, {-18, 0, 16}, {-20, 0, 34}, {-6, 0, 40}, {-1, 0, 2}},
+      {{3, 0, 10}, {5, 0, 36}, {14, 0, 44}, {12, 0, 12}, {2, 0, 1}},
+      {{-6, 0, 4}, {-16, 0, -10}, {-17, 0, -30}, {-4, 0, -22}, {-1, 0, -1}},
   };
   for (int r = 0; r < 3; ++r) {
     GameObject* routeObject = Child(root, "Route" + std::to_string(r));

@@ -44,6 +44,7 @@ inline constexpr const char* kCarAlertPath = "Road/CarAlert";
 inline constexpr const char* kCarAlertEmptyPath = "Road/CarAlertEmpty";
 inline constexpr const char* kPolicePatrolPath = "Road/PolicePatrol";
 inline constexpr const char* kWreckPath = "Road/Wreck";
+inline constexpr const char* kEnemyCarsRoot = "EnemyCars/";  // + the car's asset name: its rival wreck
 inline constexpr const char* kWreckModelPath = "EnemyCars/Golf";
 inline constexpr const char* kTrainCrossingPath = "Road/TrainCrossing";
 inline constexpr const char* kTractorPath = "Road/Tractor";
@@ -69,6 +70,10 @@ void RegisterWildlife();
 void RegisterVehicleAddons();
 
 std::shared_ptr<engine::Material> M(const char* path);
+
+// Puts the rival wrecks' placer, with its wreck template, on a road generator's object; call it
+// before the road wakes.
+void AttachWreckPlacer(engine::GameObject& road);
 
 // A child object at a local pose.
 engine::GameObject* Child(engine::GameObject& parent, std::string name, const engine::Vec3& position = engine::Vec3(0),

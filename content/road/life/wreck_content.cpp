@@ -1,6 +1,8 @@
 // The rival wrecks: the pooled wreck with its label (score, avatar, an opening animation), and the
 // generic wrecked car used when a rival's own model is missing.
 #include "car/CollisionType.h"
+#include "content/carmodels/car_builder.h"
+#include "content/carmodels/car_table.h"
 #include "content/road/life/roadlife_parts.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "road/life/CarWreck.h"
 #include "road/life/WreckedCar.h"
+#include "road/life/WreckedCarPlacer.h"
 
 namespace content::roadlife {
 namespace {
@@ -91,6 +94,20 @@ void BuildGenericWreck(GameObject& root) {
 void RegisterWrecks() {
   AssetRegistry::RegisterTemplate(kWreckPath, BuildWreck);
   AssetRegistry::RegisterTemplate(kWreckModelPath, BuildGenericWreck);
+  // Every car of the catalogue has its own wreck, built from its own shape the first time a rival
+  // drove it; the generic one stays the fallback for an id the catalogue does not know. The
+  // catalogue's first car is the fallback's namesake and takes its path over.
+  for (const cars::CarRow& row : cars::CarRows()) {
+    AssetRegistry::RegisterTemplate(std::string(kEnemyCarsRoot) + std::string(row.assetName), [&row](GameObject& root) {
+      cars::BuildWreckedCarModel(root, row, M(kTrafficPaint));
+    });
+  }
+}
+
+void AttachWreckPlacer(GameObject& road) {
+  auto* placer = road.GetComponent<WreckedCarPlacer>();
+  if (!placer) placer = road.AddComponent<WreckedCarPlacer>();
+  placer->wreckedCarPrefab = AssetRegistry::Template(kWreckPath);
 }
 
 }  // namespace content::roadlife

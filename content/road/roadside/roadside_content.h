@@ -9,6 +9,7 @@ class ObstacleManager;
 class PowerupManager;
 
 namespace engine {
+class Camera;
 class Transform;
 }
 
@@ -61,5 +62,11 @@ struct RoadsideSet {
 // before the road's object wakes (the arrows sit on that object). An unknown location logs and
 // furnishes nothing.
 RoadsideSet AttachRoadside(RoadManager& road, std::string_view location);
+
+// Puts a location's scene-wide scenery into the scene: on its camera the draw distance (as far as
+// its thickest fog) and the shake marker, and by location the falling snow, the cobbles' rumble,
+// the season's trees at the start and the break effect's own dust. Call it once the scene's fog
+// is set.
+void AttachLocationScenery(std::string_view location, engine::Camera* camera);
 
 }  // namespace content::roadside

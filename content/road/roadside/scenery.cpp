@@ -5,9 +5,14 @@
 // road on +x for the right side and -x for the left.
 #include "content/road/roadside/models.h"
 
+#include <cmath>
 #include <string>
 
 #include "car/CollisionType.h"
+#include "content/audio/audio_content.h"
+#include "content/road/life/roadlife_parts.h"
+#include "engine/audio/audio_source.h"
+#include "road/life/ObjectAI.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -15,7 +20,20 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "road/roadside/BreakFillers.h"
+#include "road/scenery/ChildRandomHeight.h"
 #include "road/scenery/ChildRandomOn.h"
+#include "road/scenery/ChildRandomOnX.h"
+#include "road/scenery/ChildrenOn.h"
+#include "road/scenery/Hologram.h"
+#include "road/scenery/MoveTo.h"
+#include "road/scenery/NewAnimBehaviour.h"
+#include "road/scenery/OnOfTwo.h"
+#include "road/scenery/RandomChild.h"
+#include "road/scenery/TreeLights.h"
+#include "road/scenery/TriggerOn.h"
+#include "road/scenery/TurnOnOther.h"
+#include "road/scenery/TurnOtherOn.h"
+#include "road/roadside/TownWelcome.h"
 #include "road/scenery/ChildRandomOnPos.h"
 #include "road/roadside/CityDecors.h"
 #include "road/roadside/ConeReset.h"
@@ -121,6 +139,14 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
       base.Gable(Vec3(s * 7, 4.5f, L * 0.5f), 7.6f, 9.4f, 2.6f, p.roofB);
       base.Box(Vec3(s * 3.45f, 1.8f, L * 0.5f), Vec3(0.1f, 3.4f, 3.2f), p.door);
       base.Cylinder(Vec3(s * 12, 0, 3), 1.6f, 8, 10, p.metal).Cone(Vec3(s * 12, 8, 3), 1.7f, 1.5f, 10, p.roof);
+      // Bales in the yard: some out each time, never twice in the same spot.
+      auto* bales = block.AddComponent<ChildRandomOnX>();
+      bales->chance = 0.6f;
+      Shapes bale;
+      bale.Cylinder(Vec3(0), 0.7f, 1.1f, 10, Color(0.86f, 0.74f, 0.38f, 1));
+      for (int i = 0; i < 3; ++i)
+        bales->children.emplace_back(kit.Part(block, "Bale" + std::to_string(i), bale,
+                                              Vec3(s * 9, 0, 2 + 4.0f * static_cast<float>(i))));
       break;
     }
     case 5: {
@@ -137,12 +163,17 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
       break;
     }
     case 6: {
+      // Rocks sunk into the ground or standing proud of it, a little different every time.
+      auto* heights = block.AddComponent<ChildRandomHeight>();
+      heights->defaultValue = 0;
+      heights->randomValue = 0.35f;
       for (int i = 0; i < 3; ++i) {
         Shapes r;
         r.Rock(Vec3(0, 0.6f, 0), Vec3(2.4f - 0.5f * static_cast<float>(i), 1.8f, 2.2f), variant * 3 + i, p.rock);
         GameObject* rock = kit.Part(block, "Rock" + std::to_string(i), r,
                                     Vec3(s * (2.5f + 2.5f * static_cast<float>(i)), 0, 1.5f + 2.5f * static_cast<float>(i)));
         rock->AddComponent<RandomRotation>()->randomValue = 180;
+        heights->children.emplace_back(rock);
       }
       break;
     }
@@ -157,6 +188,13 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
         tree->AddComponent<RandomTranslate>()->randomVector = Vec3(0.8f, 0, 0.8f);
         some->children.emplace_back(tree);
       }
+      // Now and then a bird glides over the wood, away from the road.
+      Shapes bird;
+      bird.Box(Vec3(0), Vec3(0.25f, 0.15f, 0.6f), p.trim).Box(Vec3(0, 0.05f, 0), Vec3(1.6f, 0.04f, 0.3f), p.trim);
+      GameObject* glider = kit.Part(block, "Bird", bird, Vec3(s * 4, 9, 4));
+      glider->transform().SetLocalRotation(engine::Euler(0, s * 90, 0));
+      glider->AddComponent<MoveTo>()->speed = 3;
+      block.AddComponent<RandomChild>()->child = glider;
       break;
     }
     default: {
@@ -168,8 +206,20 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
       tower.Cylinder(Vec3(0, 7, 0), 2, 3, 10, variant % 2 ? p.accent : p.wallC).Cone(Vec3(0, 10, 0), 2.1f, 1.2f, 10, p.roof);
       mill.Cylinder(Vec3(0), 1.8f, 8, 8, p.wallC, 1.2f).Cone(Vec3(0, 8, 0), 1.5f, 1.8f, 8, p.roof);
       stone.Block(0, 0, 0, Vec3(2.2f, 0.8f, 2.2f), p.rock).Block(0, 0.8f, 0, Vec3(1.2f, 5, 1.2f), Shade(p.rock, 0.15f));
-      one->objs.emplace_back(kit.Part(block, "WaterTower", tower, Vec3(s * 6, 0, L * 0.5f)));
+      GameObject* waterTower = kit.Part(block, "WaterTower", tower, Vec3(s * 6, 0, L * 0.5f));
+      one->objs.emplace_back(waterTower);
+      // The ground the landmark stands on belongs to the block: the tower's shadow and the mill's
+      // path show exactly while their landmark does.
+      Shapes shade, path;
+      shade.Ground(Vec3(0), 4.5f, 4.5f, Shade(kit.pal.ground, -0.25f));
+      path.Ground(Vec3(0), 1.2f, 6, kit.pal.groundDark).Ground(Vec3(0, 0, 3.6f), 3.2f, 1.2f, kit.pal.groundDark);
+      GameObject* towerShadow = kit.Part(block, "TowerShadow", shade, Vec3(s * 6, 0.02f, L * 0.5f));
+      towerShadow->SetActive(false);
+      waterTower->AddComponent<TurnOnOther>()->other = towerShadow;
       GameObject* windmill = kit.Part(block, "Windmill", mill, Vec3(s * 6, 0, L * 0.5f));
+      GameObject* millPath = kit.Part(block, "MillPath", path, Vec3(s * 3, 0.02f, L * 0.5f - 3));
+      millPath->SetActive(false);
+      windmill->AddComponent<TurnOtherOn>()->otherObjects.emplace_back(millPath);
       Shapes blades;
       for (int b = 0; b < 4; ++b) {
         blades.Place(Vec3(0), Vec3(0, 0, 90.0f * static_cast<float>(b)));
@@ -183,6 +233,8 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
       controller->AddState("Spin", spin);
       windmill->AddComponent<engine::Animator>(controller);
       windmill->AddComponent<RandomizeAnimation>();
+      // Its sails are always back on when the mill is placed again.
+      windmill->AddComponent<ChildrenOn>()->children.emplace_back(rotor);
       one->objs.emplace_back(windmill);
       one->objs.emplace_back(kit.Part(block, "Monument", stone, Vec3(s * 6, 0, L * 0.5f)));
       break;
@@ -300,6 +352,95 @@ void Decoration(const Kit& kit, Shapes& s, int k, int variant) {
   }
 }
 
+
+// ---- town decorations with a life of their own -----------------------------------------------------
+
+// A speed camera on a post: a car going by sets its flash off, which hides itself once it has
+// flashed, and is put away whenever the camera is placed again.
+GameObject* SpeedCamera(const Kit& kit, GameObject& templates) {
+  const Palette& p = kit.pal;
+  GameObject* piece = Piece(templates, "SpeedCamera");
+  Shapes s;
+  s.Block(0, 0, 0, Vec3(0.15f, 3, 0.15f), p.metal).Box(Vec3(0, 3.2f, 0), Vec3(0.45f, 0.4f, 0.7f), Color(0.85f, 0.8f, 0.2f, 1));
+  s.Box(Vec3(0, 3.2f, -0.37f), Vec3(0.25f, 0.25f, 0.05f), Color(0.1f, 0.1f, 0.12f, 1));
+  kit.Draw(*piece, s, "speed camera");
+  Shapes glow;
+  glow.Box(Vec3(0), Vec3(0.5f, 0.5f, 0.1f), Color(1, 1, 0.92f, 1));
+  GameObject* flash = kit.Part(*piece, "Flash", glow, Vec3(0, 3.2f, -0.45f));
+  auto clip = std::make_shared<engine::AnimationClip>("flash", 0.25f);
+  clip->Scale("", {{0, Vec3(0.2f)}, {0.08f, Vec3(2.2f)}, {0.25f, Vec3(0.1f)}});
+  auto controller = std::make_shared<engine::AnimatorController>("speed camera flash");
+  const int flashing = controller->AddState("Flash", clip);
+  controller->state(flashing).behaviours.push_back(std::make_shared<NewAnimBehaviour>());
+  controller->AddState("Done");
+  controller->AddTransition("Flash", "Done").ExitTime(1);
+  flash->AddComponent<engine::Animator>(controller);
+  flash->SetActive(false);
+  auto* reset = piece->AddComponent<TurnOnOther>();
+  reset->other = flash;
+  reset->reverse = true;
+  // The lane it watches: the road lies towards -x of a town decoration on the right.
+  GameObject* detector = kit.Trigger(*piece, "Detector", Vec3(-3, 1, 0), Vec3(5, 2, 1.5f));
+  detector->AddComponent<TriggerOn>()->onObject = flash;
+  return piece;
+}
+
+// A small board with the name of a town of the location, the next one each time it is put up.
+GameObject* TownBoard(const Kit& kit, GameObject& templates) {
+  const Palette& p = kit.pal;
+  GameObject* piece = Piece(templates, "TownBoard");
+  Shapes s;
+  for (float z : {-0.9f, 0.9f}) s.Block(0, 0, z, Vec3(0.12f, 1.6f, 0.12f), p.wood);
+  s.Box(Vec3(0, 1.9f, 0), Vec3(0.1f, 0.7f, 2.4f), p.wallC);
+  kit.Draw(*piece, s, "town board");
+  GameObject* label = kit.Label(*piece, "TownName", "", Vec3(-0.07f, 1.9f, 0), 0.3f, p.signText);
+  label->transform().SetLocalRotation(engine::Euler(0, 90, 0));
+  auto* names = label->AddComponent<TownWelcome>();
+  for (std::string_view n : kit.loc.townNames) names->townNames.emplace_back(n);
+  return piece;
+}
+
+// A hologram advert over a plinth that flickers now and then.
+GameObject* HologramAdvert(const Kit& kit, GameObject& templates) {
+  const Palette& p = kit.pal;
+  GameObject* piece = Piece(templates, "Hologram");
+  Shapes plinth;
+  plinth.Cylinder(Vec3(0), 0.6f, 0.4f, 10, p.metal).Cylinder(Vec3(0, 0.4f, 0), 0.3f, 0.05f, 10, Color(0.4f, 0.9f, 1, 1));
+  kit.Draw(*piece, plinth, "hologram plinth");
+  GameObject* projection = GameObject::Create("Projection", &piece->transform());
+  projection->transform().SetLocalPosition(Vec3(0, 0.45f, 0));
+  auto* holo = piece->AddComponent<Hologram>();
+  const Color tints[] = {Color(0.35f, 0.95f, 1, 1), Color(1, 0.45f, 0.9f, 1), Color(0.5f, 1, 0.6f, 1)};
+  for (int i = 0; i < 3; ++i) {
+    Shapes layer;
+    layer.Box(Vec3(0, 1.0f + 0.55f * static_cast<float>(i), 0), Vec3(0.05f, 0.4f, 1.6f - 0.3f * static_cast<float>(i)), tints[i]);
+    holo->otherParts.emplace_back(kit.Part(*projection, "Layer" + std::to_string(i), layer));
+  }
+  return piece;
+}
+
+// A spruce hung with lights that run round it, one lit at a time.
+GameObject* LitTree(const Kit& kit, GameObject& templates) {
+  GameObject* piece = Piece(templates, "LitTree");
+  Shapes tree;
+  kit.Tree(tree, Vec3(0), 4.5f, 3);
+  kit.Draw(*piece, tree, "lit tree");
+  GameObject* lights = GameObject::Create("Lights", &piece->transform());
+  const Color bulbs[] = {Color(1, 0.2f, 0.2f, 1), Color(1, 0.85f, 0.2f, 1), Color(0.3f, 0.6f, 1, 1), Color(0.3f, 1, 0.4f, 1)};
+  for (int i = 0; i < 4; ++i) {
+    Shapes bulb;
+    for (int j = 0; j < 5; ++j) {
+      const float a = 1.2566f * static_cast<float>(j) + 0.4f * static_cast<float>(i);
+      const float h = 1.6f + 0.55f * static_cast<float>(j);
+      const float r = 1.3f - 0.2f * static_cast<float>(j);
+      bulb.Box(Vec3(r * std::cos(a), h, r * std::sin(a)), Vec3(0.16f), bulbs[i]);
+    }
+    kit.Part(*lights, "Light" + std::to_string(i), bulb);
+  }
+  lights->AddComponent<TreeLights>();
+  return piece;
+}
+
 }  // namespace
 
 void BuildObstacles(const Kit& kit, GameObject& root) {
@@ -355,6 +496,21 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
       GameObject* piece = Piece(*templates, "Decoration" + std::to_string(k) + "_" + std::to_string(v));
       kit.Draw(*piece, s, piece->name());
       if (k == 4 || k == 7) piece->AddComponent<RandomRotation>()->randomValue = 180;
+      if (k == 5) {
+        // The billboard shows one of two posters.
+        Shapes a, b;
+        a.Box(Vec3(-0.13f, 3.8f, 0), Vec3(0.04f, 1.1f, 3.0f), kit.pal.accentB).Box(Vec3(-0.15f, 3.8f, -0.6f), Vec3(0.03f, 0.7f, 0.7f), kit.pal.window);
+        b.Box(Vec3(-0.13f, 3.8f, 0), Vec3(0.04f, 1.1f, 3.0f), kit.pal.wallC).Box(Vec3(-0.15f, 3.9f, 0.5f), Vec3(0.03f, 0.3f, 1.6f), kit.pal.accent);
+        auto* posters = piece->AddComponent<OnOfTwo>();
+        posters->firstObj = kit.Part(*piece, "PosterA", a);
+        posters->secondObj = kit.Part(*piece, "PosterB", b);
+      }
+      if (k == 3) {
+        // Now and then someone left a bag on the bench.
+        Shapes bag;
+        bag.Block(0, 0.45f, 0.4f, Vec3(0.3f, 0.3f, 0.4f), kit.pal.accentB);
+        piece->AddComponent<RandomChild>()->child = kit.Part(*piece, "Bag", bag);
+      }
       pool->decorationObjects[static_cast<size_t>(k)].objectArray.emplace_back(piece);
     }
 }
@@ -394,6 +550,11 @@ void BuildCityDecors(const Kit& kit, GameObject& root) {
     kit.Draw(*piece, s, piece->name());
     pool->cityDecorObjs.emplace_back(piece);
   }
+  pool->cityDecorObjs.emplace_back(SpeedCamera(kit, *templates));
+  pool->cityDecorObjs.emplace_back(TownBoard(kit, *templates));
+  if (kit.loc.scenery == Scenery::Mars || kit.loc.scenery == Scenery::Japan)
+    pool->cityDecorObjs.emplace_back(HologramAdvert(kit, *templates));
+  if (kit.loc.scenery == Scenery::Snow) pool->cityDecorObjs.emplace_back(LitTree(kit, *templates));
 }
 
 void BuildFrontTrees(const Kit& kit, GameObject& root) {
@@ -429,6 +590,25 @@ void BuildSideObjects(const Kit& kit, GameObject& root) {
       GameObject* piece = Piece(*templates, std::string(side ? "SideR" : "SideL") + std::to_string(v));
       kit.Draw(*piece, s, piece->name());
       (side ? pool->sObjectsR : pool->sObjectsL).emplace_back(piece);
+    }
+  // Japan's pavements have scooters on them, going the player's way on the right and coming
+  // towards the player on the left; the location's generator sets them off along the road.
+  if (kit.loc.scenery == Scenery::Japan)
+    for (int side = 0; side < 2; ++side) {
+      GameObject* scooter = Piece(*templates, side ? "ScooterR" : "ScooterL");
+      Shapes s;
+      s.Block(0, 0.25f, 0, Vec3(0.35f, 0.35f, 1.3f), side ? p.accent : p.accentB);
+      s.Block(0, 0.6f, -0.25f, Vec3(0.3f, 0.6f, 0.35f), p.wallC);          // the rider
+      s.Box(Vec3(0, 1.3f, -0.2f), Vec3(0.26f, 0.26f, 0.26f), p.metal);      // the helmet
+      s.Block(0, 0.25f, 0.55f, Vec3(0.08f, 0.75f, 0.08f), p.metal);        // the steering post
+      s.Cylinder(Vec3(0, 0, 0.55f), 0.22f, 0.08f, 8, Color(0.1f, 0.1f, 0.1f, 1));
+      s.Cylinder(Vec3(0, 0, -0.5f), 0.22f, 0.08f, 8, Color(0.1f, 0.1f, 0.1f, 1));
+      kit.Draw(*scooter, s, "scooter");
+      auto* mover = scooter->AddComponent<ObjectAI>();
+      mover->audioSEngine = roadlife::Sound(*scooter, audio::kTrafficEngine, true, false, 0.15f);
+      GameObject* hit = GameObject::Create("Hit", &scooter->transform());
+      mover->audioSHit = roadlife::Sound(*hit, audio::kHit, false, false);
+      (side ? pool->sObjectsR : pool->sObjectsL).emplace_back(scooter);
     }
 }
 

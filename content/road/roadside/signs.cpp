@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "road/PlaneID.h"
+#include "road/life/ChangeAIVisual.h"
 #include "road/roadside/WelcomeSign.h"
 
 namespace content::roadside {
@@ -51,6 +52,11 @@ void BuildSpeedSign(const Kit& kit, GameObject& root, int kind) {
   s.ResetPlace();
   kit.Draw(*upright, s, "speed sign");
   kit.Label(*upright, "Limit", kLimits[kind % 3], Vec3(0, 2.8f, -0.12f), 0.45f, Color(0.05f, 0.05f, 0.05f, 1));
+  // Traffic passing the sign takes on the look of the section it begins: dusty on a dirt road,
+  // clean again in a town or on a country road. Wide enough to reach across the road from either
+  // verge.
+  GameObject* paint = kit.Trigger(*upright, "TrafficLook", Vec3(0, 1, 0), Vec3(16, 2, 1));
+  paint->AddComponent<ChangeAIVisual>()->nextColor = kind % 3 == 2 ? 1.0f : 0.0f;
 }
 
 void BuildArrow(GameObject& root, int kind) {

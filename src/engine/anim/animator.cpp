@@ -169,6 +169,14 @@ void Animator::Reset() {
   if (bound_) RestoreDefaults(-1);
 }
 
+void Animator::Rebind() {
+  if (bound_) {
+    RestoreDefaults(-1);
+    Unbind();
+  }
+  if (controller_ && isActiveAndEnabled()) Bind();
+}
+
 void Animator::OnEnable() {
   if (controller_ && !bound_) Bind();
   if (AnimationSystem* s = AnimationSystem::Current()) s->Add(this);

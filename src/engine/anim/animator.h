@@ -67,6 +67,10 @@ class Animator : public Component {
 
   // Back to the entry state at time 0 with default parameters, and the pose as it was found.
   void Reset();
+  // Finds the animated objects again by their paths, for when objects were renamed or swapped
+  // under it: the ones bound so far get back the pose they were found in, and the state, its time
+  // and the parameters carry on. Switching the animator off and on keeps its binding.
+  void Rebind();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -182,6 +182,17 @@ struct LineParser {
     return Fail("pad wants connect, disconnect, press, release or axis, not '" + verb + "'");
   }
 
+  bool Window() {
+    if (w[2] != "resize") return Fail("window wants resize, not '" + w[2] + "'");
+    if (!Count(5, 5, "TIME window resize WIDTH HEIGHT")) return false;
+    long width, height;
+    if (!Integer(w[3], width) || !Integer(w[4], height) || width < 1 || height < 1 || width > 16384 ||
+        height > 16384)
+      return Fail("'" + w[3] + " " + w[4] + "' is not a window size (width and height in pixels, 1 to 16384)");
+    event.event = InputEvent::WindowResize(static_cast<int>(width), static_cast<int>(height));
+    return true;
+  }
+
   bool Parse() {
     if (w.size() < 3) return Fail("expected: TIME DEVICE ACTION ... (e.g. '10 key down escape')");
     if (!When()) return false;
@@ -200,7 +211,8 @@ struct LineParser {
       event.event = InputEvent::AppPause(w[2] == "pause");
       return true;
     }
-    return Fail("unknown device '" + device + "' (key, touch, mouse, pad or app)");
+    if (device == "window") return Window();
+    return Fail("unknown device '" + device + "' (key, touch, mouse, pad, window or app)");
   }
 };
 

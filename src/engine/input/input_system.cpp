@@ -9,11 +9,10 @@
 #include "engine/input/action.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/sdl_events.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 namespace {
-int g_screenWidth = 1280;
-int g_screenHeight = 720;
 
 // The stick after its dead zone, as actions read it.
 Vec2 DeadZoned(float x, float y, const InputSettings& s) {
@@ -148,6 +147,12 @@ InputEvent InputEvent::PadAxis(int slot, GamepadAxis axis, float value) {
   e.value = value;
   return e;
 }
+InputEvent InputEvent::WindowResize(int width, int height) {
+  InputEvent e;
+  e.type = Type::WindowResize;
+  e.position = Vec2(static_cast<float>(width), static_cast<float>(height));
+  return e;
+}
 
 // ---- the system -------------------------------------------------------------------------------
 
@@ -186,11 +191,10 @@ void InputSystem::SetScreenSize(int width, int height) {
     Log::Warning("input: ignoring screen size ", width, "x", height);
     return;
   }
-  g_screenWidth = width;
-  g_screenHeight = height;
+  Screen::ReportSize(width, height);
 }
-int InputSystem::screenWidth() { return g_screenWidth; }
-int InputSystem::screenHeight() { return g_screenHeight; }
+int InputSystem::screenWidth() { return Screen::width(); }
+int InputSystem::screenHeight() { return Screen::height(); }
 
 void InputSystem::Feed(InputEvent event) { queue_.push_back(std::move(event)); }
 
@@ -394,7 +398,7 @@ void InputSystem::EmulationKey(Key key, bool down) {
   }
   if (down)
     BeginTouch(finger,
-               Vec2(x * static_cast<float>(g_screenWidth), 0.5f * static_cast<float>(g_screenHeight)));
+               Vec2(x * static_cast<float>(screenWidth()), 0.5f * static_cast<float>(screenHeight())));
   else
     EndTouch(finger, nullptr, false);
 }
@@ -481,6 +485,11 @@ void InputSystem::Apply(const InputEvent& e) {
     }
     case T::AppPause:
     case T::AppResume: Application::NotifyPause(e.type == T::AppPause); return;
+    case T::WindowResize:
+      // A windowed run asks the window, which reports its new size back to the screen at once;
+      // headless, the screen takes the size itself. Either way it leaves full screen.
+      Screen::SetResolution(static_cast<int>(e.position.x), static_cast<int>(e.position.y), false);
+      return;
   }
 }
 

@@ -41,6 +41,7 @@ struct InputEvent {
     PadAxis,
     AppPause,   // the application goes to the background
     AppResume,  // and comes back
+    WindowResize,  // position holds the new width and height
   };
   Type type = Type::KeyDown;
   Key key = Key::Count;
@@ -67,6 +68,8 @@ struct InputEvent {
   static InputEvent PadButton(int slot, GamepadButton button, bool down);
   static InputEvent PadAxis(int slot, GamepadAxis axis, float value);
   static InputEvent AppPause(bool paused);
+  // Asks for the window (headless: the screen) to take a new size, as a player dragging its edge.
+  static InputEvent WindowResize(int width, int height);
 };
 
 enum class TouchPhase : unsigned char { Began, Moved, Stationary, Ended, Canceled };
@@ -162,7 +165,9 @@ class InputSystem : public EngineSystem {
   Vec3 acceleration() const { return acceleration_; }
   void SetAcceleration(Vec3 value) { acceleration_ = value; }
 
-  // The screen touches are placed on (the window sets it; 1280x720 until then).
+  // The screen touches are placed on: the engine's `Screen`, which the window keeps up to date, so
+  // that touches, the renderer and the interface always agree on one size. Setting it here
+  // reports a size to the screen (for tests without a window).
   static void SetScreenSize(int width, int height);
   static int screenWidth();
   static int screenHeight();

@@ -303,6 +303,14 @@ TargetGL* GlDevice::Target(RenderTexture& rt) {
   t.width = rt.width();
   t.height = rt.height();
   t.samples = rt.samples();
+  // Ask for no more samples than the driver has (software GL offers 4): more leaves the target
+  // incomplete and the picture black.
+  GLint maxSamples = 1;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  if (t.samples > maxSamples) {
+    Log::Info("render texture: ", t.samples, " samples asked, the driver has ", maxSamples);
+    t.samples = std::max(1, static_cast<int>(maxSamples));
+  }
   glGenTextures(1, &t.color);
   glBindTexture(GL_TEXTURE_2D, t.color);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

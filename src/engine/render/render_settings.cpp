@@ -35,12 +35,16 @@ void RenderSettings::SetPipeline(const RenderPipelineConfig& config) {
 }
 
 void RenderSettings::Reset() {
+  ResetLook();
+  Pipeline() = RenderPipelineConfig{};
+}
+
+void RenderSettings::ResetLook() {
   fog = false;
   fogColor = {0.5f, 0.5f, 0.5f, 1};
   fogStartDistance = 0;
   fogEndDistance = 300;
   ambientLight = {0.42f, 0.45f, 0.5f, 1};
-  Pipeline() = RenderPipelineConfig{};
 }
 
 }  // namespace engine

@@ -29,6 +29,9 @@ class RenderSettings {
 
   // Back to the defaults (no fog, grey ambient, the normal configuration).
   static void Reset();
+  // A new scene's look: fog and ambient back to their defaults. The quality configuration is the
+  // player's choice and stays as it is from scene to scene.
+  static void ResetLook();
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The screen as the game sees it: size in pixels, dots per inch (96 when unknown), the safe area
 // (the full window unless a test sets one), full screen and vertical sync. The window reports its
-// size here; headless runs keep the size given on the command line.
+// size here; headless runs keep the size given on the command line. It is the one size of the
+// game: the renderer draws at it, the interface lays out on it and touches are placed on it.
 #include <functional>
 #include <optional>
 

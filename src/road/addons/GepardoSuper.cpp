@@ -34,11 +34,6 @@ void GepardoSuper::OnEnable() {
 
 engine::Sequence GepardoSuper::ResetAnimator() {
   co_await engine::NextFrame();
-  // Switching the animator off and on binds it again, by name, to the set now called "Wheels".
-  if (engine::Animator* a = GetComponent<engine::Animator>()) {
-    if (a->enabled()) {
-      a->SetEnabled(false);
-      a->SetEnabled(true);
-    }
-  }
+  // The animator finds its wheels by the name "Wheels", which has just moved to the other set.
+  if (engine::Animator* a = GetComponent<engine::Animator>()) a->Rebind();
 }

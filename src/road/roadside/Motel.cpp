@@ -47,7 +47,11 @@ void Motel::OnEnable() {
 engine::Sequence Motel::ShowCaps() {
   for (size_t i = 0; i < coins.size(); ++i) {
     if (i > 0) co_await engine::WaitSeconds(kCapInterval);
-    if (engine::GameObject* cap = coins[i].Get()) cap->SetActive(true);
+    if (engine::GameObject* cap = coins[i].Get()) {
+      // Taking a cap switched its trigger off; a motel placed again offers every cap again.
+      if (auto* trigger = cap->GetComponent<engine::Collider>()) trigger->SetEnabled(true);
+      cap->SetActive(true);
+    }
   }
 }
 

@@ -29,3 +29,8 @@ void RoadIndicators::Awake() {
     *arrows[i] = copy;
   }
 }
+
+void RoadIndicators::HideArrows() {
+  for (ObjectRef* r : {&gasIndicator, &serviceIndicator, &donutIndicator, &junkIndicator})
+    if (engine::GameObject* arrow = r->Get()) arrow->SetActive(false);
+}

@@ -29,6 +29,9 @@ class RoadIndicators : public engine::Component {
   engine::GameObject* GetDonutIndicator() const { return donutIndicator.Get(); }
   engine::GameObject* GetJunkIndicator() const { return junkIndicator.Get(); }
 
+  // Every arrow off the road (a road reset: the stops they announced are gone too).
+  void HideArrows();
+
   void Awake() override;
   void OnCloned(const engine::CloneMap& map) override;
 };

@@ -2,6 +2,7 @@
 
 #include "catalogue/TrackManager.h"
 #include "engine/scene/scene_manager.h"
+#include "menu/TrackTweener.h"
 #include "online/GPG.h"
 #include "run/SubtitleManager.h"
 
@@ -51,4 +52,6 @@ void RoadsideLinks::SetTrack(int track) {
   if (TrackManager::Instance) TrackManager::Instance->SetTrack(track);
 }
 
-void RoadsideLinks::PickerSetTrack(int) {}
+void RoadsideLinks::PickerSetTrack(int track) {
+  if (TrackTweener::Instance) TrackTweener::Instance->SetTrack(track);
+}

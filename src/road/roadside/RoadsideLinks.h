@@ -32,7 +32,6 @@ class RoadsideLinks {
   virtual bool TrackUnlocked(int track);
   virtual void UnlockTrack(int track);
   virtual void SetTrack(int track);
-  // Selects the track in the menu's picker; the picker is not part of the game yet, so the live
-  // form does nothing.
+  // Selects the track in the menu's track picker, when the menu is open.
   virtual void PickerSetTrack(int track);
 };

@@ -26,6 +26,7 @@
 #include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
 #include "engine/ui/ui_system.h"
+#include "menu/SwitchOnOff.h"
 
 namespace game_testing {
 
@@ -45,6 +46,7 @@ class GameHarness {
     engine::AssetRegistry::DropInstances();
     content::RegisterGameContent();
     MainLoader::SetSceneAfterBoot({});
+    SwitchOnOff::isControllerOn = false;  // a start of the program is in touch mode
     engine::Screen::ReportSize(1280, 720);
     world_ = std::make_unique<engine::World>();
     world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));

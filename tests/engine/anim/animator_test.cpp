@@ -337,3 +337,30 @@ TEST_F(AnimatorTest, UnknownParametersAndMissingChildrenAreSaidOnce) {
   Step();
   EXPECT_EQ(bare->currentStateName(), "");
 }
+
+TEST_F(AnimatorTest, RebindDrivesTheObjectNowCarryingTheNameAndPutsTheOldOneBack) {
+  Model m = Make();
+  GameObject* spare = GameObject::Create("Spare", &m.root->transform());
+  m.animator->SetFloat("speed", 1);
+  Step(16);
+  ASSERT_GT(Angle(m.wheel->transform().localRotation(), IdentityQuat()), 1.0f);
+
+  // Swap the names: switching the animator off and on keeps driving the first wheel.
+  m.wheel->SetName("Spare");
+  spare->SetName("Wheel");
+  m.animator->SetEnabled(false);
+  m.animator->SetEnabled(true);
+  m.animator->SetFloat("speed", 1);
+  Step(16);
+  EXPECT_GT(Angle(m.wheel->transform().localRotation(), IdentityQuat()), 1.0f);
+  EXPECT_LT(Angle(spare->transform().localRotation(), IdentityQuat()), 1e-3f);
+
+  const float time = m.animator->time();
+  m.animator->Rebind();
+  EXPECT_LT(Angle(m.wheel->transform().localRotation(), IdentityQuat()), 1e-3f) << "the old one back at rest";
+  EXPECT_EQ(m.animator->currentStateName(), "Drive") << "the state carries on";
+  EXPECT_FLOAT_EQ(m.animator->time(), time);
+  Step(16);
+  EXPECT_GT(Angle(spare->transform().localRotation(), IdentityQuat()), 1.0f);
+  EXPECT_LT(Angle(m.wheel->transform().localRotation(), IdentityQuat()), 1e-3f);
+}

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/sdl_events.h"
+#include "engine/render/screen.h"
 #include "support/headless.h"
 
 using namespace engine;
@@ -310,4 +311,27 @@ TEST(ControlNames, EveryKeyButtonAndAxisHasOneNameThatReadsBack) {
   }
   EXPECT_EQ(KeyFromName("LEFTARROW"), Key::LeftArrow);
   EXPECT_EQ(KeyFromName("f13"), std::nullopt);
+}
+
+// The window reports its size to the screen; clicks must then land on the screen the interface is
+// laid out on, not on the size the program started with.
+TEST_F(DevicesTest, AfterTheWindowIsResizedClicksAndArrowTouchesLandOnTheNewScreen) {
+  InputSystem::Get();
+  Screen::ReportSize(800, 600);  // what the window does when it is resized
+  EXPECT_EQ(Input::screenWidth(), 800);
+  EXPECT_EQ(Input::screenHeight(), 600);
+  SdlEvents::Dispatch(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 20));
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, Vec2(100, 580)) << "y flipped on the window's own height";
+  SdlEvents::Dispatch(MouseButton(SDL_MOUSEBUTTONUP, 100, 20));
+  Step(2);
+
+  Feed(InputEvent::KeyDown(Key::RightArrow));
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, Vec2(600, 300)) << "in the middle of the right half";
+  Feed(InputEvent::KeyUp(Key::RightArrow));
+  Step();
+  Screen::Reset();
 }

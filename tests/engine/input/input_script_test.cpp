@@ -10,6 +10,7 @@
 #include "engine/core/application.h"
 #include "engine/input/action.h"
 #include "engine/input/sample_assets.h"
+#include "engine/render/screen.h"
 #include "support/headless.h"
 
 using namespace engine;
@@ -54,9 +55,10 @@ TEST(InputScriptParse, EveryKindOfLineBecomesItsEvent) {
       43   pad 1 axis leftStick/x -0.5
       44   pad 1 axis rightTrigger 1
       45   pad 1 disconnect
+      46   window resize 800 600
   )");
   const auto& e = s.events();
-  ASSERT_EQ(e.size(), 15u);
+  ASSERT_EQ(e.size(), 16u);
   using T = InputEvent::Type;
   EXPECT_EQ(e[0].frame, 0);
   EXPECT_EQ(e[0].event.type, T::KeyDown);
@@ -90,6 +92,8 @@ TEST(InputScriptParse, EveryKindOfLineBecomesItsEvent) {
   EXPECT_FLOAT_EQ(e[12].event.value, -0.5f);
   EXPECT_EQ(e[13].event.axis, GamepadAxis::RightTrigger);
   EXPECT_EQ(e[14].event.type, T::PadDisconnect);
+  EXPECT_EQ(e[15].event.type, T::WindowResize);
+  EXPECT_EQ(e[15].event.position, Vec2(800, 600));
   EXPECT_FALSE(s.ordered()) << "frames and seconds mixed";
   EXPECT_TRUE(MustParse("0 key down a\n5 key up a\n5 key down b\n").ordered());
   EXPECT_FALSE(MustParse("5 key down a\n2 key up a\n").ordered());
@@ -127,6 +131,10 @@ TEST(InputScriptParse, BadLinesAreRefusedWithTheirLineAndReason) {
       {"4 pad 0 connect \"Unclosed", "test:1: a quoted name is not closed"},
       {"4 app sleep", "test:1: app wants pause or resume, not 'sleep'"},
       {"4 app pause now", "test:1: expected: TIME app pause|resume"},
+      {"4 window resize 800", "test:1: expected: TIME window resize WIDTH HEIGHT"},
+      {"4 window resize 800 tall", "test:1: '800 tall' is not a window size"},
+      {"4 window resize 0 600", "test:1: '0 600' is not a window size"},
+      {"4 window close", "test:1: window wants resize, not 'close'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -141,6 +149,18 @@ TEST(InputScriptParse, LoadNamesAMissingFile) {
   EXPECT_FALSE(InputScript::Load("/nonexistent/dir/script.txt", error));
   EXPECT_NE(error.find("/nonexistent/dir/script.txt"), std::string::npos);
   EXPECT_FALSE(InputScript::Load("/tmp", error)) << "a folder is no script";
+}
+
+TEST_F(ScriptTest, AResizeLineResizesTheScreenThatTouchesAndTheInterfaceUse) {
+  Play("1 window resize 800 600\n2 key down rightArrow\n");
+  Step(2);
+  EXPECT_EQ(Screen::width(), 800);
+  EXPECT_EQ(Screen::height(), 600);
+  EXPECT_EQ(Input::screenWidth(), 800);
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).position, Vec2(600, 300));
+  Screen::Reset();
 }
 
 TEST_F(ScriptTest, FrameEventsFireOnTheirFrameCountedFromTheStart) {

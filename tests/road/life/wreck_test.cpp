@@ -227,10 +227,15 @@ TEST_F(RivalWreckTest, TheRivalsOwnModelElseTheGenericWreck) {
                                                        std::make_shared<engine::Material>("Kalvero/CarPaintDirt"));
     root.AddComponent<WreckedCar>()->carRenderers.push_back(r);
   });
+  // Every car of the catalogue has a wreck of its own in the content; an id outside the catalogue
+  // takes the generic one.
   struct Case {
     int car;
-    const char* model;
-  } cases[] = {{5, "Own(Clone)"}, {6, "Golf(Clone)"}, {-3, "Golf(Clone)"}, {CarNames::kCarCount, "Golf(Clone)"}};
+    std::string model;
+  } cases[] = {{5, "Own(Clone)"},
+               {6, std::string(CarNames::carObjNames[6]) + "(Clone)"},
+               {-3, "Golf(Clone)"},
+               {CarNames::kCarCount, "Golf(Clone)"}};
   for (const Case& c : cases) {
     placer->AddNewHighScore(Score(10, c.car));
     placer->UpdateCurrentDistance(100);

@@ -1,0 +1,5 @@
+#include "devtools/CaptureScreenRaw.h"
+
+#include "engine/core/game_object.h"
+
+void CaptureScreenRaw::Awake() { engine::GameObject::Destroy(this); }

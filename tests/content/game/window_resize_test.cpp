@@ -1,0 +1,79 @@
+// The real menu after the window has been resized: a click lands on what is drawn under it. Clicks
+// come in as the window sends them (SDL mouse events in window coordinates, y down), so the whole
+// way from the window through the input layer to the interface's hit test is the program's own.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "content/game/game_harness.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input_script.h"
+#include "engine/platform/sdl_events.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "menu/CarTweener.h"
+
+namespace {
+using game_testing::GameHarness;
+
+engine::Rect DrawnRect(const char* name) {
+  engine::GameObject* o = engine::GameObject::Find(name);
+  auto* rect = o ? o->GetComponent<engine::ui::RectTransform>() : nullptr;
+  return rect ? rect->worldRect() : engine::Rect{};
+}
+
+// A left click at a point of the screen (origin bottom left), sent as the window sends it.
+void ClickAt(GameHarness& game, engine::Vec2 screenPoint) {
+  SDL_Event e{};
+  e.button.x = static_cast<int>(screenPoint.x);
+  e.button.y = engine::Screen::height() - static_cast<int>(screenPoint.y);
+  e.button.button = SDL_BUTTON_LEFT;
+  e.type = SDL_MOUSEBUTTONDOWN;
+  engine::SdlEvents::Dispatch(e);
+  game.Frame();
+  e.type = SDL_MOUSEBUTTONUP;
+  engine::SdlEvents::Dispatch(e);
+  game.Frame();
+  game.Frame();
+}
+
+engine::Vec2 Centre(const engine::Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
+
+TEST(WindowResize, AfterAResizeClicksHitTheCarPickerAndMissWhatIsNotUnderThem) {
+  GameHarness game("window_resize");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  ASSERT_NE(CarTweener::Instance, nullptr);
+  const int firstCar = CarTweener::Instance->CurrentCar();
+
+  std::string error;
+  auto script = engine::InputScript::Parse("0 window resize 800 600\n", "resize", error);
+  ASSERT_TRUE(script) << error;
+  engine::InputSystem::Get().Play(std::move(*script));
+  game.Frame();
+  game.Frame();
+  ASSERT_EQ(engine::Screen::width(), 800);
+  ASSERT_EQ(engine::Screen::height(), 600);
+
+  const engine::Rect next = DrawnRect("NextCarBtn");
+  const engine::Rect panel = DrawnRect("CarPanel");
+  const engine::Rect play = DrawnRect("PlayBtn");
+  ASSERT_GT(next.width, 0);
+  ASSERT_LE(next.xMax(), 800) << "the picker is drawn inside the window";
+
+  ClickAt(game, Centre(next));
+  EXPECT_NE(CarTweener::Instance->CurrentCar(), firstCar) << "the click on '>' picked the next car";
+
+  // Below the car panel, left of the play button: nothing is drawn there but the showroom.
+  const engine::Vec2 empty{panel.x + panel.width * 0.25f, panel.y * 0.5f};
+  ASSERT_FALSE(play.Contains(empty));
+  ClickAt(game, empty);
+  EXPECT_FALSE(engine::GameObject::Find("LoadingScreen")) << "no run was started";
+  for (int i = 0; i < 30; ++i) game.Frame();
+  EXPECT_EQ(game.ActiveScene(), "main_menu");
+
+  ClickAt(game, Centre(play));
+  EXPECT_TRUE(engine::GameObject::Find("LoadingScreen")) << "the play button still starts a run";
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// The census of the game's scenes: every scene is built headless the way the program builds it,
+// after the boot made the managers, and counted against one table of what each scene must hold: a
+// component type, how many of it at least, and whether each has to be enabled. Pool copies and the
+// pools' own templates count; the engine's templates, kept outside every scene, do not. A component
+// that is built but placed in no scene fails here. Adding a row is one line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "boot/MainLoader.h"
+#include "car/CarFollow.h"
+#include "car/CarMovement.h"
+#include "car/CarSoundManager.h"
+#include "car/PowerupManager.h"
+#include "content/demo/promo_scenes.h"
+#include "content/game/game_harness.h"
+#include "content/scenes/location_scenes.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "menu/CarTweener.h"
+#include "menu/MenuAnimController.h"
+#include "menu/TrackTweener.h"
+#include "road/MaterialsManager.h"
+#include "road/RoadManager.h"
+#include "road/life/AICars.h"
+#include "road/life/CarAI.h"
+#include "road/life/CarAIVisual.h"
+#include "road/life/CarAlert.h"
+#include "road/life/CarWreck.h"
+#include "road/life/ChangeAIVisual.h"
+#include "road/life/LearnerBackMain.h"
+#include "road/life/LearnerRobot.h"
+#include "road/life/LearnerRobotsManager.h"
+#include "road/life/LearnerRobotsRoute.h"
+#include "road/life/ObjectAI.h"
+#include "road/life/PolicePatrol.h"
+#include "road/life/WreckedCarPlacer.h"
+#include "road/roadside/BreakFillers.h"
+#include "road/roadside/CityDecors.h"
+#include "road/roadside/ForestCityBuildings.h"
+#include "road/roadside/FrontTrees.h"
+#include "road/roadside/GasStation.h"
+#include "road/roadside/Motel.h"
+#include "road/roadside/ObstacleManager.h"
+#include "road/roadside/RoadCones.h"
+#include "road/roadside/RoadIndicators.h"
+#include "road/roadside/SideObjects.h"
+#include "road/roadside/TownWelcome.h"
+#include "road/roadside/WelcomeSign.h"
+#include "road/scenery/AnimDefaultEnable.h"
+#include "road/scenery/CameraShake.h"
+#include "road/scenery/ChildRandomHeight.h"
+#include "road/scenery/ChildRandomOnX.h"
+#include "road/scenery/ChildrenOn.h"
+#include "road/scenery/ChristmasAddon.h"
+#include "road/scenery/ChristmasGift.h"
+#include "road/scenery/Clearer.h"
+#include "road/scenery/Cobblestone.h"
+#include "road/scenery/CustomCullDistance.h"
+#include "road/scenery/DifferentVfxBreak.h"
+#include "road/scenery/FallingSnow.h"
+#include "road/scenery/Hologram.h"
+#include "road/scenery/LockedMaterial.h"
+#include "road/scenery/MarsAnimMove.h"
+#include "road/scenery/MirabellAnimController.h"
+#include "road/scenery/MirabellMove.h"
+#include "road/scenery/MoveAnimCar.h"
+#include "road/scenery/MoveTo.h"
+#include "road/scenery/OnOfTwo.h"
+#include "road/scenery/PlaceGrassScript.h"
+#include "road/scenery/RandomChild.h"
+#include "road/scenery/TreeLights.h"
+#include "road/scenery/TriggerOn.h"
+#include "road/scenery/TurnOnOther.h"
+#include "road/scenery/TurnOtherOn.h"
+#include "run/IngameController.h"
+
+namespace {
+using game_testing::GameHarness;
+
+// Components of type T in the active scene's objects (not the engine's templates); only enabled
+// ones when `enabledOnly`.
+template <class T>
+int Count(bool enabledOnly) {
+  int n = 0;
+  for (engine::GameObject* o : engine::World::Get().objects()) {
+    if (!o || o->isTemplate()) continue;
+    for (const auto& c : o->components())
+      if (const auto* t = dynamic_cast<const T*>(c.get()); t && (!enabledOnly || t->enabled())) ++n;
+  }
+  return n;
+}
+
+struct Row {
+  std::string_view scene;  // a scene name, or one of the groups below
+  std::string_view component;
+  int (*count)(bool enabledOnly);
+  int atLeast;
+  bool enabled;  // every one of them has its own enabled flag set
+};
+
+#define ROW(scene, Type, atLeast, enabled) Row{scene, #Type, &Count<Type>, atLeast, enabled}
+
+// Groups of scenes a row can name.
+constexpr std::string_view kEveryLocation = "<every location>";  // the ten locations
+constexpr std::string_view kEveryRun = "<every run>";            // the locations, the tutorial, the learner park
+
+constexpr std::string_view kDesert = "scene_desert_day", kSnow = "scene_snow_day", kForest = "scene_forest_day",
+                           kJapan = "scene_japan_day", kVietnam = "scene_vietnam_day", kFrance = "scene_france_day",
+                           kMars = "scene_mars_day", kPoland = "scene_poland_day", kPark = "learner_park_scene";
+
+const Row kCensus[] = {
+    // The boot and the menu.
+    ROW("boot", MainLoader, 1, true),
+    ROW("main_menu", MenuAnimController, 1, true),
+    ROW("main_menu", CarTweener, 1, true),
+    ROW("main_menu", TrackTweener, 1, true),
+    ROW("main_menu", AnimDefaultEnable, 1, true),
+    ROW("main_menu", LockedMaterial, 1, true),
+    ROW("main_menu", Clearer, 1, true),
+    ROW("main_menu", ChristmasGift, 1, true),
+
+    // Every run: the car, its camera and sounds, the road, the look, the run screen.
+    ROW(kEveryRun, CarMovement, 1, true),
+    ROW(kEveryRun, CarFollow, 1, true),
+    ROW(kEveryRun, CarSoundManager, 1, true),
+    ROW(kEveryRun, RoadManager, 1, true),
+    ROW(kEveryRun, MaterialsManager, 1, true),
+    ROW(kEveryRun, IngameController, 1, true),
+
+    // Every location: traffic, police, stops, signs, pickups, pools, wrecks and scenery.
+    ROW(kEveryLocation, AICars, 1, true),
+    ROW(kEveryLocation, CarAlert, 1, true),
+    ROW(kEveryLocation, CarAI, 1, true),
+    ROW(kEveryLocation, CarAIVisual, 1, true),
+    ROW(kEveryLocation, PolicePatrol, 2, true),
+    ROW(kEveryLocation, RoadIndicators, 1, true),
+    ROW(kEveryLocation, WelcomeSign, 1, true),
+    ROW(kEveryLocation, GasStation, 6, true),
+    ROW(kEveryLocation, Motel, 2, true),
+    ROW(kEveryLocation, PowerupManager, 1, true),
+    ROW(kEveryLocation, ObstacleManager, 1, true),
+    ROW(kEveryLocation, BreakFillers, 2, true),
+    ROW(kEveryLocation, CityDecors, 1, true),
+    ROW(kEveryLocation, FrontTrees, 1, true),
+    ROW(kEveryLocation, RoadCones, 1, true),
+    ROW(kEveryLocation, WreckedCarPlacer, 1, true),
+    ROW(kEveryLocation, CarWreck, WreckedCarPlacer::kPoolSize, true),
+    ROW(kEveryLocation, ChangeAIVisual, 6, true),
+    ROW(kEveryLocation, CameraShake, 1, true),
+    ROW(kEveryLocation, CustomCullDistance, 1, true),
+    ROW(kEveryLocation, ChildrenOn, 1, true),
+    ROW(kEveryLocation, ChildRandomHeight, 1, true),
+    ROW(kEveryLocation, ChildRandomOnX, 1, true),
+    ROW(kEveryLocation, OnOfTwo, 1, true),
+    ROW(kEveryLocation, RandomChild, 1, true),
+    ROW(kEveryLocation, TurnOnOther, 1, true),
+    ROW(kEveryLocation, TurnOtherOn, 1, true),
+    ROW(kEveryLocation, TriggerOn, 1, true),
+    ROW(kEveryLocation, MoveTo, 1, true),
+    ROW(kEveryLocation, TownWelcome, 1, true),
+
+    // By location.
+    ROW(kDesert, SideObjects, 1, true),
+    ROW(kJapan, SideObjects, 1, true),
+    ROW(kVietnam, SideObjects, 1, true),
+    ROW(kJapan, ObjectAI, 2, true),
+    ROW(kForest, ForestCityBuildings, 1, true),
+    ROW(kSnow, FallingSnow, 1, true),
+    ROW(kSnow, TreeLights, 2, true),
+    ROW(kSnow, ChristmasAddon, 1, true),
+    ROW(kFrance, Cobblestone, 1, true),
+    ROW(kPoland, Cobblestone, 1, true),
+    ROW(kMars, Hologram, 1, true),
+    ROW(kJapan, Hologram, 1, true),
+    ROW(kMars, DifferentVfxBreak, 1, true),
+
+    // The learner park.
+    ROW(kPark, LearnerRobotsManager, 1, true),
+    ROW(kPark, LearnerRobot, 4, true),
+    ROW(kPark, LearnerRobotsRoute, 3, true),
+    ROW(kPark, LearnerBackMain, 1, true),
+
+    // The makers' promotional scenes.
+    ROW(content::kPromoMarsScene, MarsAnimMove, 1, true),
+    ROW(content::kPromoMarsScene, MoveAnimCar, 1, true),
+    ROW(content::kPromoMarsScene, PlaceGrassScript, 1, true),
+    ROW(content::kPromoTractorScene, MirabellAnimController, 1, true),
+    ROW(content::kPromoTractorScene, MirabellMove, 1, true),
+};
+
+bool Covers(const Row& row, std::string_view scene) {
+  const bool location = std::find(content::kLocationScenes.begin(), content::kLocationScenes.end(), scene) !=
+                        content::kLocationScenes.end();
+  if (row.scene == kEveryLocation) return location;
+  if (row.scene == kEveryRun) return location || scene == content::kTutorialScene || scene == content::kLearnerParkScene;
+  return row.scene == scene;
+}
+
+void TakeCensus(std::string_view scene) {
+  SCOPED_TRACE(std::string(scene));
+  int rows = 0;
+  for (const Row& row : kCensus) {
+    if (!Covers(row, scene)) continue;
+    ++rows;
+    const int present = row.count(false);
+    EXPECT_GE(present, row.atLeast) << row.component << " in " << scene;
+    if (row.enabled) {
+      EXPECT_EQ(row.count(true), present) << row.component << " switched off in " << scene;
+    }
+  }
+  EXPECT_GT(rows, 0) << "the census has no row for " << scene;
+}
+
+TEST(SceneCensus, EveryScenePlacesTheComponentsItMustHold) {
+  GameHarness game("scene_census");
+  game.Boot();
+  game.Frame();
+  ASSERT_EQ(game.ActiveScene(), content::kBootScene);
+  TakeCensus(content::kBootScene);
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  TakeCensus("main_menu");
+
+  std::vector<std::string> scenes(content::kLocationScenes.begin(), content::kLocationScenes.end());
+  scenes.emplace_back(content::kTutorialScene);
+  scenes.emplace_back(content::kLearnerParkScene);
+  scenes.emplace_back(content::kPromoMarsScene);
+  scenes.emplace_back(content::kPromoTractorScene);
+  for (const std::string& scene : scenes) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(scene)) << scene;
+    ASSERT_TRUE(game.WaitForScene(scene, 2)) << scene;
+    // Pools fill and the wreck pool is made on the scene's first frames.
+    for (int i = 0; i < 3; ++i) game.Frame();
+    TakeCensus(scene);
+  }
+}
+
+// Every row names a scene the game has, or a group.
+TEST(SceneCensus, EveryRowNamesAScene) {
+  std::vector<std::string_view> known = {content::kBootScene, "main_menu", content::kTutorialScene,
+                                         content::kLearnerParkScene, content::kPromoMarsScene,
+                                         content::kPromoTractorScene, kEveryLocation, kEveryRun};
+  known.insert(known.end(), content::kLocationScenes.begin(), content::kLocationScenes.end());
+  for (const Row& row : kCensus)
+    EXPECT_NE(std::find(known.begin(), known.end(), row.scene), known.end()) << row.scene << " / " << row.component;
+}
+
+}  // namespace
