@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_factory.h"
+#include "road/scenery/DelayedOff.h"
 #include "run/DriftDescription.h"
 #include "run/IngameController.h"
 #include "run/SubtitleManager.h"
@@ -29,6 +30,8 @@ using engine::Transform;
 using engine::ui::RectOf;
 
 constexpr engine::Color kBacking{0.05f, 0.06f, 0.08f, 0.45f};
+// How long the achievement notice stays on screen, in game seconds.
+constexpr float kAchievementNoticeSeconds = 4;
 
 // A gauge: a dark back and a bar growing to the right from its left end, both `width` x 100
 // bar units, drawn at `scale` so that the bar widths can stay in those units.
@@ -191,6 +194,8 @@ void BuildIcons(IngameController& ic, Transform* root) {
   ach->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
   ach->SetColor(kAccent);
   ic.achText = ach;
+  // The notice goes by itself, a while after each showing.
+  notice->gameObject()->AddComponent<DelayedOff>()->lifeTime = kAchievementNoticeSeconds;
   Hidden(notice->gameObject());
 }
 
@@ -465,8 +470,13 @@ void BuildResults(IngameController& ic, Transform* root) {
 
 // The invitations over the results: to rate the game, and to try zen mode after a few short runs.
 void BuildInvitations(IngameController& ic, Transform* root, bool tutorial) {
+  // They open over the results panel, whose numbers must not show through their text.
+  auto opaque = [](GameObject* box) {
+    if (auto* back = box->GetComponent<engine::ui::Image>()) back->SetColor({kPanel.r, kPanel.g, kPanel.b, 1});
+    return box;
+  };
   GameObject* cover = nullptr;
-  GameObject* box = Dialog("RateIt", root, 480, 250, &cover);
+  GameObject* box = opaque(Dialog("RateIt", root, 480, 250, &cover));
   Transform* t = &box->transform();
   Centered(Label("Title", t, "<b>ENJOYING THE DRIVE?</b>", 30, Anchor::Top, 0, 24, 460, 44));
   Centered(Label("Info", t, "A rating in the store helps a lot.", 18, Anchor::Top, 0, 76, 440, 30))->SetColor(kDim);
@@ -477,10 +487,10 @@ void BuildInvitations(IngameController& ic, Transform* root, bool tutorial) {
   });
   ic.rateIt = Hidden(cover);
 
-  box = Dialog("ZenInfo", root, 500, 290, &cover);
+  box = opaque(Dialog("ZenInfo", root, 500, 290, &cover));
   t = &box->transform();
   Centered(Label("Title", t, "<b>TRY ZEN MODE</b>", 30, Anchor::Top, 0, 24, 480, 44));
-  Centered(Label("Info", t, "No fuel to run out of, no damage, no record to chase:\na free revive at every end.", 18,
+  Centered(Label("Info", t, "No fuel, no damage, no record to chase,\nand a free revive at every end.", 18,
                  Anchor::Top, 0, 74, 460, 56))
       ->SetColor(kDim);
   if (!tutorial) ZenSwitch(ic, t, 150);

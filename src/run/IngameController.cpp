@@ -282,9 +282,13 @@ void IngameController::ShowAchievement(const std::string& text) {
   std::string line = text;
   std::replace(line.begin(), line.end(), '\n', ' ');
   SetText(achText, line);
-  // The notice hides itself (its own animation in the scene).
+  // The notice hides itself (its own timer in the scene); showing it afresh restarts that timer,
+  // so a second achievement gets its full time on screen.
   if (engine::ui::Text* t = achText.Get()) {
-    if (engine::Transform* notice = t->transform().parent()) notice->gameObject()->SetActive(true);
+    if (engine::Transform* notice = t->transform().parent()) {
+      notice->gameObject()->SetActive(false);
+      notice->gameObject()->SetActive(true);
+    }
   }
 }
 

@@ -159,4 +159,23 @@ TEST_F(RunScreenScene, ThePanelsSwitchEndsTheOffersForTheNextRuns) {
   EXPECT_TRUE(game.StepUntil([] { return Shown("FinalMenu"); }, 5));
 }
 
+TEST_F(RunScreenScene, TheAchievementNoticeShowsOnOneLineAndGoesByItself) {
+  screen->ShowAchievement("FIRST\nMILLION");
+  ASSERT_TRUE(Shown("AchievementNotice"));
+  EXPECT_EQ(Text(screen->achText), "FIRST MILLION");
+  Seconds(3);
+  // A second notice while the first is up gets its own full time.
+  screen->ShowAchievement("SECOND");
+  Seconds(2);
+  EXPECT_TRUE(Shown("AchievementNotice"));
+  EXPECT_EQ(Text(screen->achText), "SECOND");
+  Seconds(2.5);
+  EXPECT_FALSE(Shown("AchievementNotice"));
+
+  // The coffin car's banner comes the same way, from the score store.
+  ScoresManager::Instance->AddCoffin(ScoresManager::kCoffinsForCar);
+  EXPECT_TRUE(Shown("AchievementNotice"));
+  EXPECT_EQ(Text(screen->achText), "THE RIFFIC CAR UNLOCKED!");
+}
+
 }  // namespace
