@@ -14,6 +14,7 @@
 #include "car/CarFollow.h"
 #include "car/CarMovement.h"
 #include "car/CarSoundManager.h"
+#include "car/ReviveMe.h"
 #include "car/PowerupManager.h"
 #include "content/demo/promo_scenes.h"
 #include "content/game/game_harness.h"
@@ -60,6 +61,7 @@
 #include "road/scenery/Clearer.h"
 #include "road/scenery/Cobblestone.h"
 #include "road/scenery/CustomCullDistance.h"
+#include "road/scenery/DelayedOff.h"
 #include "road/scenery/DifferentVfxBreak.h"
 #include "road/scenery/FallingSnow.h"
 #include "road/scenery/Hologram.h"
@@ -76,7 +78,11 @@
 #include "road/scenery/TriggerOn.h"
 #include "road/scenery/TurnOnOther.h"
 #include "road/scenery/TurnOtherOn.h"
+#include "run/DriftDescription.h"
 #include "run/IngameController.h"
+#include "run/SubtitleManager.h"
+#include "run/ZenModeIngame.h"
+#include "run/ZenOff.h"
 
 namespace {
 using game_testing::GameHarness;
@@ -130,6 +136,10 @@ const Row kCensus[] = {
     ROW(kEveryRun, RoadManager, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
+    ROW(kEveryRun, SubtitleManager, 1, true),
+    ROW(kEveryRun, ReviveMe, 1, true),
+    ROW(kEveryRun, ZenOff, 1, true),
+    ROW(kEveryRun, DelayedOff, 1, true),  // the achievement notice's timer
 
     // Every location: traffic, police, stops, signs, pickups, pools, wrecks and scenery.
     ROW(kEveryLocation, AICars, 1, true),
@@ -177,6 +187,12 @@ const Row kCensus[] = {
     ROW(kMars, Hologram, 1, true),
     ROW(kJapan, Hologram, 1, true),
     ROW(kMars, DifferentVfxBreak, 1, true),
+
+    // The zen switch of the pause menu and of the zen suggestion on the locations; the runs that
+    // teach driving (the tutorial, the learner park) explain drifting instead.
+    ROW(kEveryLocation, ZenModeIngame, 2, true),
+    ROW(content::kTutorialScene, DriftDescription, 1, true),
+    ROW(kPark, DriftDescription, 1, true),
 
     // The learner park.
     ROW(kPark, LearnerRobotsManager, 1, true),
