@@ -5,6 +5,8 @@
 
 #include "car/InputController.h"
 #include "car/ReviveMe.h"
+#include "content/levels/level_panels.h"
+#include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "content/scenes/subtitle_lines.h"
 #include "content/scenes/steering_controls.h"
@@ -443,14 +445,16 @@ void BuildResults(IngameController& ic, Transform* root) {
   for (size_t i = 0; i < kStats.size(); ++i)
     ic.statsTxts[i] = Stat(&stats->transform(), "Stat" + std::to_string(i), kStats[i], 100 * static_cast<float>(i));
 
-  // Score pictures are not shared from the game yet, so the results have no share button.
   ic.restartButton = Button("RestartBtn", t, "RESTART", kGo, Anchor::Bottom, -130, 32, 230, 64,
                             On(ic, [](IngameController& c) { c.RestartLevel(); }))
                          ->gameObject();
   ic.mainMenuButton = Button("BackBtn", t, "MENU", kNeutral, Anchor::Bottom, 130, 32, 230, 64,
                              On(ic, [](IngameController& c) { c.LoadMain(); }))
                           ->gameObject();
+  // The share button comes with the count-up's other buttons.
+  if (Transform* share = online::AddShareButton(t)) ic.shareButton = share->gameObject();
   ic.finalMenu = Hidden(cover);
+  levels::BuildLevelPanel(&cover->transform());
 
   box = Dialog("TutFinalMenu", root, 520, 260, &cover);
   t = &box->transform();
@@ -535,6 +539,7 @@ GameObject* BuildRunScreen(bool tutorial, std::string_view mapId) {
   BuildReviveScreens(*ic, root);
   BuildResults(*ic, root);
   BuildInvitations(*ic, root, tutorial);
+  levels::BuildChallengeDescription(root);
   ic->loadingScreen = Cover("LoadingScreen", root, "LOADING");
   ic->loadingScreenMain = Hidden(Cover("LoadingScreenMain", root, "LOADING"));
   AddSteeringControls(canvas, *ic);

@@ -437,8 +437,12 @@ void IngameController::ShowScore(int distance, int money, float delay, bool reco
   StartSequence("RevealResults", RevealResults(delay));
   StartSequence("CapsCountUp", CapsCountUp(caps, newCaps, delay, score));
   StartSequence("PostsCountUp", PostsCountUp(postcards, newPosts, delay));
-  // 11: the cloud save of the games service takes the new balances once it is part of the game.
-  if (GPG::Instance) GPG::Instance->AddTimePlayed(1);
+  // 11: one more for the end of the run on the played-time counter, and the credited run goes to
+  // the cloud save.
+  if (GPG::Instance) {
+    GPG::Instance->AddTimePlayed(1);
+    GPG::Instance->SaveGameNow();
+  }
   // 12
   ZenSuggestion(score);
   // 13: the record is what the end-of-run leaderboard view will be shown with.

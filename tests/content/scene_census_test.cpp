@@ -15,6 +15,12 @@
 #include "car/CarMovement.h"
 #include "car/CarSoundManager.h"
 #include "car/ReviveMe.h"
+#include "car/CarEffects.h"
+#include "car/CheckGamepadOn.h"
+#include "car/ControllerOnOff.h"
+#include "car/SteerButton.h"
+#include "car/SwipeDetector.h"
+#include "car/WreckChange.h"
 #include "car/PowerupManager.h"
 #include "content/demo/promo_scenes.h"
 #include "content/game/game_harness.h"
@@ -23,7 +29,13 @@
 #include "engine/core/world.h"
 #include "menu/CarTweener.h"
 #include "menu/MenuAnimController.h"
+#include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
+#include "online/Ads.h"
+#include "online/GPG.h"
+#include "online/PrivacyPolicy.h"
+#include "online/RemoteConfigManager.h"
+#include "online/ShareImage.h"
 #include "road/MaterialsManager.h"
 #include "road/RoadManager.h"
 #include "road/life/AICars.h"
@@ -83,6 +95,11 @@
 #include "run/SubtitleManager.h"
 #include "run/ZenModeIngame.h"
 #include "run/ZenOff.h"
+#include "run/AchievementTrack.h"
+#include "run/ChallengeDescription.h"
+#include "run/IngameController.h"
+#include "run/LevelingInfo.h"
+#include "run/LevelingUI.h"
 
 namespace {
 using game_testing::GameHarness;
@@ -128,6 +145,20 @@ const Row kCensus[] = {
     ROW("main_menu", LockedMaterial, 1, true),
     ROW("main_menu", Clearer, 1, true),
     ROW("main_menu", ChristmasGift, 1, true),
+    ROW("main_menu", RemoteConfigs::RemoteConfigManager, 1, true),
+    ROW("main_menu", PrivacyPolicy, 1, true),
+    // The long-lived managers of the games service and the ads, made by the boot.
+    ROW("main_menu", GPG, 1, true),
+    ROW("main_menu", Ads, 1, true),
+    // The results' share button.
+    ROW(kEveryRun, ShareImage, 1, true),
+    ROW("main_menu", LevelingInfo, 1, false),
+    ROW("main_menu", SwipeDetector, 1, true),
+    ROW("main_menu", SwitchOnOff, 1, true),
+    ROW("main_menu", CheckGamepadOn, 1, true),
+    ROW("main_menu", ControllerOnOff, 1, true),
+    ROW("main_menu", AchievementTrack, 1, true),
+    ROW("main_menu", ChallengeDescription, 1, true),
 
     // Every run: the car, its camera and sounds, the road, the look, the run screen.
     ROW(kEveryRun, CarMovement, 1, true),
@@ -140,6 +171,13 @@ const Row kCensus[] = {
     ROW(kEveryRun, ReviveMe, 1, true),
     ROW(kEveryRun, ZenOff, 1, true),
     ROW(kEveryRun, DelayedOff, 1, true),  // the achievement notice's timer
+    ROW(kEveryRun, LevelingUI, 1, false),
+    ROW(kEveryRun, SteerButton, 2, false),
+    ROW(kEveryRun, CheckGamepadOn, 1, false),
+    ROW(kEveryRun, ControllerOnOff, 1, false),
+    ROW(kEveryRun, WreckChange, 1, true),
+    ROW(kEveryLocation, DirtManager, 1, true),
+    ROW(kEveryRun, ChallengeDescription, 1, true),
 
     // Every location: traffic, police, stops, signs, pickups, pools, wrecks and scenery.
     ROW(kEveryLocation, AICars, 1, true),
