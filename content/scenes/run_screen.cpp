@@ -338,12 +338,13 @@ void BuildReviveScreens(IngameController& ic, Transform* root) {
                              ->gameObject());
   engine::ui::Button* posts = button("PostsBtn", "", kAccent, 1, On(ic, [](IngameController& c) { c.BuyRevivePosts(); }));
   panel->payPostsBtn = RectOf(posts->gameObject());
+  // The price over its currency's name, as a price tag reads for any amount ("1" over POSTCARDS).
   engine::ui::Text* postsLabel = posts->GetComponentInChildren<engine::ui::Text>(true);
-  RectOf(postsLabel->gameObject())->Stretch(0, 0, 136, 0);
-  postsLabel->SetAlignment(engine::ui::TextAnchor::MiddleRight);
+  RectOf(postsLabel->gameObject())->Stretch(0, 24, 0, 2);
+  postsLabel->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
   panel->payPostsText = postsLabel;
-  engine::ui::Text* unit = Label("Unit", &posts->transform(), "POSTCARDS", 15, Anchor::Right, 2, 0, 130, 72);
-  unit->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
+  engine::ui::Text* unit = Label("Unit", &posts->transform(), "POSTCARDS", 16, Anchor::Bottom, 0, 4, 200, 22);
+  unit->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
   unit->SetBold(true);
   panel->closeBtn = RectOf(button("NoBtn", "NO THANKS", kNeutral, 0, On(ic, [](IngameController& c) { c.CancelRevive(); }))
                                ->gameObject());
