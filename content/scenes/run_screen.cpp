@@ -6,6 +6,7 @@
 #include "car/InputController.h"
 #include "car/ReviveMe.h"
 #include "content/levels/level_panels.h"
+#include "content/scenes/photo_mode.h"
 #include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "content/scenes/subtitle_lines.h"
@@ -544,6 +545,7 @@ GameObject* BuildRunScreen(bool tutorial, std::string_view mapId) {
   ic->loadingScreen = Cover("LoadingScreen", root, "LOADING");
   ic->loadingScreenMain = Hidden(Cover("LoadingScreenMain", root, "LOADING"));
   AddSteeringControls(canvas, *ic);
+  BuildPhotoMode(*ic, canvas);
   canvas->SetActive(true);
   return canvas;
 }

@@ -97,7 +97,9 @@
 #include "run/ZenOff.h"
 #include "run/AchievementTrack.h"
 #include "run/ChallengeDescription.h"
+#include "run/CameraRotate.h"
 #include "run/IngameController.h"
+#include "run/PhotoMode.h"
 #include "run/LevelingInfo.h"
 #include "run/LevelingUI.h"
 
@@ -171,6 +173,8 @@ const Row kCensus[] = {
     ROW(kEveryRun, ReviveMe, 1, true),
     ROW(kEveryRun, ZenOff, 1, true),
     ROW(kEveryRun, DelayedOff, 1, true),  // the achievement notice's timer
+    ROW(kEveryRun, PhotoMode, 1, true),
+    ROW(kEveryRun, CameraRotate, 1, false),
     ROW(kEveryRun, LevelingUI, 1, false),
     ROW(kEveryRun, SteerButton, 2, false),
     ROW(kEveryRun, CheckGamepadOn, 1, false),
