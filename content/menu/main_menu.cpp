@@ -94,13 +94,6 @@ engine::ui::Text* Centered(engine::ui::Text* t) {
   return t;
 }
 
-template <class T, class F>
-std::function<void()> On(T* component, F f) {
-  engine::Ref<T> ref = component;
-  return [ref, f] {
-    if (T* c = ref.Get()) f(*c);
-  };
-}
 
 }  // namespace
 

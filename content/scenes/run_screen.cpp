@@ -6,6 +6,7 @@
 #include "car/InputController.h"
 #include "car/ReviveMe.h"
 #include "content/levels/level_panels.h"
+#include "content/online/next_player_card.h"
 #include "content/scenes/photo_mode.h"
 #include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/ui_factory.h"
 #include "road/scenery/DelayedOff.h"
 #include "run/DriftDescription.h"
+#include "online/NextPlayerController.h"
 #include "run/IngameController.h"
 #include "run/SubtitleManager.h"
 #include "run/ZenModeIngame.h"
@@ -528,6 +530,8 @@ GameObject* BuildRunScreen(bool tutorial, std::string_view mapId) {
   BuildIcons(*ic, root);
   BuildTownIntro(*ic, root, mapId);
   if (tutorial) BuildDriftDescription(root);
+  // The rival to overtake; the tutorial and the learner park race nobody.
+  if (!tutorial) ic->nextPlayerController = online::BuildNextPlayer(root);
   BuildSteerPanels(*ic, root);
   BuildSubtitles(root);
   Button("PauseBtn", root, "II", kNeutral, Anchor::TopRight, 20, 20, 60, 60,

@@ -1,7 +1,6 @@
 #include "run/IngameController.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <numeric>
 
@@ -24,7 +23,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "online/DatabaseManager.h"
 #include "online/GPG.h"
+#include "online/NextPlayerController.h"
 #include "online/ScoreData.h"
 #include "run/ChallengeData.h"
 #include "run/LevelingManager.h"
@@ -185,7 +186,7 @@ void IngameController::UpdateDistance(float distance) {
       SubtitleManager::Instance->ShowSubtitle(static_cast<int>(SubtitleSituation::Record), 0.5f);
     reachedRecord = true;
   }
-  // The next-player tracker takes the distance here once it is part of the run screen.
+  if (NextPlayerController* rivals = nextPlayerController.Get()) rivals->UpdateCurrentDistance(distance);
 }
 
 void IngameController::SetBrakesBar(float value) {
@@ -374,14 +375,6 @@ int IngameController::RivalBonus(int passed) {
   return 5 * engine::RoundToInt(std::pow(static_cast<double>(passed), 1.7));
 }
 
-int64_t IngameController::PackedUtcNow() {
-  // 100 ns ticks from 1 January of the year 1 to the Unix epoch.
-  constexpr int64_t kEpochTicks = 621355968000000000LL;
-  constexpr int64_t kUtcKind = int64_t{1} << 62;
-  const auto since = std::chrono::system_clock::now().time_since_epoch();
-  const int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100 + kEpochTicks;
-  return kUtcKind | (ticks & (kUtcKind - 1));
-}
 
 void IngameController::ShowScore(int distance, int money, float delay, bool record, const std::string& track) {
   const int score = distance;
@@ -399,8 +392,8 @@ void IngameController::ShowScore(int distance, int money, float delay, bool reco
   SetText(statsTxts[2], std::to_string(scores ? scores->GetDonutColl() : 0));
   SetText(statsTxts[3], std::to_string(scores ? scores->GetFuelColl() : 0));
   SetText(statsTxts[4], std::to_string(scores ? scores->GetServiceColl() : 0));
-  // 4: the rival bonus waits for the next-player tracker and the results leaderboard; without them
-  // a run passes no rivals.
+  // 4: the rival bonus comes with the results leaderboard beside the next-player tracker; the
+  // leaderboard view has not landed, so no run earns one yet (RivalBonus is what it will pay).
   const int bonus = 0;
   int caps = money + bonus;
   // 5: the end-of-run rewards are always doubled.
@@ -464,7 +457,7 @@ ScoreData IngameController::ScoreRecord(int score) const {
   }
   r.user_level = LevelingManager::Instance ? LevelingManager::Instance->currentLevel : 0;
   r.user_score = score;
-  r.score_date = PackedUtcNow();
+  r.score_date = packed_date::Now(packed_date::Kind::Utc);
   r.map_id = TrackManager::Instance ? TrackManager::Instance->currentTrackIndex : -1;
   if (const CarsManager* cars = CarsManager::Instance) {
     r.car_id = cars->currentCarIndex;
@@ -480,10 +473,11 @@ void IngameController::UploadScore(const ScoreData& record) {
     engine::Log::Info("score upload skipped: ", record.user_score, " was made off the tracks");
     return;
   }
-  // The leaderboard client takes the record here once it is part of the game; until then the
-  // upload is this line.
+  // The leaderboard client applies its own further gates (the lowest score, the time between
+  // uploads) and sends it.
   engine::Log::Info("score upload: ", record.user_score, " on map ", record.map_id, " with car ", record.car_id,
                     " by '", record.user_nickname, "'");
+  if (DatabaseManager::Instance) DatabaseManager::Instance->UploadScore(record);
 }
 
 void IngameController::ZenSuggestion(int score) {
@@ -593,7 +587,7 @@ void IngameController::RestartLevel() {
   Show(rateIt, false);
   Show(zenInfo, false);
   car->RestartLevel();
-  // The next-player tracker starts over here once it is part of the run screen.
+  if (NextPlayerController* rivals = nextPlayerController.Get()) rivals->OnLevelRestart();
 }
 
 void IngameController::RestartTutorial() { RestartLevel(); }

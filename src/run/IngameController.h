@@ -25,6 +25,8 @@ class Text;
 }  // namespace engine
 struct ScoreData;
 
+class NextPlayerController;
+
 class IngameController : public engine::Component {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
@@ -61,6 +63,8 @@ class IngameController : public engine::Component {
   std::array<ObjectRef, 2> steerPanel;
   std::array<RectRef, 2> steerLeftArrow, steerRightArrow, steerBrake;
   RectRef steerDrift;
+  // The rival to overtake (absent in the tutorial and the learner park): fed the distance each frame.
+  engine::Ref<NextPlayerController> nextPlayerController;
   engine::Color reserveOnColor{1, 0.25f, 0.2f, 1};
   engine::Color reserveOffColor{0.35f, 0.3f, 0.3f, 1};
 
@@ -150,8 +154,6 @@ class IngameController : public engine::Component {
   static int RivalBonus(int passed);
   // The distance counter's text: whole units, at least three digits.
   static std::string DistanceText(float distance);
-  // The packed UTC date of a score record: bit 62 set, 100 ns ticks since 1 January of the year 1.
-  static int64_t PackedUtcNow();
 
  private:
   engine::Sequence TownIntro(bool showTown);
