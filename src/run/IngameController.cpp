@@ -438,8 +438,10 @@ void IngameController::ShowScore(int distance, int money, float delay, bool reco
   }
   // 12
   ZenSuggestion(score);
-  // 13: the record is what the end-of-run leaderboard view will be shown with.
+  // 13: the record is what the end-of-run leaderboard view will be shown with. The rival card
+  // belongs to the run: it goes under the results (the restart brings the next rival back).
   const ScoreData entry = ScoreRecord(score);
+  if (NextPlayerController* rivals = nextPlayerController.Get()) rivals->Hide();
   // 14
   const auto now = static_cast<float>(engine::Time::time());
   if (record || now > lastScoreUpload + kUploadEvery) {

@@ -140,6 +140,7 @@ TEST_F(RunScreenScene, ATownSignAndACrashAreCommentedThenARevivePaysOnceAndTheRe
 }
 
 TEST_F(RunScreenScene, ThePanelsSwitchEndsTheOffersForTheNextRuns) {
+  ASSERT_TRUE(game.StepUntil([] { return Shown("NextPlayerCard"); }, 5)) << "a rival to overtake";
   DriveAndCrash();
   ASSERT_TRUE(game.StepUntil([] { return Shown("ReviveScreen"); }, 1));
   auto* toggle = engine::GameObject::Find("DontShowToggle")->GetComponent<engine::ui::Toggle>();
@@ -149,9 +150,11 @@ TEST_F(RunScreenScene, ThePanelsSwitchEndsTheOffersForTheNextRuns) {
   EXPECT_EQ(engine::ui::PressButton("NoBtn"), engine::ui::PressResult::Pressed);
   EXPECT_GT(ScoresManager::Instance->GetMoney(), ScoresManager::kDefaultMoney) << "declining costs nothing";
   ASSERT_TRUE(game.StepUntil([] { return Shown("RestartBtn"); }, 8));
+  EXPECT_FALSE(Shown("NextPlayerCard")) << "the rival card does not lie over the results";
   EXPECT_EQ(engine::ui::PressButton("RestartBtn"), engine::ui::PressResult::Pressed);
   EXPECT_FALSE(Shown("FinalMenu"));
   ASSERT_TRUE(game.StepUntil([this] { return !car->startDelay; }, 10));
+  EXPECT_TRUE(game.StepUntil([] { return Shown("NextPlayerCard"); }, 5)) << "the new run races again";
 
   DriveAndCrash();
   Seconds(0.5);
