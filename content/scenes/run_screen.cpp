@@ -11,6 +11,7 @@
 #include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "content/scenes/subtitle_lines.h"
+#include "content/scenes/side_alerts.h"
 #include "content/scenes/steering_controls.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -530,6 +531,7 @@ GameObject* BuildRunScreen(bool tutorial, std::string_view mapId) {
   BuildIcons(*ic, root);
   BuildTownIntro(*ic, root, mapId);
   if (tutorial) BuildDriftDescription(root);
+  AddSideAlerts(*ic, root);
   // The rival to overtake; the tutorial and the learner park race nobody.
   if (!tutorial) ic->nextPlayerController = online::BuildNextPlayer(root);
   BuildSteerPanels(*ic, root);

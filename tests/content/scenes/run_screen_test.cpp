@@ -121,11 +121,13 @@ TEST_F(RunScreenScene, ATownSignAndACrashAreCommentedThenARevivePaysOnceAndTheRe
 
   ASSERT_TRUE(game.StepUntil([] { return Shown("BonusBox"); }, 2));
   EXPECT_EQ(Text(screen->moneyBonus), std::to_string(2 * earned));
-  EXPECT_EQ(Text(screen->postsBonus), "0");
+  const int towns = IngameController::PostcardsFor(car->roadDiff);
+  EXPECT_EQ(Text(screen->postsBonus), std::to_string(2 * towns)) << "the postcards are doubled too";
   ASSERT_TRUE(game.StepUntil([] { return Shown("RestartBtn"); }, 3)) << "the buttons come after the count";
   EXPECT_EQ(Text(screen->moneyTextTotal), std::to_string(before + 2 * earned));
   EXPECT_TRUE(Shown("BackBtn"));
-  const std::array<std::string, 5> stats = {std::to_string(earned), "0", std::to_string(scores->GetDonutColl()),
+  const std::array<std::string, 5> stats = {std::to_string(earned), std::to_string(towns),
+                                            std::to_string(scores->GetDonutColl()),
                                             std::to_string(scores->GetFuelColl()),
                                             std::to_string(scores->GetServiceColl())};
   for (size_t i = 0; i < stats.size(); ++i) EXPECT_EQ(Text(screen->statsTxts[i]), stats[i]) << i;
