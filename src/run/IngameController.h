@@ -67,8 +67,6 @@ class IngameController : public engine::Component {
   TextRef recordText;                     // the track's best score
   ObjectRef recordLabel, scoreLabel;      // one of the two is shown over the score
   ObjectRef restartTutorialButton, nextTutorialButton, menuTutorialButton;
-  // The tutorial has a single stage until its stage manager arrives, so every pass is the last.
-  bool tutorialFinalStage = true;
 
   // --- run state ---
   float currentRecord = 0;   // the track's best score, raised after each run
@@ -131,6 +129,8 @@ class IngameController : public engine::Component {
   static std::string DistanceText(float distance);
 
  private:
+  // The tutorial stage being played is its last.
+  static bool TutorialFinalStage();
   engine::Sequence HideLoadingScreen();
   engine::Sequence HideBrakeIcon();
   engine::Sequence ReserveBlink();

@@ -22,6 +22,7 @@
 #include "online/GPG.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
+#include "run/tutorial/TutorialManager.h"
 
 namespace {
 using catalogue_testing::CatalogueTest;
@@ -239,8 +240,14 @@ TEST_F(RunScreenTest, TheTutorialPanelShowsTheButtonsOfTheStagesOutcome) {
                {false, true, false, true, false},
                {false, false, true, false, false},
                {true, false, true, false, false}};
+  // A stage keeper of seven stages, playing the last or the first.
+  engine::GameObject* keeper = engine::GameObject::Create("TutorialManager");
+  keeper->SetActive(false);
+  auto* manager = keeper->AddComponent<TutorialManager>();
+  manager->tutorials.resize(TutorialManager::kStageCount);
+  keeper->SetActive(true);
   for (const auto& c : cases) {
-    ic->tutorialFinalStage = c.final;
+    manager->tutorialIndex = c.final ? TutorialManager::kStageCount - 1 : 0;
     ic->TutorialPassed(c.passed);
     EXPECT_EQ(ic->restartTutorialButton->activeSelf(), c.retry) << c.final << c.passed;
     EXPECT_EQ(ic->nextTutorialButton->activeSelf(), c.next) << c.final << c.passed;
