@@ -15,6 +15,7 @@
 #include "content/enviro/enviro_content.h"
 #include "content/road/roadside/roadside_content.h"
 #include "content/scenes/run_screen.h"
+#include "content/scenes/tutorial_stages.h"
 #include "content/road/life/roadlife_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -206,7 +207,8 @@ void BuildLocation(const Location& loc) {
   BuildSun(loc);
   BuildGround();
   BuildSounds();
-  FitCanvasToScreen(BuildRunScreen(loc.tutorial));
+  GameObject* runScreen = BuildRunScreen(loc.tutorial);
+  FitCanvasToScreen(runScreen);
   RoadLinks road = BuildRoad(loc);
   // The camera rig exists before the car, which hands it the model's follow points as it loads.
   CarFollow* camera = cars::MakeChaseCamera(nullptr, true);
@@ -229,6 +231,7 @@ void BuildLocation(const Location& loc) {
     roadside::AttachLocationScenery(mapId.substr(0, mapId.find('_')), camera->cam.Get());
     roadlife::AttachWreckPlacer(*road.road);
   }
+  if (loc.scene == kTutorialScene) BuildTutorialStages(*car->GetComponent<CarMovement>(), *runScreen);
   if (std::string_view(loc.trackName) == "mars_01") AddMarsAnnouncements(*road.road);
   road.road->SetActive(true);
   car->SetActive(true);
