@@ -14,6 +14,7 @@
 #include "content/carmodels/run_car_look.h"
 #include "content/enviro/enviro_content.h"
 #include "content/road/roadside/roadside_content.h"
+#include "content/scenes/first_run_hints.h"
 #include "content/scenes/run_screen.h"
 #include "content/scenes/tutorial_stages.h"
 #include "content/road/life/roadlife_parts.h"
@@ -33,6 +34,7 @@
 #include "road/PlaneID.h"
 #include "road/life/PolicePatrol.h"
 #include "road/RoadManager.h"
+#include "run/IngameController.h"
 #include "content/audio/mars_announcements.h"
 #include "content/road/roadside/roadside_content.h"
 
@@ -228,6 +230,8 @@ void BuildLocation(const Location& loc) {
     // The location's stops, signs, caps and roadside pools; the map id without its "_01".
     std::string_view mapId = loc.trackName;
     roadside::AttachRoadside(*generator, mapId.substr(0, mapId.find('_')));
+    AttachFirstRunHints(*car->GetComponent<CarMovement>(), *generator, *runScreen->GetComponent<IngameController>(),
+                        mapId.substr(0, mapId.find('_')));
     roadside::AttachLocationScenery(mapId.substr(0, mapId.find('_')), camera->cam.Get());
     roadlife::AttachWreckPlacer(*road.road);
   }
