@@ -118,14 +118,16 @@ void Cap(const Kit& kit, Tutorial01& stage, GameObject& parent, const Vec3& at) 
   cap->SetActive(false);
 }
 
-void CapsStage(const Kit& kit, Tutorial01& stage, int target, int caps, float from, float step) {
+// `caps` caps every `step` metres from `from` on, across the road by the repeating `lanes`.
+void CapsStage(const Kit& kit, Tutorial01& stage, int target, int caps, float from, float step,
+               std::initializer_list<float> lanes) {
   stage.totalCoins = target;
   stage.currentCoins = target;
   GameObject* parent = GameObject::Create("Caps", &stage.transform());
   stage.coinParent = parent;
-  const float lanes[] = {-2.0f, 0.0f, 2.0f, 0.0f};
+  const std::vector<float> across(lanes);
   for (int i = 0; i < caps; ++i)
-    Cap(kit, stage, *parent, Vec3(lanes[i % 4], 0, from + step * static_cast<float>(i)));
+    Cap(kit, stage, *parent, Vec3(across[static_cast<size_t>(i) % across.size()], 0, from + step * static_cast<float>(i)));
 }
 
 // A copy of a template standing on the stage at `at`, or null with a line.
@@ -138,6 +140,17 @@ GameObject* PutOn(TutorialBehaviour& stage, const std::string& path, const Vec3&
   copy->transform().SetPosition(at);
   copy->SetActive(true);
   return copy;
+}
+
+// A powerup crate of a junkyard, on its own: the car drives through it for the bulldozer.
+void Crate(const Kit& kit, TutorialBehaviour& stage, const Vec3& at) {
+  GameObject* crate = Trigger(*stage.gameObject(), "JunkCrate", at + Vec3(0, 1, 0), Vec3(1.6f, 2, 1.6f));
+  crate->AddComponent<TriggerType>()->triggerType = ETriggerType::Junkyard;
+  crate->AddComponent<CollectFX>()->vfx = roadside::AddCollectEffect(*crate, kit.pal.accent);
+  Shapes box;
+  box.Block(0, -1, 0, Vec3(1.2f, 1.0f, 1.2f), kit.pal.wood);
+  box.Block(0, 0, 0, Vec3(1.3f, 0.2f, 1.3f), kit.pal.accent);
+  kit.Part(*crate, "Crate", box);
 }
 
 // The spot beside a stop that marks the stage's task done.
@@ -161,18 +174,14 @@ void BuildStages(TutorialManager& manager, CarMovement& car) {
   // 1: five of ten caps along a cone lane.
   auto* caps = Stage<Tutorial01>(kit, 0);
   Lane(*caps, {{0, 0, 30}, {0, 0, 210}});
-  CapsStage(kit, *caps, 5, 10, 60, 20);
+  // All in the left lane: the car has to be steered over to them.
+  CapsStage(kit, *caps, 5, 10, 60, 20, {-2.0f, -1.4f, -2.2f, -1.4f});
   stages.push_back(caps);
 
-  // 2: a slalom round tyre stacks, ending on the road.
-  auto* slalom = Stage<TutorialLearner>(kit, 1);
-  Lane(*slalom, {{0, 0, 50}, {0, 0, 240}});
-  for (int i = 0; i < 5; ++i) {
-    const Vec3 at(i % 2 ? 2.0f : -2.0f, 0, 80 + 40.0f * static_cast<float>(i));
-    if (GameObject* tyres = PutOn(*slalom, roadlife::kTireStackPath, at)) slalom->TiresOn.emplace_back(tyres->GetComponent<TireStack>());
-  }
-  PickedAt(*slalom, {0, 1, kTutorialFinish[1] - 8}, {2 * kRoadEdge, 2, 2});
-  stages.push_back(slalom);
+  // 2: a long cone lane to the finish.
+  auto* lane = Stage<Tutorial02>(kit, 1);
+  Lane(*lane, {{0, 0, 40}, {0, 0, 240}});
+  stages.push_back(lane);
 
   // 3: the fuel station on the right.
   auto* fuel = Stage<Tutorial03>(kit, 2);
@@ -205,19 +214,23 @@ void BuildStages(TutorialManager& manager, CarMovement& car) {
   }
   stages.push_back(police);
 
-  // 6: the bulldozer from a junkyard box, then the pickup truck parked in the lane.
-  auto* bulldozer = Stage<Tutorial03>(kit, 5);
+  // 6: the bulldozer from a junkyard's crate, then through tyre stacks into the pickup truck
+  // parked in the lane.
+  auto* bulldozer = Stage<TutorialLearner>(kit, 5);
   Lane(*bulldozer, {{0, 0, 30}, {0, 0, 90}});
-  GameObject* yard = PutOn(*bulldozer, Stop("Junkyard", true), {kRoadEdge, 0, 124});
-  if (yard) {
-    // One box: a retry opens the same one again.
-    std::vector<engine::Transform*> boxes;
+  if (GameObject* yard = PutOn(*bulldozer, Stop("Junkyard", true), {kRoadEdge, 0, 124})) {
+    // The yard's own boxes stay shut; the stage's crate stands in the lane and can be taken at
+    // every attempt.
     for (engine::Transform* child : yard->transform().children())
-      if (child->gameObject()->name() == "JunkBox") boxes.push_back(child);
-    for (size_t i = 1; i < boxes.size(); ++i) boxes[i]->gameObject()->SetActive(false);
-    if (!boxes.empty()) bulldozer->gasStation = boxes[0]->gameObject()->GetComponent<GasStation>();
+      if (child->gameObject()->name() == "JunkBox") child->gameObject()->SetActive(false);
   }
-  if (GameObject* truck = PutOn(*bulldozer, std::string(roadlife::kTrafficCarPath) + "3", {kRightLane, 0, 300})) {
+  Crate(kit, *bulldozer, {kRoadEdge - 1.2f, 0, 120});
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 at(i % 2 ? kRightLane : -kRightLane, 0, 170 + 30.0f * static_cast<float>(i));
+    if (GameObject* tyres = PutOn(*bulldozer, roadlife::kTireStackPath, at))
+      bulldozer->TiresOn.emplace_back(tyres->GetComponent<TireStack>());
+  }
+  if (GameObject* truck = PutOn(*bulldozer, std::string(roadlife::kTrafficCarPath) + "3", {kRightLane, 0, 320})) {
     // Parked where it stands: no traffic manager releases or drives it.
     if (auto* ai = truck->GetComponent<CarAI>()) {
       ai->carSet = true;
@@ -231,7 +244,8 @@ void BuildStages(TutorialManager& manager, CarMovement& car) {
   // 7: twelve of twenty caps.
   auto* more = Stage<Tutorial01>(kit, 6);
   Lane(*more, {{0, 0, 40}, {0, 0, 230}});
-  CapsStage(kit, *more, 12, 20, 60, 20);
+  // Two by two in each lane: more than half of them means changing lanes.
+  CapsStage(kit, *more, 12, 20, 60, 20, {-2.0f, -2.0f, 2.0f, 2.0f});
   stages.push_back(more);
 
   for (TutorialBehaviour* stage : stages) manager.tutorials.emplace_back(stage->gameObject());
