@@ -138,6 +138,8 @@ GameObject* PutOn(TutorialBehaviour& stage, const std::string& path, const Vec3&
     return nullptr;
   }
   copy->transform().SetPosition(at);
+  // A stop of the road is put away at every road reset; a stage's stays for every attempt.
+  if (copy->CompareTag("bigpower")) copy->SetTag("Untagged");
   copy->SetActive(true);
   return copy;
 }

@@ -292,6 +292,14 @@ TEST(TutorialSceneStart, AStoredStageOutsideTheStagesStartsAtTheFirstOne) {
     game.Frame();
     EXPECT_TRUE(Shown(c.stage));
     EXPECT_EQ(started, c.start);
+    // Past the intro and the run's start, which clears the road of its stops: the stage's
+    // furniture is all out.
+    ASSERT_TRUE(game.StepUntil([] { return Shown("TutorialIntro"); }, 3));
+    engine::ui::PressButton("GoBtn");
+    CarMovement* car = CarMovement::Instance;
+    ASSERT_TRUE(game.StepUntil([car] { return !car->startDelay; }, 5));
+    for (engine::Transform* piece : engine::GameObject::Find(c.stage)->transform().children())
+      EXPECT_TRUE(piece->gameObject()->activeSelf()) << piece->gameObject()->name();
     AnalyticsEvents::SetSink({});
     MainLoader::SetSceneAfterBoot({});
   }
