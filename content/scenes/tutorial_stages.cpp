@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "road/life/CarAI.h"
+#include "road/life/PoliceCar.h"
 #include "road/life/PolicePatrol.h"
 #include "road/life/TireStack.h"
 #include "road/roadside/CollectFX.h"
@@ -211,6 +212,9 @@ void BuildStages(TutorialManager& manager, CarMovement& car) {
   }
   if (GameObject* post = PutOn(*police, roadlife::kPolicePatrolPath, {-(kRoadEdge - 0.5f), 0.05f, 260})) {
     police->policePatrol = post->GetComponent<PolicePatrol>();
+    // The post's car is the stage's, not one of the road's chase cars that a new run puts away.
+    if (PoliceCar* parked = police->policePatrol ? police->policePatrol->pc.Get() : nullptr)
+      parked->gameObject()->SetTag("Untagged");
     car.policeL = police->policePatrol;
     car.policeR = police->policePatrol;
   }

@@ -20,6 +20,7 @@
 #include "engine/storage/kv_store.h"
 #include "engine/ui/press_button.h"
 #include "engine/ui/text.h"
+#include "road/life/PoliceCar.h"
 #include "run/tutorial/Tutorial01.h"
 #include "run/tutorial/Tutorial01Coin.h"
 #include "run/tutorial/TutorialBehaviour.h"
@@ -276,7 +277,8 @@ TEST(TutorialSceneStart, AStoredStageOutsideTheStagesStartsAtTheFirstOne) {
     int stored;
     const char* stage;
     bool start;  // "tutorial_start" is sent
-  } cases[] = {{0, "TutorialStage1", true}, {3, "TutorialStage4", false}, {7, "TutorialStage1", false},
+  } cases[] = {{0, "TutorialStage1", true}, {3, "TutorialStage4", false}, {4, "TutorialStage5", false},
+               {7, "TutorialStage1", false},
                {42, "TutorialStage1", false}, {-3, "TutorialStage1", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE("stored " + std::to_string(c.stored));
@@ -300,6 +302,9 @@ TEST(TutorialSceneStart, AStoredStageOutsideTheStagesStartsAtTheFirstOne) {
     ASSERT_TRUE(game.StepUntil([car] { return !car->startDelay; }, 5));
     for (engine::Transform* piece : engine::GameObject::Find(c.stage)->transform().children())
       EXPECT_TRUE(piece->gameObject()->activeSelf()) << piece->gameObject()->name();
+    if (auto* police = engine::GameObject::Find(c.stage)->GetComponentInChildren<PoliceCar>(true)) {
+      EXPECT_TRUE(police->gameObject()->activeInHierarchy()) << "the police car waits at its post";
+    }
     AnalyticsEvents::SetSink({});
     MainLoader::SetSceneAfterBoot({});
   }
