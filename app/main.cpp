@@ -11,6 +11,7 @@
 #include "boot/MainLoader.h"
 #include "content/registry.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/application.h"
 #include "engine/core/command_line.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -27,6 +28,8 @@
 #include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
 #include "engine/ui/ui_system.h"
+#include "online/LeaderboardNet.h"
+#include "services/Services.h"
 
 namespace {
 
@@ -67,12 +70,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   AppOptions options;
   std::string error;
-  if (!ParseCommandLine(args, options, error)) {
-    std::fprintf(stderr, "kalvero: %s\n%s", error.c_str(), Usage().c_str());
+  // The local services' flags are taken out first; the rest is the program's own.
+  services::ServiceOptions serviceOptions;
+  if (!services::TakeServiceFlags(args, serviceOptions, error) || !ParseCommandLine(args, options, error)) {
+    std::fprintf(stderr, "kalvero: %s\n%s%s", error.c_str(), Usage().c_str(), services::ServiceUsage().c_str());
     return 2;
   }
   if (options.help) {
-    std::fputs(Usage().c_str(), stdout);
+    std::fputs((Usage() + services::ServiceUsage()).c_str(), stdout);
     return 0;
   }
   if (options.headless && !options.screenshot.empty()) {
@@ -87,9 +92,11 @@ int main(int argc, char** argv) {
   }
 
   std::string dataDir = ResolveDataDir(options);
+  Application::SetPersistentDataPath(dataDir);
   Log::SetFile((std::filesystem::path(dataDir) / "kalvero.log").string());
   Prefs::Set(std::make_unique<SqliteStore>((std::filesystem::path(dataDir) / "save.db").string()));
   Random::Seed(options.seedGiven ? options.seed : 1);
+  services::InstallLocalServices(serviceOptions, dataDir);
 
   // Headless runs go faster than real time: they never open the sound device.
   if (options.headless) AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Silent);
@@ -125,6 +132,7 @@ int main(int argc, char** argv) {
   // The interface after the input system, so it reads this frame's touches and keys.
   InputSystem::Get();
   world.AddSystem(std::make_unique<ui::UiSystem>())->SetInput(&uiInput);
+  leaderboard_net::Start(world, dataDir, options.seedGiven);
   // Every start boots through the managers; --scene only changes what the boot opens after them.
   if (options.scene != content::kBootScene) MainLoader::SetSceneAfterBoot(options.scene);
   SceneManager::LoadScene(content::kBootScene);
@@ -170,6 +178,7 @@ int main(int argc, char** argv) {
     const int target = world.clock().targetFrameRate;
     if (window && Screen::vSyncCount() == 0 && target > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
   }
+  leaderboard_net::Stop();
   Log::Info("stopped after ", frame, " frames, ", world.clock().time, " game seconds");
   if (!options.screenshot.empty()) {
     std::fprintf(stderr, "kalvero: stopped before the scene settled; no screenshot written\n");

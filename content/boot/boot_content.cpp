@@ -25,6 +25,7 @@
 #include "content/carmodels/car_paint.h"
 #include "content/boot/controller_manager.h"
 #include "content/menu/main_menu.h"
+#include "content/online/leaderboards_manager.h"
 #include "content/registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -36,6 +37,7 @@
 #include "online/Ads.h"
 #include "online/DatabaseManager.h"
 #include "online/GPG.h"
+#include "content/levels/level_panels.h"
 #include "run/LevelingManager.h"
 
 namespace content {
@@ -101,10 +103,12 @@ void RegisterManagerTemplates() {
     colors->carColorNumbers = ReadCarColors();
     cars::FillPaintLists(*colors);
   });
+  engine::AssetRegistry::RegisterTemplate("Main/LevelingManager", [](engine::GameObject& root) {
+    levels::BuildLevelingWindows(root, *root.AddComponent<LevelingManager>());
+  });
   engine::AssetRegistry::RegisterTemplate("Main/ControllerManager", BuildControllerManager);
-  RegisterManager<LevelingManager>("Main/LevelingManager");
   RegisterManager<PlayerManager>("Main/PlayerManager");
-  RegisterManager<DatabaseManager>("Main/LeaderboardsManager");
+  engine::AssetRegistry::RegisterTemplate(online::kLeaderboardsManagerPath, online::BuildLeaderboardsManager);
   RegisterManager<GPG>("Main/GPG");
 }
 

@@ -3,8 +3,11 @@
 #include "boot/CameraSafeArea.h"
 #include "boot/MainSceneController.h"
 #include "content/boot/device_fitting.h"
+#include "content/levels/level_panels.h"
+#include "run/LevelingManager.h"
 #include "content/menu/menu_scenery.h"
 #include "content/menu/menu_controls.h"
+#include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -91,13 +94,6 @@ engine::ui::Text* Centered(engine::ui::Text* t) {
   return t;
 }
 
-template <class T, class F>
-std::function<void()> On(T* component, F f) {
-  engine::Ref<T> ref = component;
-  return [ref, f] {
-    if (T* c = ref.Get()) f(*c);
-  };
-}
 
 }  // namespace
 
@@ -163,9 +159,20 @@ void BuildMainMenu() {
       ->GetComponentInChildren<engine::ui::Text>(true)
       ->SetFontSize(36);
 
+  // The player's level: the progress panel, a tap on the level counter for the level window, and
+  // the town bars of the chosen track; under the notices, the consent panel and the loading cover.
+  levels::BuildLevelInfoPanel(root);
+  Button("LevelBtn", root, "", Color(0, 0, 0, 0), Anchor::TopRight, 20, 8, 150, 56, [] {
+    if (LevelingManager::Instance) LevelingManager::Instance->ShowInfo();
+  });
+  levels::BuildTownBars(tp);
+  levels::BuildChallengeDescription(root);
+
   AddUpdateNotice(root);
   AddResolutionPanel(root);
   AddGraphicsSettings();
+  // Under the loading cover, so a run start hides them too.
+  online::AddMenuServices(root);
 
   engine::ui::Image* cover = engine::ui::CreateImage("LoadingScreen", root, {0.05f, 0.06f, 0.08f, 1});
   Fill(cover->gameObject());

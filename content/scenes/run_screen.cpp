@@ -4,6 +4,10 @@
 #include <string>
 
 #include "car/InputController.h"
+#include "content/levels/level_panels.h"
+#include "content/online/next_player_card.h"
+#include "content/scenes/photo_mode.h"
+#include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "content/scenes/steering_controls.h"
 #include "engine/core/game_object.h"
@@ -12,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "online/NextPlayerController.h"
 #include "run/IngameController.h"
 
 namespace content {
@@ -243,7 +248,9 @@ void BuildResults(IngameController& ic, Transform* root) {
   Button("RestartBtn", t, "RESTART", kGo, Anchor::Bottom, -140, 36, 240, 64,
          On(ic, [](IngameController& c) { c.RestartLevel(); }));
   Button("BackBtn", t, "MENU", kNeutral, Anchor::Bottom, 140, 36, 240, 64, On(ic, [](IngameController& c) { c.LoadMain(); }));
+  online::AddShareButton(t);
   ic.finalMenu = Hidden(cover);
+  levels::BuildLevelPanel(&cover->transform());
 
   box = Dialog("TutFinalMenu", root, 520, 260, &cover);
   t = &box->transform();
@@ -279,6 +286,8 @@ GameObject* BuildRunScreen(bool tutorial) {
 
   BuildGauges(*ic, root, tutorial);
   BuildIcons(*ic, root);
+  // The rival to overtake; the tutorial and the learner park race nobody.
+  if (!tutorial) ic->nextPlayerController = online::BuildNextPlayer(root);
   BuildSteerPanels(*ic, root);
   Button("PauseBtn", root, "II", kNeutral, Anchor::TopRight, 20, 20, 60, 60,
          On(*ic, [](IngameController& c) { c.PauseGame(true); }));
@@ -290,9 +299,11 @@ GameObject* BuildRunScreen(bool tutorial) {
   BuildPauseMenu(*ic, root);
   BuildReviveScreens(*ic, root);
   BuildResults(*ic, root);
+  levels::BuildChallengeDescription(root);
   ic->loadingScreen = Cover("LoadingScreen", root, "LOADING");
   ic->loadingScreenMain = Hidden(Cover("LoadingScreenMain", root, "LOADING"));
   AddSteeringControls(canvas, *ic);
+  BuildPhotoMode(*ic, canvas);
   canvas->SetActive(true);
   return canvas;
 }

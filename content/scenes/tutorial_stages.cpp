@@ -275,12 +275,10 @@ void BuildPanels(TutorialManager& manager, IngameController& ic, engine::GameObj
   manager.titleIntro = Centred(Label("Title", t, "", 36, Anchor::Top, 0, 26, 580, 50));
   manager.titleIntro->SetColor(kAccent);
   manager.descriptionIntro = Label("Description", t, "", 26, Anchor::Top, 0, 100, 520, 170);
-  engine::Ref<TutorialManager> ref = &manager;
-  engine::Ref<GameObject> intro = cover;
-  Button("GoBtn", t, "GO!", kGo, Anchor::Bottom, 0, 32, 240, 64, [ref, intro] {
-    if (GameObject* panel = intro.Get()) panel->SetActive(false);
-    if (TutorialManager* m = ref.Get()) m->DescrPause(false);
-  });
+  Button("GoBtn", t, "GO!", kGo, Anchor::Bottom, 0, 32, 240, 64, On(&manager, [](TutorialManager& m) {
+           if (GameObject* panel = m.intro.Get()) panel->SetActive(false);
+           m.DescrPause(false);
+         }));
   cover->SetActive(false);
   manager.intro = cover;
 

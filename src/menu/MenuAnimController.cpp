@@ -3,7 +3,7 @@
 #include <array>
 
 #include "catalogue/ScoresManager.h"
-#include "catalogue/TrackOverrides.h"
+#include "online/RemoteConfigManager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -67,8 +67,7 @@ std::string MenuAnimController::TrackIndexToSceneName(int index) {
   if (index < 1 || index > static_cast<int>(kLocationScenes.size())) return {};
   if (index == kJapanPick) {
     // The Japan track may be swapped for a seasonal scene by the remote configuration.
-    RemoteConfigs::Overrides::TrackOverrides overrides("dodidire");
-    if (!overrides.sceneName.empty() && engine::SceneManager::Exists(overrides.sceneName)) return overrides.sceneName;
+    return RemoteConfigs::SeasonalSceneName("dodidire");
   }
   return kLocationScenes[static_cast<size_t>(index - 1)];
 }

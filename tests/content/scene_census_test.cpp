@@ -14,6 +14,12 @@
 #include "car/CarFollow.h"
 #include "car/CarMovement.h"
 #include "car/CarSoundManager.h"
+#include "car/CarEffects.h"
+#include "car/CheckGamepadOn.h"
+#include "car/ControllerOnOff.h"
+#include "car/SteerButton.h"
+#include "car/SwipeDetector.h"
+#include "car/WreckChange.h"
 #include "car/PowerupManager.h"
 #include "content/demo/promo_scenes.h"
 #include "content/game/game_harness.h"
@@ -22,7 +28,17 @@
 #include "engine/core/world.h"
 #include "menu/CarTweener.h"
 #include "menu/MenuAnimController.h"
+#include "menu/PlayerPresenter.h"
+#include "online/DatabaseManager.h"
+#include "online/NetworkDebuger.h"
+#include "online/NextPlayerController.h"
+#include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
+#include "online/Ads.h"
+#include "online/GPG.h"
+#include "online/PrivacyPolicy.h"
+#include "online/RemoteConfigManager.h"
+#include "online/ShareImage.h"
 #include "road/MaterialsManager.h"
 #include "road/RoadManager.h"
 #include "road/life/AICars.h"
@@ -77,7 +93,13 @@
 #include "road/scenery/TriggerOn.h"
 #include "road/scenery/TurnOnOther.h"
 #include "road/scenery/TurnOtherOn.h"
+#include "run/AchievementTrack.h"
+#include "run/ChallengeDescription.h"
+#include "run/CameraRotate.h"
 #include "run/IngameController.h"
+#include "run/PhotoMode.h"
+#include "run/LevelingInfo.h"
+#include "run/LevelingUI.h"
 #include "run/tutorial/SteeringHalves.h"
 #include "run/tutorial/Tutorial.h"
 #include "run/tutorial/Tutorial01.h"
@@ -133,12 +155,28 @@ const Row kCensus[] = {
     // The boot and the menu.
     ROW("boot", MainLoader, 1, true),
     ROW("main_menu", MenuAnimController, 1, true),
+    ROW("main_menu", DatabaseManager, 1, true),
+    ROW("main_menu", NetworkDebuger, 1, true),
     ROW("main_menu", CarTweener, 1, true),
     ROW("main_menu", TrackTweener, 1, true),
     ROW("main_menu", AnimDefaultEnable, 1, true),
     ROW("main_menu", LockedMaterial, 1, true),
     ROW("main_menu", Clearer, 1, true),
     ROW("main_menu", ChristmasGift, 1, true),
+    ROW("main_menu", RemoteConfigs::RemoteConfigManager, 1, true),
+    ROW("main_menu", PrivacyPolicy, 1, true),
+    // The long-lived managers of the games service and the ads, made by the boot.
+    ROW("main_menu", GPG, 1, true),
+    ROW("main_menu", Ads, 1, true),
+    // The results' share button.
+    ROW(kEveryRun, ShareImage, 1, true),
+    ROW("main_menu", LevelingInfo, 1, false),
+    ROW("main_menu", SwipeDetector, 1, true),
+    ROW("main_menu", SwitchOnOff, 1, true),
+    ROW("main_menu", CheckGamepadOn, 1, true),
+    ROW("main_menu", ControllerOnOff, 1, true),
+    ROW("main_menu", AchievementTrack, 1, true),
+    ROW("main_menu", ChallengeDescription, 1, true),
 
     // Every run: the car, its camera and sounds, the road, the look, the run screen.
     ROW(kEveryRun, CarMovement, 1, true),
@@ -147,6 +185,18 @@ const Row kCensus[] = {
     ROW(kEveryRun, RoadManager, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
+    // The leaderboard manager lives from the boot on, its network overlay among its children.
+    ROW(kEveryRun, DatabaseManager, 1, true),
+    ROW(kEveryRun, NetworkDebuger, 1, true),
+    ROW(kEveryRun, PhotoMode, 1, true),
+    ROW(kEveryRun, CameraRotate, 1, false),
+    ROW(kEveryRun, LevelingUI, 1, false),
+    ROW(kEveryRun, SteerButton, 2, false),
+    ROW(kEveryRun, CheckGamepadOn, 1, false),
+    ROW(kEveryRun, ControllerOnOff, 1, false),
+    ROW(kEveryRun, WreckChange, 1, true),
+    ROW(kEveryLocation, DirtManager, 1, true),
+    ROW(kEveryRun, ChallengeDescription, 1, true),
 
     // Every location: traffic, police, stops, signs, pickups, pools, wrecks and scenery.
     ROW(kEveryLocation, AICars, 1, true),
@@ -166,6 +216,8 @@ const Row kCensus[] = {
     ROW(kEveryLocation, RoadCones, 1, true),
     ROW(kEveryLocation, WreckedCarPlacer, 1, true),
     ROW(kEveryLocation, CarWreck, WreckedCarPlacer::kPoolSize, true),
+    ROW(kEveryLocation, NextPlayerController, 1, true),
+    ROW(kEveryLocation, PlayerPresenter, 1, true),
     ROW(kEveryLocation, ChangeAIVisual, 6, true),
     ROW(kEveryLocation, CameraShake, 1, true),
     ROW(kEveryLocation, CustomCullDistance, 1, true),

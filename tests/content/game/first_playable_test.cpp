@@ -3,6 +3,8 @@
 // leaves in the save.
 #include <gtest/gtest.h>
 
+#include "run/LevelingManager.h"
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -26,14 +28,10 @@
 
 namespace {
 using game_testing::GameHarness;
+using game_testing::Shown;
+using game_testing::TextOf;
 
-std::string TextOf(const char* name) {
-  engine::GameObject* o = engine::GameObject::Find(name);
-  auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
-  return t ? t->text() : "<none>";
-}
 
-bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 
 using Snapshot = decltype(GameHarness::StoreSnapshot());
 
@@ -137,6 +135,7 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
       ScoresManager::CarStatKey("totalCarPoints", 0),
       ScoresManager::CarStatKey("totalTrackDistance", 7),
       ScoresManager::CarStatKey("totalTrackDrives", 7),
+      std::string(LevelingManager::kProgressKey),  // the run's challenge progress
       // The first run's panels, done, and the first-visit card, seen.
       "steeringTut",
       "brakesTut",

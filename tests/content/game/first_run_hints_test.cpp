@@ -25,8 +25,8 @@ using engine::GameObject;
 using engine::InputEvent;
 using engine::Key;
 using game_testing::GameHarness;
+using game_testing::Shown;
 
-bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 
 void Tap(Key key, GameHarness& game) {
   engine::InputSystem::Get().Feed(InputEvent::KeyDown(key));

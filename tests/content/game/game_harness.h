@@ -12,6 +12,7 @@
 
 #include "boot/MainLoader.h"
 #include "content/registry.h"
+#include "engine/core/application.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -19,6 +20,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
+#include "engine/net/http_client.h"
 #include "engine/render/null_device.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -26,6 +28,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
+#include "engine/ui/text.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/ui_system.h"
 #include "menu/SwitchOnOff.h"
 
@@ -39,6 +43,7 @@ class GameHarness {
                ("kalvero_" + folderName + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
+    engine::Application::SetPersistentDataPath(dataDir_);
     engine::Prefs::Set(std::make_unique<engine::SqliteStore>((dataDir_ / "save.db").string()));
     engine::Random::ClearScript();
     engine::Random::Seed(1);
@@ -51,6 +56,8 @@ class GameHarness {
     engine::Screen::ReportSize(1280, 720);
     world_ = std::make_unique<engine::World>();
     world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));
+    // The leaderboard's answers (offline: its failures) come through the HTTP poll, as in the program.
+    world_->AddSystem(std::make_unique<engine::net::HttpSystem>());
     engine::InputSystem::Get();  // before the interface, so it reads this frame's pointers
     world_->AddSystem(std::make_unique<engine::ui::UiSystem>())->SetInput(&uiInput_);
   }
@@ -61,6 +68,7 @@ class GameHarness {
     engine::Screen::Reset();
     engine::Time::SetTimeScale(1);
     engine::Prefs::Set(std::make_unique<engine::MemoryStore>());
+    engine::Application::SetPersistentDataPath({});
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
   }
@@ -139,5 +147,14 @@ class GameHarness {
   engine::ui::InputSystemUiSource uiInput_;
   std::unique_ptr<engine::World> world_;
 };
+
+// The text of the first active object of that name ("<none>" when there is none or it has no text).
+inline std::string TextOf(const char* name) {
+  engine::GameObject* o = engine::GameObject::Find(name);
+  auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
+  return t ? t->text() : "<none>";
+}
+// Whether an active object of that name stands in a loaded scene.
+inline bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 
 }  // namespace game_testing

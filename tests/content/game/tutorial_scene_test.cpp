@@ -33,8 +33,8 @@ using engine::GameObject;
 using engine::InputEvent;
 using engine::Key;
 using game_testing::GameHarness;
+using game_testing::Shown;
 
-bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 
 std::string TextOf(const TutorialManager::TextRef& text) { return text ? text->text() : "<none>"; }
 
