@@ -36,14 +36,15 @@ GameObject* StopHint(const Kit& kit, GameObject& stop, float side, const char* t
   GameObject* hint = GameObject::Create("FirstRunHint", &stop.transform());
   hint->transform().SetLocalPosition({-side * 1.0f, 0, 0});
   Shapes s;
-  s.Block(side * 2.2f, 0, 0, Vec3(0.2f, 7.6f, 0.2f), kit.pal.metal);
-  s.Box(Vec3(side * 1.1f, 7.5f, 0), Vec3(2.4f, 0.2f, 0.2f), kit.pal.metal);
-  s.Box(Vec3(0, 6.8f, 0), Vec3(4.2f, 1.3f, 0.2f), kHintBoard);
-  s.Place(Vec3(0, 5.9f, 0), Vec3(180, 0, 0));
-  s.Cone(Vec3(0), 0.55f, 1.1f, 4, Color(1, 0.85f, 0.2f, 1));
+  // Low enough to stay in the chase camera's view, high enough for the car to pass under.
+  s.Block(side * 2.2f, 0, 0, Vec3(0.2f, 4.9f, 0.2f), kit.pal.metal);
+  s.Box(Vec3(side * 1.1f, 4.8f, 0), Vec3(2.4f, 0.2f, 0.2f), kit.pal.metal);
+  s.Box(Vec3(0, 4.1f, 0), Vec3(4.2f, 1.3f, 0.2f), kHintBoard);
+  s.Place(Vec3(0, 3.3f, 0), Vec3(180, 0, 0));
+  s.Cone(Vec3(0), 0.45f, 0.8f, 4, Color(1, 0.85f, 0.2f, 1));
   s.ResetPlace();
   kit.Part(*hint, "Sign", s);
-  kit.Label(*hint, "Text", text, Vec3(0, 6.8f, -0.15f), 0.7f, Color(1, 1, 1, 1));
+  kit.Label(*hint, "Text", text, Vec3(0, 4.1f, -0.15f), 0.7f, Color(1, 1, 1, 1));
   return hint;
 }
 
