@@ -15,6 +15,7 @@
 #include "content/enviro/enviro_content.h"
 #include "content/road/roadside/roadside_content.h"
 #include "content/scenes/first_run_hints.h"
+#include "content/scenes/road_generators.h"
 #include "content/scenes/run_screen.h"
 #include "content/scenes/tutorial_stages.h"
 #include "content/road/life/roadlife_parts.h"
@@ -109,8 +110,8 @@ void BuildLook(const Location& loc, engine::Camera* camera) {
 }
 
 void BuildGround() {
-  // Wide enough for every turn the road makes: it steers back to the centre beyond 1000 units.
-  constexpr float kSize = 3000;
+  // Wide enough for every turn the road makes.
+  constexpr float kSize = 2 * kGroundHalfSize;
   GameObject* ground = GameObject::Create("Ground");
   ground->transform().SetPosition({0, -0.03f, 0});
   ground->AddComponent<engine::MeshRenderer>(engine::MakeQuadMesh(kSize, kSize, engine::colors::kWhite, engine::Vec2(kSize / 10)),
@@ -131,7 +132,7 @@ RoadLinks BuildRoad(const Location& loc) {
   road->SetTag("Asphalt");
   road->AddComponent<engine::MeshRenderer>(nullptr, engine::render_assets::LoadMaterial(enviro::kSharedMaterials[4]));
   road->AddComponent<engine::MeshCollider>();
-  auto* generator = road->AddComponent<RoadManager>();
+  RoadManager* generator = AddRoadGenerator(*road, loc.scene);
   generator->planeCount = kRoadPlanes;
   generator->roadLength = kRoadLength;
   generator->roadStart = kRoadStart;

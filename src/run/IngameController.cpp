@@ -26,6 +26,7 @@
 #include "run/LevelingManager.h"
 #include "run/tutorial/TutorialBehaviour.h"
 #include "run/tutorial/TutorialManager.h"
+#include "run/SideAlerts.h"
 
 IngameController* IngameController::Instance = nullptr;
 
@@ -162,6 +163,20 @@ void IngameController::FuelAnimationOff() {
   StopSequence("FuelAlert");
   Show(fuelLAnim, false);
   Show(fuelRAnim, false);
+  if (SideAlerts* alerts = sideAlerts.Get()) alerts->FuelAnimationOff();
+}
+
+void IngameController::FuelAnimation(bool right) {
+  if (SideAlerts* alerts = sideAlerts.Get()) alerts->FuelAnimation(right);
+}
+void IngameController::ServiceAnimation(bool right) {
+  if (SideAlerts* alerts = sideAlerts.Get()) alerts->ServiceAnimation(right);
+}
+void IngameController::SpecialAnimation(bool right) {
+  if (SideAlerts* alerts = sideAlerts.Get()) alerts->SpecialAnimation(right);
+}
+void IngameController::PoliceAnimation(bool right) {
+  if (SideAlerts* alerts = sideAlerts.Get()) alerts->PoliceAnimation(right);
 }
 
 void IngameController::SetDamageBar(int value) {
