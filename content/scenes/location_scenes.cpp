@@ -210,7 +210,7 @@ void BuildLocation(const Location& loc) {
   BuildSun(loc);
   BuildGround();
   BuildSounds();
-  GameObject* runScreen = BuildRunScreen(loc.tutorial);
+  GameObject* runScreen = BuildRunScreen(loc.tutorial, loc.trackName);
   FitCanvasToScreen(runScreen);
   RoadLinks road = BuildRoad(loc);
   // The camera rig exists before the car, which hands it the model's follow points as it loads.

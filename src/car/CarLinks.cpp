@@ -34,6 +34,7 @@
 #include "run/tutorial/TutorialBehaviour.h"
 #include "run/tutorial/TutorialDestroyed.h"
 #include "run/tutorial/TutorialManager.h"
+#include "run/SubtitleManager.h"
 #include "road/life/AICars.h"
 #include "road/life/CarAI.h"
 #include "road/roadside/CoffeeMissed.h"
@@ -237,7 +238,9 @@ void CarLinks::ResetTutorial() {
 }
 bool CarLinks::SteeringFirst() { return Tutorial::Instance && Tutorial::Instance->SteeringFirst(); }
 bool CarLinks::BrakesFirst() { return Tutorial::Instance && Tutorial::Instance->BrakesFirst(); }
-void CarLinks::ShowSubtitle(int, float) {}
+void CarLinks::ShowSubtitle(int set, float delay) {
+  if (SubtitleManager::Instance) SubtitleManager::Instance->ShowSubtitle(set, delay);
+}
 
 // --- music and sound effects ---
 void CarLinks::RestartMusic() {

@@ -129,7 +129,8 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
   double endedAt = -1;
   double nextReport = 5 * 60;
   constexpr double kSoakSeconds = 30 * 60;
-  while (engine::Time::time() < kSoakSeconds) {
+  // The last figures are taken at the first moment on the road after the thirty minutes.
+  while (figures.size() < 6 && engine::Time::time() < kSoakSeconds + 120) {
     driver.Frame(*car);
     game.Frame();
     const double t = engine::Time::time();
@@ -146,7 +147,9 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
         endedAt = -1;
       }
     }
-    if (t >= nextReport) {
+    // Measured while a run is on the road: a run being reset holds the old and the new road's
+    // pieces for a frame, which says nothing about what the runs keep.
+    if (t >= nextReport && !car->gameEnded && !car->startDelay) {
       figures.push_back(Measure(game, runs));
       nextReport += 5 * 60;
     }
