@@ -108,14 +108,14 @@ void BuildPanels(CarMovement& car, engine::Transform* panels) {
   car.brakesTut = brakes;
 }
 
-// The card a first visit shows under the distance: what the signs over the stops mean.
+// The card a first visit shows under the gauges: what the signs over the stops mean.
 void BuildInfoCard(engine::Transform* panels) {
-  engine::ui::Image* card = Box("FirstVisitInfo", panels, kPanel, Anchor::Bottom, 0, 24, 620, 96);
+  engine::ui::Image* card = Box("FirstVisitInfo", panels, kPanel, Anchor::TopLeft, 8, 108, 324, 156);
   engine::Transform* t = &card->transform();
   Label("Text", t, "Blue signs point at the fuel stations, services, doughnut shops and junkyards until you have used one.",
-        20, Anchor::Left, 16, 0, 460, 80);
+        18, Anchor::TopLeft, 12, 8, 300, 96);
   engine::Ref<GameObject> self = card->gameObject();
-  Button("OkBtn", t, "OK", kGo, Anchor::Right, 16, 0, 100, 56, [self] {
+  Button("OkBtn", t, "OK", kGo, Anchor::BottomRight, 12, 10, 90, 40, [self] {
     if (GameObject* c = self.Get()) c->SetActive(false);
   });
   card->gameObject()->AddComponent<TutorialInfo>();
