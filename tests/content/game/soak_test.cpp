@@ -168,7 +168,9 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
   for (const Figures& f : figures) {
     // A run's objects, colliders and sequences are made once and reused by the next run.
     EXPECT_LE(f.objects, first.objects + 8) << "minute " << f.minute;
-    EXPECT_LE(f.colliders, first.colliders + 8) << "minute " << f.minute;
+    // The town road's stops in view swing the count by about ten between samples; a leak grows
+    // with every run, thirty or more of them here.
+    EXPECT_LE(f.colliders, first.colliders + 16) << "minute " << f.minute;
     EXPECT_LE(f.sequences, first.sequences + 16) << "minute " << f.minute;
     EXPECT_LE(f.recycleLists, static_cast<size_t>(RoadManager::Instance->planeCount) + 2) << "minute " << f.minute;
     EXPECT_LE(f.roadSequences, 64u) << "minute " << f.minute;
