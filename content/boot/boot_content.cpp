@@ -36,6 +36,7 @@
 #include "online/Ads.h"
 #include "online/DatabaseManager.h"
 #include "online/GPG.h"
+#include "content/levels/level_panels.h"
 #include "run/LevelingManager.h"
 
 namespace content {
@@ -101,8 +102,10 @@ void RegisterManagerTemplates() {
     colors->carColorNumbers = ReadCarColors();
     cars::FillPaintLists(*colors);
   });
+  engine::AssetRegistry::RegisterTemplate("Main/LevelingManager", [](engine::GameObject& root) {
+    levels::BuildLevelingWindows(root, *root.AddComponent<LevelingManager>());
+  });
   engine::AssetRegistry::RegisterTemplate("Main/ControllerManager", BuildControllerManager);
-  RegisterManager<LevelingManager>("Main/LevelingManager");
   RegisterManager<PlayerManager>("Main/PlayerManager");
   RegisterManager<DatabaseManager>("Main/LeaderboardsManager");
   RegisterManager<GPG>("Main/GPG");

@@ -3,6 +3,8 @@
 #include "boot/CameraSafeArea.h"
 #include "boot/MainSceneController.h"
 #include "content/boot/device_fitting.h"
+#include "content/levels/level_panels.h"
+#include "run/LevelingManager.h"
 #include "content/menu/menu_scenery.h"
 #include "content/menu/menu_controls.h"
 #include "content/scenes/screen_kit.h"
@@ -172,6 +174,15 @@ void BuildMainMenu() {
   Centered(Label("Text", &cover->transform(), "LOADING", 40, Anchor::Center, 0, 0, 600, 60))->SetColor(kAccent);
   cover->gameObject()->SetActive(false);
   menu->loadingScreen = cover->gameObject();
+
+  // The player's level: the progress panel, a tap on the level counter for the level window, and
+  // the town bars of the chosen track.
+  levels::BuildLevelInfoPanel(root);
+  Button("LevelBtn", root, "", Color(0, 0, 0, 0), Anchor::TopRight, 20, 8, 150, 56, [] {
+    if (LevelingManager::Instance) LevelingManager::Instance->ShowInfo();
+  });
+  levels::BuildTownBars(tp);
+  levels::BuildChallengeDescription(root);
 
   AddMenuControls(canvas);
   canvas->SetActive(true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "car/InputController.h"
+#include "content/levels/level_panels.h"
 #include "content/scenes/screen_kit.h"
 #include "content/scenes/steering_controls.h"
 #include "engine/core/game_object.h"
@@ -244,6 +245,7 @@ void BuildResults(IngameController& ic, Transform* root) {
          On(ic, [](IngameController& c) { c.RestartLevel(); }));
   Button("BackBtn", t, "MENU", kNeutral, Anchor::Bottom, 140, 36, 240, 64, On(ic, [](IngameController& c) { c.LoadMain(); }));
   ic.finalMenu = Hidden(cover);
+  levels::BuildLevelPanel(&cover->transform());
 
   box = Dialog("TutFinalMenu", root, 520, 260, &cover);
   t = &box->transform();
@@ -290,6 +292,7 @@ GameObject* BuildRunScreen(bool tutorial) {
   BuildPauseMenu(*ic, root);
   BuildReviveScreens(*ic, root);
   BuildResults(*ic, root);
+  levels::BuildChallengeDescription(root);
   ic->loadingScreen = Cover("LoadingScreen", root, "LOADING");
   ic->loadingScreenMain = Hidden(Cover("LoadingScreenMain", root, "LOADING"));
   AddSteeringControls(canvas, *ic);

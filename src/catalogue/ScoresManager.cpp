@@ -237,8 +237,11 @@ void ScoresManager::SaveStats(float distanceKm, float points, int carIndex) {
     return;
   }
   int tenths = static_cast<int>(engine::RoundHalfEven(distanceKm * 10.0f));
-  if (LevelingManager::Instance)
+  if (LevelingManager::Instance) {
     LevelingManager::Instance->ReportProgress(ChallengeType::Drive, static_cast<float>(tenths) * 0.1f, true);
+    // The run's challenge progress is kept with its statistics, not only when a level panel shows.
+    LevelingManager::Instance->SaveProgress();
+  }
   auto car = static_cast<size_t>(carIndex), at = static_cast<size_t>(track);
   totalCarDistance[car] += tenths;
   totalCarDrives[car] += 1;

@@ -5,6 +5,7 @@
 
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
+#include "run/AchievementTrack.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "road/scenery/LockedMaterial.h"
@@ -72,6 +73,7 @@ void TrackTweener::SetTrack(int trackIndex) {
   Write(trackNumberText, number);
   Write(trackNameText, TrackTitle(trackIndex));
   if (TrackManager::Instance) TrackManager::Instance->SetTrack(trackIndex);
+  if (AchievementTrack::Instance) AchievementTrack::Instance->ShowAch();
   if (LockedMaterial* look = trackLook.Get())
     look->ChangeLocked(trackIndex != kLearnerPark && !(TrackManager::Instance && TrackManager::Instance->TrackUnlocked(trackIndex)));
 

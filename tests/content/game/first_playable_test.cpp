@@ -3,6 +3,8 @@
 // leaves in the save.
 #include <gtest/gtest.h>
 
+#include "run/LevelingManager.h"
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -133,6 +135,7 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
       ScoresManager::CarStatKey("totalCarPoints", 0),
       ScoresManager::CarStatKey("totalTrackDistance", 7),
       ScoresManager::CarStatKey("totalTrackDrives", 7),
+      std::string(LevelingManager::kProgressKey),  // the run's challenge progress
   };
   for (const std::string& key : ChangedKeys(before, GameHarness::StoreSnapshot()))
     EXPECT_TRUE(allowed.count(key)) << "the run changed \"" << key << "\"";
