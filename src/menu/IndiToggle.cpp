@@ -14,3 +14,5 @@ void IndiToggle::ToggleIndi() {
   settinglabel::Show(indiTxt, RoadIndicators::indicatorsOn);
   settinglabel::Store(RoadIndicators::kIndicatorsKey, RoadIndicators::indicatorsOn);
 }
+
+void IndiToggle::OnCloned(const engine::CloneMap& map) { map.Remap(indiTxt); }

@@ -13,5 +13,5 @@ class IndiToggle : public engine::Component {
 
   void Awake() override;
   void ToggleIndi();
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(indiTxt); }
+  void OnCloned(const engine::CloneMap& map) override;
 };

@@ -1,10 +1,16 @@
 #include "menu/MenuLevelInfo.h"
 
-// The leveling manager's info window lands with the level screens; until then the menu has no
-// such window and the router's rules for it never apply.
+#include "run/LevelingManager.h"
+
 namespace menulevelinfo {
-bool Open() { return false; }
-void Hide() {}
-void PreviousAvatar() {}
-void NextAvatar() {}
+bool Open() { return LevelingManager::Instance && LevelingManager::Instance->LevelingManagerOpened(); }
+void Hide() {
+  if (LevelingManager::Instance) LevelingManager::Instance->HideInfo();
+}
+void PreviousAvatar() {
+  if (LevelingManager::Instance) LevelingManager::Instance->PreviousAvatar();
+}
+void NextAvatar() {
+  if (LevelingManager::Instance) LevelingManager::Instance->NextAvatar();
+}
 }  // namespace menulevelinfo

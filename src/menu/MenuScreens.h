@@ -48,3 +48,10 @@ class CoolnessBox : public engine::Component {
  public:
   virtual void ToggleBox() = 0;
 };
+
+// The car picker's close-up of the picked car.
+class CarZoomView : public engine::Component {
+ public:
+  virtual void ZoomCar() = 0;
+  virtual void ZoomOutCar() = 0;
+};

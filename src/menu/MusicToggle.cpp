@@ -13,3 +13,5 @@ void MusicToggle::ToggleMusic() {
   settinglabel::Store(AudioManager::kMusicKey, AudioManager::musicOn);
   if (AudioGlobal::Instance) AudioGlobal::Instance->ToggleMusic(AudioManager::musicOn);
 }
+
+void MusicToggle::OnCloned(const engine::CloneMap& map) { map.Remap(musicTxt); }

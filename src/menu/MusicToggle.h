@@ -13,5 +13,5 @@ class MusicToggle : public engine::Component {
 
   void Start() override;
   void ToggleMusic();
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(musicTxt); }
+  void OnCloned(const engine::CloneMap& map) override;
 };

@@ -21,3 +21,5 @@ void ReviveToggle::ToggleRevive() {
 }
 
 void ReviveToggle::ShowLabel() { settinglabel::Show(reviveTxt, !ReviveMe::disableShow); }
+
+void ReviveToggle::OnCloned(const engine::CloneMap& map) { map.Remap(reviveTxt); }

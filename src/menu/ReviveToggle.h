@@ -16,7 +16,7 @@ class ReviveToggle : public engine::Component {
 
   void OnEnable() override;
   void ToggleRevive();
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(reviveTxt); }
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   void ShowLabel();

@@ -15,3 +15,5 @@ void SubsToggle::ToggleSubs() {
   settinglabel::Show(subTxt, on_);
   settinglabel::Store(kSubtitlesKey, on_);
 }
+
+void SubsToggle::OnCloned(const engine::CloneMap& map) { map.Remap(subTxt); }

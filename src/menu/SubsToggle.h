@@ -16,7 +16,7 @@ class SubsToggle : public engine::Component {
   void Awake() override;
   void ToggleSubs();
   bool subtitlesOn() const { return on_; }
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(subTxt); }
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   bool on_ = true;

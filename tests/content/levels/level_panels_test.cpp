@@ -106,7 +106,7 @@ TEST(LevelPanels, TheMenuShowsTheLevelItsChallengesAndTheLevelWindow) {
   EXPECT_FALSE(Shown("Done2"));
   EXPECT_TRUE(Shown("InfoCar4"));
 
-  EXPECT_EQ(engine::ui::PressButton("LevelBtn"), engine::ui::PressResult::Pressed);
+  EXPECT_EQ(engine::ui::PressButton("Leveling Btn"), engine::ui::PressResult::Pressed);
   EXPECT_TRUE(Shown("LevelInfoWindow"));
   EXPECT_EQ(TextOf("InfoTitle"), "LEVEL 12/20");
   EXPECT_EQ(TextOf("InfoDescr"), "Next FREE CAR at level 15");
