@@ -121,7 +121,7 @@ void BuildMainMenu() {
   GameObject* slot = BuildShowroom(&cams.main);
   Transform* rig = cams.main->transform().parent();
   // Closer in on the car for the car picker, from higher and to the side for the track picker.
-  cams.pick = PanelCamera("PickCamera", rig, {-1.4f, -0.6f, 2.6f}, {4, 6, 0});
+  cams.pick = PanelCamera("PickCamera", rig, {-0.6f, 0, 1.2f}, {-5, -12, 0});
   cams.track = PanelCamera("TrackCamera", rig, {2.2f, 0.8f, -0.6f}, {8, -14, 0});
   cams.ach = PanelCamera("AchCamera", rig, {0, 2.5f, -2}, {20, 0, 0});
   cams.keys = PanelCamera("KeysCamera", rig, {-2, 1, 0}, {6, 10, 0});

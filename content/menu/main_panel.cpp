@@ -14,21 +14,19 @@ using namespace screens;
 engine::GameObject* BuildMainPanel(engine::Transform* root, MenuAnimController& menu, MainMenuController& router) {
   engine::GameObject* panel = Panel("MainPanel", root);
   engine::Transform* p = &panel->transform();
-  Label("Tagline", p, "An endless road. One car. How far?", 22, Anchor::Left, 60, 150, 520, 34)->SetColor(kInk);
-
-  engine::ui::Button* play = MenuButton(menunames::kPlayButton, p, "PLAY", kGo, Anchor::Left, 60, 60, 360, 84,
+  engine::ui::Button* play = MenuButton(menunames::kPlayButton, p, "PLAY", kGo, Anchor::BottomLeft, 60, 250, 360, 84,
                                         On(&menu, [](MenuAnimController& m) { m.GoToCarPicker(); }));
   play->GetComponentInChildren<engine::ui::Text>(true)->SetFontSize(40);
   PadHint(play->gameObject(), "A");
-  engine::ui::Button* tutorial = MenuButton("TutorialBtn", p, "TUTORIAL", kNeutral, Anchor::Left, 60, -40, 360, 60,
+  engine::ui::Button* tutorial = MenuButton("TutorialBtn", p, "TUTORIAL", kNeutral, Anchor::BottomLeft, 60, 170, 360, 60,
                                             On(&menu, [](MenuAnimController& m) { m.GoToTutorial(); }));
   (void)tutorial;
-  engine::ui::Button* settings = MenuButton(menunames::kSettingsBtn, p, "SETTINGS", kNeutral, Anchor::Left, 60, -115,
+  engine::ui::Button* settings = MenuButton(menunames::kSettingsBtn, p, "SETTINGS", kNeutral, Anchor::BottomLeft, 60, 100,
                                             360, 60, nullptr);
   PadHint(settings->gameObject(), "=");
   engine::Ref<MainMenuController> r = &router;
   // The pointer's way to the question that Back and Escape ask.
-  MenuButton("ExitBtn", p, "EXIT", kNeutral, Anchor::Left, 60, -190, 360, 60, [r] {
+  MenuButton("ExitBtn", p, "EXIT", kNeutral, Anchor::BottomLeft, 60, 30, 360, 60, [r] {
     if (MainMenuController* c = r.Get())
       if (engine::GameObject* dialog = c->exitObj.Get()) dialog->SetActive(true);
   });

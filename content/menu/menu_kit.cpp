@@ -71,7 +71,7 @@ GameObject* Panel(const std::string& name, engine::Transform* root) {
 
 void Heading(engine::Transform* panel, const std::string& title) {
   GameObject* band = engine::ui::CreateUiObject("Heading", panel);
-  Place(band, Anchor::Top, 0, 84, 420, 56);
+  Place(band, Anchor::TopRight, 28, 160, 420, 56);
   auto* lean = band->AddComponent<UILeanedRect>();
   lean->angle = -14;
   lean->SetColor(kAccent);

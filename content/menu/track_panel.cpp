@@ -44,9 +44,9 @@ const std::shared_ptr<const engine::AnimatorController>& SwitchController() {
   return controller;
 }
 
-engine::ui::Toggle* Switch(std::string_view name, Transform* parent, const std::string& label, float y) {
+engine::ui::Toggle* Switch(std::string_view name, Transform* parent, const std::string& label, float x) {
   engine::ui::Toggle* t = engine::ui::CreateToggle(std::string(name), parent, label);
-  Place(t->gameObject(), Anchor::TopRight, 28, y, 230, 34);
+  Place(t->gameObject(), Anchor::TopRight, x, 240, 210, 34);
   t->GetComponentInChildren<engine::ui::Text>(true)->SetColor(kInk);
   return t;
 }
@@ -81,7 +81,7 @@ GameObject* BuildTrackPanel(Transform* root, MenuAnimController& menu, TrackTwee
   levels::BuildTownBars(tp);
 
   // Zen mode: runs without fuel, police or records. Its first change explains it, once.
-  engine::ui::Toggle* zen = Switch(menunames::kZenModeBtn, p, "ZEN MODE", 110);
+  engine::ui::Toggle* zen = Switch(menunames::kZenModeBtn, p, "ZEN MODE", 28);
   auto* zenToggle = zen->gameObject()->AddComponent<ZenModeToggle>();
   zenToggle->anim = zen->gameObject()->AddComponent<engine::Animator>(SwitchController());
   DialogSpec spec;
@@ -100,7 +100,7 @@ GameObject* BuildTrackPanel(Transform* root, MenuAnimController& menu, TrackTwee
   PadHint(zen->gameObject(), "X");
 
   // The camera: behind the car, or the pro camera that follows the road.
-  engine::ui::Toggle* proCam = Switch(menunames::kProCamBtn, p, "PRO CAMERA", 156);
+  engine::ui::Toggle* proCam = Switch(menunames::kProCamBtn, p, "PRO CAMERA", 250);
   auto* camType = proCam->gameObject()->AddComponent<CameraType>();
   camType->anim = proCam->gameObject()->AddComponent<engine::Animator>(SwitchController());
   engine::Ref<CameraType> camRef = camType;
