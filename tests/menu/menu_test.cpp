@@ -36,12 +36,20 @@ class MenuTest : public CatalogueTest {
     ScoresManager::isZenMode = false;
     engine::Screen::Reset();
   }
-  // Opens the menu scene and lets its pickers start.
-  void OpenMenu() {
+  // Opens the menu scene as a start of the program does, lets its pickers start, and moves on
+  // to the car picker and then the track picker unless told to stop at the car picker.
+  void OpenMenu(bool toTrackPicker = true) {
+    MenuAnimController::firstShot = true;
     engine::SceneManager::LoadScene("main_menu");
     Step(2);
     ASSERT_NE(TrackTweener::Instance, nullptr);
     ASSERT_NE(CarTweener::Instance, nullptr);
+    ASSERT_NE(MenuAnimController::Instance, nullptr);
+    MenuAnimController::Instance->GoToCarPicker();
+    StepSeconds(1);
+    if (!toTrackPicker) return;
+    MenuAnimController::Instance->GoToTrackPicker();
+    StepSeconds(1);
   }
   static std::string TextOf(const char* name) {
     engine::GameObject* o = engine::GameObject::Find(name);
@@ -106,7 +114,7 @@ TEST_F(MenuTest, TheTrackPickerRingsThroughTheLearnerParkAndTheOwnedTracksOnly) 
 TEST_F(MenuTest, TheCarPickerPagesThroughTheOwnedCarsInRowsAndStoresThePick) {
   // Seven owned cars: rows of five are [0 1 2 3 4] and [5 6] by position.
   for (int car : {3, 5, 9, 12, 40}) cars->UnlockCar(car);
-  OpenMenu();
+  OpenMenu(false);
   CarTweener* picker = CarTweener::Instance;
   ASSERT_EQ(picker->ownedCars, (std::vector<int>{0, 3, 5, 9, 12, 28, 40}));
   EXPECT_EQ(picker->CurrentCar(), 0);

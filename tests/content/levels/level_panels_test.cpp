@@ -126,6 +126,7 @@ TEST(LevelPanels, TheTownBarsShowTheTownsReachedOnTheChosenTrack) {
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("main_menu", 10));
   game.Frame();
+  game.OpenTrackPicker();
   AchievementTrack* bars = AchievementTrack::Instance;
   ASSERT_NE(bars, nullptr);
   const int track = TrackManager::Instance->currentTrackIndex;
