@@ -14,6 +14,12 @@
 #include "car/CarFollow.h"
 #include "car/CarMovement.h"
 #include "car/CarSoundManager.h"
+#include "car/CarEffects.h"
+#include "car/CheckGamepadOn.h"
+#include "car/ControllerOnOff.h"
+#include "car/SteerButton.h"
+#include "car/SwipeDetector.h"
+#include "car/WreckChange.h"
 #include "car/PowerupManager.h"
 #include "content/demo/promo_scenes.h"
 #include "content/game/game_harness.h"
@@ -22,6 +28,7 @@
 #include "engine/core/world.h"
 #include "menu/CarTweener.h"
 #include "menu/MenuAnimController.h"
+#include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
 #include "road/MaterialsManager.h"
 #include "road/RoadManager.h"
@@ -76,7 +83,11 @@
 #include "road/scenery/TriggerOn.h"
 #include "road/scenery/TurnOnOther.h"
 #include "road/scenery/TurnOtherOn.h"
+#include "run/AchievementTrack.h"
+#include "run/ChallengeDescription.h"
 #include "run/IngameController.h"
+#include "run/LevelingInfo.h"
+#include "run/LevelingUI.h"
 
 namespace {
 using game_testing::GameHarness;
@@ -122,6 +133,13 @@ const Row kCensus[] = {
     ROW("main_menu", LockedMaterial, 1, true),
     ROW("main_menu", Clearer, 1, true),
     ROW("main_menu", ChristmasGift, 1, true),
+    ROW("main_menu", LevelingInfo, 1, false),
+    ROW("main_menu", SwipeDetector, 1, true),
+    ROW("main_menu", SwitchOnOff, 1, true),
+    ROW("main_menu", CheckGamepadOn, 1, true),
+    ROW("main_menu", ControllerOnOff, 1, true),
+    ROW("main_menu", AchievementTrack, 1, true),
+    ROW("main_menu", ChallengeDescription, 1, true),
 
     // Every run: the car, its camera and sounds, the road, the look, the run screen.
     ROW(kEveryRun, CarMovement, 1, true),
@@ -130,6 +148,13 @@ const Row kCensus[] = {
     ROW(kEveryRun, RoadManager, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
+    ROW(kEveryRun, LevelingUI, 1, false),
+    ROW(kEveryRun, SteerButton, 2, false),
+    ROW(kEveryRun, CheckGamepadOn, 1, false),
+    ROW(kEveryRun, ControllerOnOff, 1, false),
+    ROW(kEveryRun, WreckChange, 1, true),
+    ROW(kEveryLocation, DirtManager, 1, true),
+    ROW(kEveryRun, ChallengeDescription, 1, true),
 
     // Every location: traffic, police, stops, signs, pickups, pools, wrecks and scenery.
     ROW(kEveryLocation, AICars, 1, true),
