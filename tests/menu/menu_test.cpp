@@ -18,49 +18,10 @@
 #include "menu/MenuAnimController.h"
 #include "menu/TrackTweener.h"
 #include "online/RemoteConfigManager.h"
+#include "menu/menu_fixture.h"
 
 namespace {
-using catalogue_testing::CatalogueTest;
-
-class MenuTest : public CatalogueTest {
- protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    engine::Screen::ReportSize(1280, 720);
-    cars = Spawn<CarsManager>("Main/CarsManager");
-    scores = Spawn<ScoresManager>("Main/ScoresManager");
-    tracks = Spawn<TrackManager>("Main/TrackManager");
-    Spawn<CarColorManager>("Main/ColorManager");
-  }
-  void TearDown() override {
-    ScoresManager::isZenMode = false;
-    engine::Screen::Reset();
-  }
-  // Opens the menu scene as a start of the program does, lets its pickers start, and moves on
-  // to the car picker and then the track picker unless told to stop at the car picker.
-  void OpenMenu(bool toTrackPicker = true) {
-    MenuAnimController::firstShot = true;
-    engine::SceneManager::LoadScene("main_menu");
-    Step(2);
-    ASSERT_NE(TrackTweener::Instance, nullptr);
-    ASSERT_NE(CarTweener::Instance, nullptr);
-    ASSERT_NE(MenuAnimController::Instance, nullptr);
-    MenuAnimController::Instance->GoToCarPicker();
-    StepSeconds(1);
-    if (!toTrackPicker) return;
-    MenuAnimController::Instance->GoToTrackPicker();
-    StepSeconds(1);
-  }
-  static std::string TextOf(const char* name) {
-    engine::GameObject* o = engine::GameObject::Find(name);
-    auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
-    return t ? t->text() : "<none>";
-  }
-
-  CarsManager* cars = nullptr;
-  ScoresManager* scores = nullptr;
-  TrackManager* tracks = nullptr;
-};
+using menu_testing::MenuTest;
 
 TEST_F(MenuTest, PickedTracksNameTheLocationScenesInTrackOrder) {
   const char* expected[] = {"",
