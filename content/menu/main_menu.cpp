@@ -144,7 +144,7 @@ void BuildMainMenu() {
   menu::PadHints().clear();
 
   // The panels, under the top bar.
-  menu::BuildMainPanel(root, *anim, *router);
+  GameObject* mainPanel = menu::BuildMainPanel(root, *anim, *router);
   menu::BuildCarPanel(root, *anim, *cars, slot);
   menu::BuildTrackPanel(root, *anim, *tracks);
   menu::BuildWallPanels(root, *anim);
@@ -178,10 +178,11 @@ void BuildMainMenu() {
   // Dialogs over the panels: the settings and the question before leaving.
   GameObject* settings = menu::BuildSettingsDialog(root);
   engine::Ref<GameObject> settingsRef = settings;
-  if (GameObject* b = GameObject::Find(menunames::kSettingsBtn))
-    b->GetComponent<engine::ui::Button>()->onClick.AddListener([settingsRef] {
-      if (GameObject* s = settingsRef.Get()) s->SetActive(true);
-    });
+  for (engine::ui::Button* b : mainPanel->GetComponentsInChildren<engine::ui::Button>(true))
+    if (b->gameObject()->name() == menunames::kSettingsBtn)
+      b->onClick.AddListener([settingsRef] {
+        if (GameObject* s = settingsRef.Get()) s->SetActive(true);
+      });
   router->exitObj = menu::BuildExitDialog(root, *anim);
 
   // The backdrop that covers the menu for a moment on the way back from a run, and the loading
