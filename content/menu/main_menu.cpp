@@ -23,6 +23,7 @@
 #include "content/menu/menu_panels.h"
 #include "menu/CarTweener.h"
 #include "menu/FpsChecker.h"
+#include "menu/SimpleImage.h"
 #include "menu/MainMenuController.h"
 #include "menu/MenuNames.h"
 #include "menu/SwitchOnOff.h"
@@ -151,6 +152,11 @@ void BuildMainMenu() {
 
   // Title and counters, over every panel.
   Box("TopBar", root, kPanel, Anchor::Top, 0, 0, 1280, 70);
+  GameObject* line = engine::ui::CreateUiObject("TopBarLine", root);
+  Place(line, Anchor::Top, 0, 70, 1280, 3);
+  auto* stripe = line->AddComponent<SimpleImage>();
+  stripe->SetColor(kAccent);
+  stripe->SetRaycastTarget(false);
   Label("Title", root, "<b>KALVERO</b>", 40, Anchor::TopLeft, 28, 10, 360, 52)->SetColor(kAccent);
   Label("CapsLabel", root, "CAPS", 16, Anchor::TopRight, 520, 26, 80, 24)->SetColor(kDim);
   engine::ui::Text* caps = Label("MoneyText", root, "0", 30, Anchor::TopRight, 400, 18, 112, 40);

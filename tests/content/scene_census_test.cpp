@@ -39,6 +39,7 @@
 #include "menu/ReviveToggle.h"
 #include "menu/SoundToggle.h"
 #include "menu/SubsToggle.h"
+#include "menu/SimpleImage.h"
 #include "menu/UILeanedRect.h"
 #include "menu/ZenModeToggle.h"
 #include "menu/SwitchOnOff.h"
@@ -158,6 +159,7 @@ const Row kCensus[] = {
     ROW("main_menu", ButtonSelector, 1, true),
     ROW("main_menu", FpsChecker, 1, true),
     ROW("main_menu", UILeanedRect, 5, true),
+    ROW("main_menu", SimpleImage, 1, true),
     ROW("main_menu", SoundToggle, 1, true),
     ROW("main_menu", MusicToggle, 1, true),
     ROW("main_menu", SubsToggle, 1, true),

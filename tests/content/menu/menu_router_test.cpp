@@ -22,6 +22,8 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_factory.h"
 #include "menu/ButtonAnimationController.h"
+#include "menu/ButtonSelector.h"
+#include "engine/ui/event_system.h"
 #include "menu/MainMenuController.h"
 #include "menu/MenuAnimController.h"
 #include "menu/MenuNames.h"
@@ -313,6 +315,38 @@ TEST_F(MenuRouter, TheNamesTheRouterPressesAreOnTheMenusBuiltScreens) {
   EXPECT_NE(Any(menunames::kProCamBtn)->GetComponent<engine::ui::Toggle>(), nullptr);
   EXPECT_NE(Any(menunames::kCarLeft)->GetComponent<ButtonAnimationController>(), nullptr)
       << "the arrows show the gamepad's presses";
+}
+
+TEST(MenuFocus, TheSettingsTakeTheFocusOnTheirFirstButtonAndHandItBack) {
+  GameHarness game("menu_focus");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+  ASSERT_NE(events, nullptr);
+  engine::GameObject* play = engine::GameObject::Find("PlayButton");
+  events->SetSelected(play);
+  engine::ui::PressButton("SettingsBtn");
+  game.Frame();
+  game.Frame();
+  ASSERT_NE(events->selected(), nullptr);
+  EXPECT_EQ(events->selected()->name(), "SoundBtn");
+  auto* selector = engine::World::Get().FindObjectOfType<ButtonSelector>();
+  ASSERT_NE(selector, nullptr);
+  selector->ElementDown();
+  EXPECT_EQ(events->selected()->name(), "MusicBtn");
+  selector->ElementUp();
+  selector->ElementUp();  // nothing above the first
+  EXPECT_EQ(events->selected()->name(), "SoundBtn");
+  engine::ui::PressButton("CloseButton");
+  EXPECT_EQ(events->selected(), play) << "closing gives the focus back";
+
+  // A panel without buttons takes no focus.
+  engine::GameObject* empty = engine::ui::CreateUiObject("Empty", nullptr);
+  empty->AddComponent<ButtonSelector>();
+  game.Frame();
+  game.Frame();
+  EXPECT_EQ(events->selected(), play);
 }
 
 TEST(MenuPad, TheGamepadAloneTakesTheGameFromTheBootToARun) {
