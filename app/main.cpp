@@ -28,6 +28,7 @@
 #include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
 #include "engine/ui/ui_system.h"
+#include "services/Services.h"
 
 namespace {
 
@@ -68,12 +69,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   AppOptions options;
   std::string error;
-  if (!ParseCommandLine(args, options, error)) {
-    std::fprintf(stderr, "kalvero: %s\n%s", error.c_str(), Usage().c_str());
+  // The local services' flags are taken out first; the rest is the program's own.
+  services::ServiceOptions serviceOptions;
+  if (!services::TakeServiceFlags(args, serviceOptions, error) || !ParseCommandLine(args, options, error)) {
+    std::fprintf(stderr, "kalvero: %s\n%s%s", error.c_str(), Usage().c_str(), services::ServiceUsage().c_str());
     return 2;
   }
   if (options.help) {
-    std::fputs(Usage().c_str(), stdout);
+    std::fputs((Usage() + services::ServiceUsage()).c_str(), stdout);
     return 0;
   }
   if (options.headless && !options.screenshot.empty()) {
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
   Log::SetFile((std::filesystem::path(dataDir) / "kalvero.log").string());
   Prefs::Set(std::make_unique<SqliteStore>((std::filesystem::path(dataDir) / "save.db").string()));
   Random::Seed(options.seedGiven ? options.seed : 1);
+  services::InstallLocalServices(serviceOptions, dataDir);
 
   // Headless runs go faster than real time: they never open the sound device.
   if (options.headless) AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Silent);

@@ -5,6 +5,7 @@
 #include "content/boot/device_fitting.h"
 #include "content/menu/menu_scenery.h"
 #include "content/menu/menu_controls.h"
+#include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -168,18 +169,33 @@ void BuildMainMenu() {
   anim->postText.push_back(posts);
   anim->levelsText.push_back(level);
 
-  AddUpdateNotice(root);
-  AddResolutionPanel(root);
-  AddGraphicsSettings();
-
   // The player's level: the progress panel, a tap on the level counter (or the left trigger) for
-  // the level window, and the challenge description.
+  // the level window, and the challenge description; under the notices, the services' panels and
+  // the dialogs.
   levels::BuildLevelInfoPanel(root);
   engine::ui::Button* levelBtn = Button(std::string(menunames::kLevelingBtn), root, "", Color(0, 0, 0, 0),
                                         Anchor::TopRight, 20, 8, 150, 56,
                                         On(anim, [](MenuAnimController& m) { m.ShowLevelsInfo(); }));
   menu::PadHint(levelBtn->gameObject(), "LT");
   levels::BuildChallengeDescription(root);
+
+  AddUpdateNotice(root);
+  AddResolutionPanel(root);
+  AddGraphicsSettings();
+  // Under the loading cover, so a run start hides them too.
+  online::AddMenuServices(root);
+  if (Transform* consent = root->Find("PrivacyPanel")) router->consentObj = consent->gameObject();
+  // The games service's achievements and the privacy choice belong to the main panel's corner;
+  // the pickers' own buttons hold the lower corners of the other panels.
+  const struct {
+    const char* name;
+    float y, w;
+  } corner[] = {{"AchievementsBtn", 100, 210}, {"PrivacyBtn", 30, 210}};
+  for (const auto& c : corner)
+    if (Transform* b = root->Find(c.name)) {
+      b->SetParent(&mainPanel->transform(), false);
+      Place(b->gameObject(), Anchor::BottomRight, 28, c.y, c.w, 48);
+    }
 
   // Dialogs over the panels: the settings and the question before leaving.
   GameObject* settings = menu::BuildSettingsDialog(root);

@@ -5,6 +5,7 @@
 
 #include "car/InputController.h"
 #include "content/levels/level_panels.h"
+#include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "content/scenes/steering_controls.h"
 #include "engine/core/game_object.h"
@@ -244,6 +245,7 @@ void BuildResults(IngameController& ic, Transform* root) {
   Button("RestartBtn", t, "RESTART", kGo, Anchor::Bottom, -140, 36, 240, 64,
          On(ic, [](IngameController& c) { c.RestartLevel(); }));
   Button("BackBtn", t, "MENU", kNeutral, Anchor::Bottom, 140, 36, 240, 64, On(ic, [](IngameController& c) { c.LoadMain(); }));
+  online::AddShareButton(t);
   ic.finalMenu = Hidden(cover);
   levels::BuildLevelPanel(&cover->transform());
 

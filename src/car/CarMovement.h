@@ -31,12 +31,12 @@ class WreckChange;
 
 // Games-service achievements the car reports.
 namespace car_achievements {
-inline constexpr const char* kDestroyTraffic = "achievement_road_rage";
-inline constexpr const char* kRefuel = "achievement_full_tank";
-inline constexpr const char* kDoughnuts = "achievement_foodie";
-inline constexpr const char* kCoolWreck = "achievement_wreck_on_wreck";
-inline constexpr const char* kBeach = "achievement_beach_day";
-inline constexpr const char* kLandmarkPass = "achievement_mountain_pass";
+inline constexpr const char* kDestroyTraffic = "achievement_the_destructor";
+inline constexpr const char* kRefuel = "achievement_the_petrolhead";
+inline constexpr const char* kDoughnuts = "achievement_the_foodie";
+inline constexpr const char* kCoolWreck = "achievement_wreck_the_rumble";
+inline constexpr const char* kBeach = "achievement_dune_buggy";
+inline constexpr const char* kLandmarkPass = "achievement_paso_del_macho";
 }  // namespace car_achievements
 
 class CarMovement : public engine::Component {

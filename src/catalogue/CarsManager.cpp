@@ -256,9 +256,8 @@ void CarsManager::UpgradeSaveParse(std::string_view text) {
     for (size_t k = 0; k < local.size(); ++k) local[k] = std::max(local[k], cloud[k]);
   }
   for (auto& up : carUpgrade) up.level[kCoolnessSlot] = NormalizeLevel(kCoolnessSlot, up.level[kCoolnessSlot]);
-  // A full list stays in memory until the cloud text is next built, which stores it; a partial one
-  // is stored now.
-  if (groups.size() < static_cast<size_t>(carsCount)) WriteUpgrades();
+  // Stored at once, full list or not: a merged level must survive a quit before the next save.
+  WriteUpgrades();
 }
 
 std::string CarsManager::UpgradeReset() {

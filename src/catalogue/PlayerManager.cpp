@@ -133,14 +133,27 @@ std::string PlayerManager::GetPlayerData() const {
 void PlayerManager::LoadDataFromString(std::string_view text) {
   auto fields = savetext::Split(text, ';');
   SetPlayerName(fields[0]);
-  if (fields.size() >= 2) {
-    if (auto index = savetext::ParseInt(fields[1])) SetAvatarIndex(*index);
-  }
   if (fields.size() >= 3) {
     if (IsPlayerId(fields[2])) SetPlayerId(fields[2]);
     else engine::Log::Warning("the cloud profile's player id is not 32 hex digits; the local id stays");
   }
-  if (fields.size() == 4) LoadAvatars(fields[3]);
+  // Avatars owned on either device stay owned; the merged flags are stored with their digest.
+  if (fields.size() >= 4) {
+    const std::string_view cloud = fields[3];
+    bool gained = false;
+    for (size_t i = 0; i < avatarsUnlocked.size() && i < cloud.size(); ++i) {
+      if (cloud[i] != '1' || avatarsUnlocked[i]) continue;
+      avatarsUnlocked[i] = true;
+      gained = true;
+    }
+    if (gained) savetext::WriteGuarded(kAvatarGuard, AvatarText());
+  }
+  // The cloud's avatar is taken only when it is one the player owns.
+  if (fields.size() >= 2) {
+    auto index = savetext::ParseInt(fields[1]);
+    if (index && GetAvatarStatus(*index)) SetAvatarIndex(*index);
+    else engine::Log::Warning("the cloud profile's avatar '", fields[1].substr(0, 8), "' is not owned; the local one stays");
+  }
 }
 
 void PlayerManager::LoadNameFromPlatformIfDefault() {

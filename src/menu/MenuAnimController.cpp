@@ -4,8 +4,8 @@
 
 #include "car/CarMovement.h"
 #include "catalogue/ScoresManager.h"
-#include "catalogue/TrackOverrides.h"
 #include "engine/anim/animator.h"
+#include "online/RemoteConfigManager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/quit_request.h"
@@ -201,8 +201,7 @@ std::string MenuAnimController::TrackIndexToSceneName(int index) {
   if (index < 1 || index > static_cast<int>(kLocationScenes.size())) return {};
   if (index == kJapanPick) {
     // The Japan track may be swapped for a seasonal scene by the remote configuration.
-    RemoteConfigs::Overrides::TrackOverrides overrides("dodidire");
-    if (!overrides.sceneName.empty() && engine::SceneManager::Exists(overrides.sceneName)) return overrides.sceneName;
+    return RemoteConfigs::SeasonalSceneName("dodidire");
   }
   return kLocationScenes[static_cast<size_t>(index - 1)];
 }

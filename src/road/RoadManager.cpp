@@ -21,6 +21,8 @@
 #include "road/roadside/RoadIndicators.h"
 #include "road/roadside/RoadsideLinks.h"
 #include "road/roadside/WelcomeSign.h"
+#include "online/GPGSIds.h"
+#include "online/GPGSNames.h"
 
 using engine::GameObject;
 using engine::Quat;
@@ -924,11 +926,11 @@ int LocationOfScene(std::string_view scene) {
 struct TownAchievements {
   std::string firstTown[10];
   std::string towns[10];
-  std::string desertTownFive = "achievement_desert_town_5";
+  std::string desertTownFive = GPGSIds::achievement_road_to_nowhere;
   TownAchievements() {
     for (int i = 0; i < 10; ++i) {
-      firstTown[i] = "achievement_first_town_" + std::string(kLocationIds[i]);
-      towns[i] = "achievement_towns_" + std::string(kLocationIds[i]);
+      firstTown[i] = GPGSNames::VisitAchievement(i);
+      towns[i] = GPGSNames::FurtherAchievement(i);
     }
   }
 };

@@ -283,6 +283,8 @@ void IngameController::ShowScore(int distance, int money, float delay, bool reco
     posts = scores->AddPostcards(postcards, track);
   }
   if (LevelingManager::Instance) LevelingManager::Instance->ReportProgress(ChallengeType::Postcards, postcards, true);
+  // The credited run goes to the cloud save (the run's time was added when its score was saved).
+  if (GPG::Instance) GPG::Instance->SaveGameNow();
   SetText(moneyTextFinal, "+" + std::to_string(money));
   SetText(postTextFinal, "+" + std::to_string(postcards));
   SetText(moneyTextTotal, std::to_string(caps));

@@ -370,8 +370,10 @@ engine::Sequence LevelingManager::LevelUp(engine::Ref<LevelingUI> panel) {
   }
   co_await engine::WaitRealSeconds(1.0);
   if (AudioManager::Instance) AudioManager::Instance->Rocket();
-  if (GPG::Instance) GPG::Instance->AddTimePlayed(1);
-  // The cloud save of the new level waits for the cloud saved game.
+  if (GPG* gpg = GPG::Instance) {
+    gpg->AddTimePlayed(1);
+    gpg->SaveGameNow();
+  }
   if (level >= kMaxLevel) co_return;
   const std::string title = "LEVEL " + std::to_string(level) + "/20";
   for (int k = 0; k < 3; ++k) {

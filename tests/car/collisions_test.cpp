@@ -98,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"RoadCarTutorial", ECollisionType::RoadCar, kSide, false, false, true, 0, 4, false, true, 0.11f, {},
             {"StopCar"}},
         Row{"RoadCarDestroyed", ECollisionType::RoadCar, kFront, true, false, false, 15, 0, false, false, 0,
-            {"StopCar", "CarHitVFX", "CrashRock 5", "IncrementAch achievement_road_rage 1"}, {},
+            {"StopCar", "CarHitVFX", "CrashRock 5", "IncrementAch achievement_the_destructor 1"}, {},
             {ChallengeType::Destroy}},
         Row{"RoadCarDestroyedInTutorial", ECollisionType::RoadCar, kSide, true, false, true, 15, 0, false, false, 0,
-            {"TutorialDestroyed", "CrashRock 5"}, {"StopCar", "IncrementAch achievement_road_rage 1"}},
+            {"TutorialDestroyed", "CrashRock 5"}, {"StopCar", "IncrementAch achievement_the_destructor 1"}},
         Row{"BorderChecker", ECollisionType::BorderChecker, kFront, false, false, false, 0, 0, false, true, 0, {},
             {"CarHitVFX"}},
         Row{"DestructibleSide", ECollisionType::Destructible, kSide, false, false, false, 0, 3, false, true, 0.11f,
@@ -224,7 +224,7 @@ TEST_F(EventTest, DestroyedTrafficStepsTheAchievementOnlyUpToTen) {
   ev.counterValue = 9;
   Hit(Obstacle(ECollisionType::RoadCar), 0);
   Hit(Obstacle(ECollisionType::RoadCar), 0);
-  EXPECT_EQ(ev.Count("IncrementAch achievement_road_rage 1"), 1);
+  EXPECT_EQ(ev.Count("IncrementAch achievement_the_destructor 1"), 1);
   EXPECT_EQ(ev.Progress(ChallengeType::Destroy), 2);
   EXPECT_EQ(ev.coins, 30);
 }
@@ -237,7 +237,7 @@ TEST_F(EventTest, ACrashIntoAWreckKeepsTheWreckedLookAndTheCoolCarOnTrackZeroUnl
   Hit(Obstacle(ECollisionType::Destructible, 0, "wreck"), 2);
   EXPECT_TRUE(car->gameEnded);
   EXPECT_TRUE(ev.Called("ChangeWreck"));
-  EXPECT_TRUE(ev.Called("UnlockAch achievement_wreck_on_wreck"));
+  EXPECT_TRUE(ev.Called("UnlockAch achievement_wreck_the_rumble"));
 }
 
 TEST_F(EventTest, WreckedByDamageOnAWreckWithAnotherCarOnlyChangesTheLook) {
@@ -247,7 +247,7 @@ TEST_F(EventTest, WreckedByDamageOnAWreckWithAnotherCarOnlyChangesTheLook) {
   Hit(Obstacle(ECollisionType::Destructible, 0, "wreck"), 0);
   EXPECT_TRUE(car->gameEnded) << "8 + 3 reaches the limit";
   EXPECT_TRUE(ev.Called("ChangeWreck"));
-  EXPECT_FALSE(ev.Called("UnlockAch achievement_wreck_on_wreck"));
+  EXPECT_FALSE(ev.Called("UnlockAch achievement_wreck_the_rumble"));
 }
 
 TEST_F(EventTest, ThrownConesAndTyresFlyAwayFromTheContactAndAStackIsHitOnce) {

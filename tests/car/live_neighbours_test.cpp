@@ -1,6 +1,11 @@
-// The car's calls reaching the real roadside pieces and traffic through the live links: a cap run
-// revealing its super cap, a fuel station used, a cone sent flying, the traffic's switches.
+// The car's calls reaching the real roadside pieces, traffic and games service through the live
+// links: a cap run revealing its super cap, a fuel station used, a cone sent flying, the traffic's
+// switches, an achievement earned on the road.
 #include "car_events_support.h"
+#include "engine/storage/kv_store.h"
+#include "online/GPG.h"
+#include "online/GPGSIds.h"
+#include "services/recording_services.h"
 #include "road/life/AICars.h"
 #include "road/roadside/CoffeeMissed.h"
 #include "road/roadside/CollectFX.h"
@@ -82,6 +87,30 @@ TEST_F(LiveTest, TheTrafficIsSwitchedByPowerupsNarrowRoadsAndRunResets) {
   EXPECT_TRUE(traffic->noTraffic);
   car->RestartLevel();
   EXPECT_FALSE(traffic->noTraffic) << "a run reset lets traffic go again";
+}
+
+TEST_F(LiveTest, AnAchievementEarnedOnTheRoadReachesTheGamesServiceAndIsStored) {
+  services_testing::ResetServicesOnExit resetServices;
+  auto recording = std::make_unique<services_testing::RecordingGamesService>();
+  services_testing::RecordingGamesService* games = recording.get();
+  services::Services::SetGames(std::move(recording));
+  GPG* gpg = nullptr;
+  BeginLive([&] {
+    gpg = world().CreateObject("GPG")->AddComponent<GPG>();
+    Step(3);  // signed in
+  });
+  ASSERT_TRUE(gpg->Auth());
+  car->currentCarIndex = 10;
+  Enter(Pickup(ETriggerType::BeachEnter));
+  EXPECT_TRUE(gpg->AchievementUnlocked(GPGSIds::achievement_dune_buggy));
+  EXPECT_TRUE(games->Called("ReportProgress achievement_dune_buggy 100"));
+  car->fuel = 30;
+  Enter(Pickup(ETriggerType::Fuel));
+  EXPECT_EQ(gpg->AchievementValue(GPGSIds::achievement_the_petrolhead), 1);
+  Step(2);
+  const std::string list = engine::Prefs::GetString(GPG::kAchievementsKey, "empty");
+  EXPECT_NE(list.find("achievement_dune_buggy;1;1;1"), std::string::npos) << list;
+  EXPECT_NE(list.find("achievement_the_petrolhead;0;1;10"), std::string::npos) << list;
 }
 
 }  // namespace

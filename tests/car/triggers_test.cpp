@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"None", ETriggerType::None, 0, 0, {}, {"GasRefuelled"}, {}, Untouched},
         Row{"Fuel", ETriggerType::Fuel, 0, 0,
             {"GasRefuelled", "DisableMissedChecker", "ShowSubtitle 2", "PickupGas", "CollectVFX", "Refueled",
-             "AddFuelColl", "IncrementAch achievement_full_tank 1"},
+             "AddFuelColl", "IncrementAch achievement_the_petrolhead 1"},
             {"TutSeen 1"}, {ChallengeType::Refuel},
             [](CarMovement& c, engine::GameObject&) {
               EXPECT_EQ(c.fuel, 100);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
               EXPECT_TRUE(c.carDestroy);
             }},
         Row{"Doughnut", ETriggerType::Doughnut, 0, 0, {"GasRefuelled", "AddDonut", "ShowDonut 1", "ShowSubtitle 8",
-            "CollectVFX", "AddDonutColl", "IncrementAch achievement_foodie 1", "PickupGas"}, {},
+            "CollectVFX", "AddDonutColl", "IncrementAch achievement_the_foodie 1", "PickupGas"}, {},
             {ChallengeType::Donut},
             [](CarMovement& c, engine::GameObject& v) {
               EXPECT_EQ(c.gotDonut, 1);
@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"FirstTown", ETriggerType::FirstTown, 0, 0, {"ChangeFog 0"}, {}, {},
             [](CarMovement& c, engine::GameObject&) { EXPECT_EQ(c.roadDiff, 0); }},
         Row{"TutorialFail", ETriggerType::TutorialFail, 0, 0, {"BreakTutorial"}},
-        Row{"BeachEnterWithAnotherCar", ETriggerType::BeachEnter, 0, 0, {}, {"UnlockAch achievement_beach_day"}, {},
+        Row{"BeachEnterWithAnotherCar", ETriggerType::BeachEnter, 0, 0, {}, {"UnlockAch achievement_dune_buggy"}, {},
             [](CarMovement& c, engine::GameObject&) { EXPECT_FALSE(c.didCarEnterBeach); }},
-        Row{"PasoMacho", ETriggerType::PasoMacho, 0, 0, {"UnlockAch achievement_mountain_pass"}, {}, {},
+        Row{"PasoMacho", ETriggerType::PasoMacho, 0, 0, {"UnlockAch achievement_paso_del_macho"}, {}, {},
             [](CarMovement& c, engine::GameObject&) { EXPECT_TRUE(c.didCarEnterBeach); }}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
@@ -245,9 +245,9 @@ TEST_F(EventTest, TheBeachAndTheLandmarkPassShareOneFlagPerVisit) {
   Begin();
   car->currentCarIndex = 10;
   Enter(Pickup(ETriggerType::BeachEnter));
-  EXPECT_TRUE(ev.Called("UnlockAch achievement_beach_day"));
+  EXPECT_TRUE(ev.Called("UnlockAch achievement_dune_buggy"));
   Enter(Pickup(ETriggerType::PasoMacho));
-  EXPECT_FALSE(ev.Called("UnlockAch achievement_mountain_pass"));
+  EXPECT_FALSE(ev.Called("UnlockAch achievement_paso_del_macho"));
   // A restart keeps the flag.
   car->RestartLevel();
   EXPECT_TRUE(car->didCarEnterBeach);

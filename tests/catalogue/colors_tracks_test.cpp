@@ -9,6 +9,8 @@
 #include "catalogue/TrackOverrides.h"
 #include "catalogue/catalogue_fixture.h"
 #include "online/RemoteConfigManager.h"
+#include "services/Services.h"
+#include "services/recording_services.h"
 
 namespace {
 using catalogue_testing::CatalogueTest;
@@ -144,8 +146,11 @@ TEST_F(TracksTest, OverridesComeFromTheRemoteConfigurationOrStayEmpty) {
   RemoteConfigs::Overrides::TrackOverrides none("dodidire");
   EXPECT_EQ(none.sceneName, "");
   EXPECT_EQ(none.dioramaType, "");
-  auto* config = engine::GameObject::Create("Config")->AddComponent<RemoteConfigs::RemoteConfigManager>();
-  config->values["dodidire_scene_name"] = "scene_japan_hanami";
+  services_testing::ResetServicesOnExit resetServices;
+  auto recording = std::make_unique<services_testing::RecordingRemoteConfig>();
+  recording->Preset({{"dodidire_scene_name", "scene_japan_hanami"}});
+  services::Services::SetRemoteConfig(std::move(recording));
+  engine::GameObject::Create("Config")->AddComponent<RemoteConfigs::RemoteConfigManager>();
   RemoteConfigs::Overrides::TrackOverrides some("dodidire");
   EXPECT_EQ(some.sceneName, "scene_japan_hanami");
   EXPECT_EQ(some.dioramaType, "");

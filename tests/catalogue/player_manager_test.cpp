@@ -75,21 +75,26 @@ TEST_F(PlayerTest, NicknamesCannotHoldTheSeparatorsOfTheSavedPiecesOrControlChar
 TEST_F(PlayerTest, CloudProfilePieces) {
   PlayerManager* player = Start();
   std::string localId = player->GetPlayerId();
+  const int localAvatar = player->GetAvatarIndex();
   player->LoadDataFromString("Rider;5");
   EXPECT_EQ(player->GetPlayerName(), "Rider");
-  EXPECT_EQ(player->GetAvatarIndex(), 5);
+  EXPECT_EQ(player->GetAvatarIndex(), localAvatar) << "avatar 5 is not owned: the local one stays";
   EXPECT_EQ(player->GetPlayerId(), localId);
+  player->LoadDataFromString("Rider;99");
+  EXPECT_EQ(player->GetAvatarIndex(), localAvatar) << "no such avatar";
 
   std::string cloudId = "0123456789abcdef0123456789abcdef";
-  player->LoadDataFromString("Rider;7;" + cloudId + ";1111100000000000000001");
-  EXPECT_EQ(player->GetAvatarIndex(), 7);
+  player->LoadDataFromString("Rider;4;" + cloudId + ";1111100000000000000001");
+  EXPECT_EQ(player->GetAvatarIndex(), 4) << "owned once the flags are merged";
   EXPECT_EQ(player->GetPlayerId(), cloudId);
   EXPECT_TRUE(player->GetAvatarStatus(4));
   EXPECT_TRUE(player->GetAvatarStatus(21));
   EXPECT_FALSE(player->GetAvatarStatus(5));
-  EXPECT_EQ(player->GetPlayerData(), "Rider;7;" + cloudId + ";1111100000000000000001");
-  // The cloud's avatar flags live in memory until the next unlock stores them.
-  EXPECT_FALSE(Start()->GetAvatarStatus(4));
+  EXPECT_EQ(player->GetPlayerData(), "Rider;4;" + cloudId + ";1111100000000000000001");
+  // The merged flags are stored with their digest at once, and a cloud with fewer flags takes none away.
+  EXPECT_TRUE(Start()->GetAvatarStatus(4));
+  player->LoadDataFromString("Rider;4;" + cloudId + ";11");
+  EXPECT_TRUE(player->GetAvatarStatus(21));
 
   player = Start();
   for (std::string bad : {"0123456789ABCDEF0123456789ABCDEF", "short", "0123456789abcdef0123456789abcdeg", ""}) {
@@ -97,7 +102,7 @@ TEST_F(PlayerTest, CloudProfilePieces) {
     EXPECT_EQ(player->GetPlayerId(), cloudId) << bad;
   }
   player->LoadDataFromString("Rider;seven");
-  EXPECT_EQ(player->GetAvatarIndex(), 7) << "an index that is not a number is ignored";
+  EXPECT_EQ(player->GetAvatarIndex(), 4) << "an index that is not a number is ignored";
   player->LoadDataFromString("");
   EXPECT_EQ(player->GetPlayerName(), "Rider");
 }

@@ -11,6 +11,8 @@
 #include "menu/MenuAnimController.h"
 #include "online/GPG.h"
 #include "online/RemoteConfigManager.h"
+#include "services/Services.h"
+#include "services/recording_services.h"
 #include "engine/ui/text.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
@@ -224,8 +226,11 @@ TEST_F(ScoresTest, LoadedLeaderboardRecordsOnlyRaiseTheBest) {
 TEST_F(ScoresTest, TrackIdsFollowTheRemoteConfiguration) {
   ScoresManager* scores = Start();
   EXPECT_EQ(scores->GetTrackID(3), "japan_01");
-  auto* config = engine::GameObject::Create("Config")->AddComponent<RemoteConfigs::RemoteConfigManager>();
-  config->values["japan_01"] = "japan_hanami";
+  services_testing::ResetServicesOnExit resetServices;
+  auto recording = std::make_unique<services_testing::RecordingRemoteConfig>();
+  recording->Preset({{"japan_01", "japan_hanami"}});
+  services::Services::SetRemoteConfig(std::move(recording));
+  engine::GameObject::Create("Config")->AddComponent<RemoteConfigs::RemoteConfigManager>();
   EXPECT_EQ(scores->GetTrackID(3), "japan_hanami");
   EXPECT_EQ(scores->GetTrackID(4), "vietnam_01");
   EXPECT_EQ(scores->GetTrackID(10), "");

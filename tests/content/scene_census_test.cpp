@@ -44,6 +44,11 @@
 #include "menu/ZenModeToggle.h"
 #include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
+#include "online/Ads.h"
+#include "online/GPG.h"
+#include "online/PrivacyPolicy.h"
+#include "online/RemoteConfigManager.h"
+#include "online/ShareImage.h"
 #include "road/MaterialsManager.h"
 #include "road/RoadManager.h"
 #include "road/life/AICars.h"
@@ -147,6 +152,13 @@ const Row kCensus[] = {
     ROW("main_menu", LockedMaterial, 1, true),
     ROW("main_menu", Clearer, 1, true),
     ROW("main_menu", ChristmasGift, 1, true),
+    ROW("main_menu", RemoteConfigs::RemoteConfigManager, 1, true),
+    ROW("main_menu", PrivacyPolicy, 1, true),
+    // The long-lived managers of the games service and the ads, made by the boot.
+    ROW("main_menu", GPG, 1, true),
+    ROW("main_menu", Ads, 1, true),
+    // The results' share button.
+    ROW(kEveryRun, ShareImage, 1, true),
     ROW("main_menu", LevelingInfo, 1, false),
     ROW("main_menu", SwipeDetector, 1, true),
     ROW("main_menu", SwitchOnOff, 1, true),

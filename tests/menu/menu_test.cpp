@@ -19,6 +19,8 @@
 #include "menu/TrackTweener.h"
 #include "online/RemoteConfigManager.h"
 #include "menu/menu_fixture.h"
+#include "services/Services.h"
+#include "services/recording_services.h"
 
 namespace {
 using menu_testing::MenuTest;
@@ -145,8 +147,11 @@ TEST_F(MenuTest, PlayShowsTheLoadingScreenAndStartsThePickedSceneOnce) {
 }
 
 TEST_F(MenuTest, ASeasonalJapanSceneFromTheRemoteConfigurationIsStartedWhenItExists) {
-  auto* config = engine::GameObject::Create("Config")->AddComponent<RemoteConfigs::RemoteConfigManager>();
-  config->values["dodidire_scene_name"] = "scene_japan_hanami";
+  services_testing::ResetServicesOnExit resetServices;
+  auto recording = std::make_unique<services_testing::RecordingRemoteConfig>();
+  recording->Preset({{"dodidire_scene_name", "scene_japan_hanami"}});
+  services::Services::SetRemoteConfig(std::move(recording));
+  engine::GameObject::Create("Config")->AddComponent<RemoteConfigs::RemoteConfigManager>();
   EXPECT_EQ(MenuAnimController::TrackIndexToSceneName(4), "scene_japan_day") << "no such scene: the plain one";
   engine::SceneManager::Register("scene_japan_hanami", [] {});
   EXPECT_EQ(MenuAnimController::TrackIndexToSceneName(4), "scene_japan_hanami");

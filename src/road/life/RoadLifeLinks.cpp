@@ -47,11 +47,9 @@ void RoadLifeLinks::ReportProgress(ChallengeType challenge, float value, bool ad
   if (LevelingManager::Instance) LevelingManager::Instance->ReportProgress(challenge, value, addIt);
 }
 
-void RoadLifeLinks::UnlockAchievement(const std::string& id, const std::string& title) {
-  GPG* gpg = GPG::Instance;
-  if (!gpg || gpg->AchievementUnlocked(id)) return;  // the title shows the first time only
-  gpg->UnlockAch(id);
-  if (IngameController::Instance) IngameController::Instance->ShowAchievement(title);
+void RoadLifeLinks::UnlockAchievement(const std::string& id, const std::string& /*title*/) {
+  // GPG shows the notice, with the table's title, the first time only.
+  if (GPG* gpg = GPG::Instance) gpg->UnlockAch(id);
 }
 
 void RoadLifeLinks::LoadMain() {

@@ -3,7 +3,11 @@
 // bars of the track picker.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "boot/MainLoader.h"
 #include "car/CarMovement.h"
@@ -17,7 +21,11 @@
 #include "engine/ui/text.h"
 #include "online/GPG.h"
 #include "run/AchievementTrack.h"
+#include "catalogue/SaveText.h"
 #include "run/LevelingManager.h"
+#include "services/AtomicFile.h"
+#include "services/Services.h"
+#include "services/recording_services.h"
 
 namespace {
 using game_testing::GameHarness;
@@ -77,6 +85,48 @@ TEST(LevelPanels, ARunThatFinishesTheLastChallengeOfALevelStampsItRaisesTheLevel
   EXPECT_FALSE(Shown("Ch2Icon"));
   engine::ui::PressButton("CloseButton");
   MainLoader::SetSceneAfterBoot({});
+}
+
+TEST(LevelPanels, TheLevelUpSavesTheNewLevelToTheCloudWithItsPlayedTime) {
+  services_testing::ResetServicesOnExit resetServices;
+  GameHarness game("level_up_cloud");
+  const std::filesystem::path folder =
+      game.dataDir().parent_path() / ("kalvero_level_cloud_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "account.json") << R"({"id": "ada-7", "name": "Ada"})";
+  services::ServiceOptions options;
+  options.gamesServiceDir = folder.string();
+  services::InstallLocalServices(options, game.dataDir());
+  // The slot's save text as the games-service folder holds it.
+  auto slot = [&] {
+    auto file = services::ReadWholeFile(folder / "savedgames.json");
+    if (!file) return std::string();
+    auto all = nlohmann::json::parse(*file, nullptr, false);
+    return all.is_discarded() ? std::string()
+                              : all.value("ada-7", nlohmann::json::object())
+                                    .value("kalvero_main_savegame", nlohmann::json::object())
+                                    .value("data", std::string());
+  };
+  auto section = [](const std::string& text, size_t at) {
+    const auto p = savetext::Split(text, '$');
+    return at < p.size() ? std::string(p[at]) : std::string();
+  };
+
+  engine::Prefs::SetString(LevelingManager::kProgressKey, "5;1.00;1.90;100.00;1;0;1");
+  MainLoader::SetSceneAfterBoot("scene_poland_day");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
+  ASSERT_TRUE(GPG::Instance->Auth());
+  ASSERT_TRUE(DriveToResults(game));
+  ASSERT_TRUE(game.StepUntil([] { return Shown("FreeCarWindow"); }, 2.5));
+  const int before = GPG::Instance->timePlayed;
+  // A second later the rocket: one more unit of played time, and the new level goes to the cloud.
+  ASSERT_TRUE(game.StepUntil([&] { return GPG::Instance->timePlayed == before + 1; }, 1.5));
+  ASSERT_TRUE(game.StepUntil([&] { return section(slot(), 0) == std::to_string(before + 1); }, 1));
+  EXPECT_EQ(section(slot(), 13), "6;0.00;0.00;0.00;0;0;0");
+  MainLoader::SetSceneAfterBoot({});
+  std::filesystem::remove_all(folder);
 }
 
 TEST(LevelPanels, ARunShortOfTheTargetStoresItsProgressAndTheLevelStays) {

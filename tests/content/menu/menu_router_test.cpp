@@ -79,6 +79,14 @@ class MenuRouter : public ::testing::Test {
     Press(GamepadButton::South);
     ASSERT_FALSE(Shown("ControllerYes"));
     ASSERT_TRUE(MobileControllerManager::Instance->gamepadOn);
+    // A fresh install asks for consent: west ticks the box, south presses OK.
+    ASSERT_TRUE(Shown("PrivacyPanel"));
+    Press(GamepadButton::South);
+    EXPECT_TRUE(Shown("PrivacyPanel")) << "OK without the tick";
+    Press(GamepadButton::West);
+    Press(GamepadButton::South);
+    ASSERT_FALSE(Shown("PrivacyPanel"));
+    EXPECT_TRUE(Shown("MainPanel")) << "the consent's buttons took the presses, not PLAY";
     game.Seconds(0.2);
   }
   void Press(GamepadButton b) {
@@ -196,6 +204,11 @@ TEST_F(MenuRouter, TheRepeatGuardDropsASecondArrowWithin005SButNotTheColourArrow
 }
 
 TEST_F(MenuRouter, UpAndDownMoveTheUpgradeRowWithinItsEndsAndTheShouldersPressItsButtons) {
+  // On the car picker, away from the main panel's achievements button (the shoulder's), with the
+  // picker's row arrows put away as the garage's upgrade panel does.
+  menu->GoToCarPicker();
+  game.Seconds(0.9);
+  for (const char* name : {"CarUp", "CarDown"}) engine::GameObject::Find(name)->SetActive(false);
   Counted* marker = MakeButton(fixtures, menunames::kSwitchIndicator);
   auto* indicator = marker->object->AddComponent<SwitchIndicator>();
   indicator->positions = {{0, 0, 0}, {0, -50, 0}, {0, -100, 0}};
@@ -250,7 +263,6 @@ TEST_F(MenuRouter, TheFaceButtonsFlipZenModeAndTheCameraOnTheTrackPicker) {
 }
 
 TEST_F(MenuRouter, TheLeftTriggerOpensTheLevelWindowWhichBackClosesAndViewLeavesAlone) {
-  Press(GamepadButton::LeftShoulder);  // no achievements button on the menu: nothing
   InputSystem::Get().Feed(InputEvent::PadAxis(0, engine::GamepadAxis::LeftTrigger, 1));
   game.Frame();
   InputSystem::Get().Feed(InputEvent::PadAxis(0, engine::GamepadAxis::LeftTrigger, 0));

@@ -47,16 +47,16 @@ struct TownCase {
 };
 
 const TownCase kTownCases[] = {
-    {"scene_snow_day", -1, 0, 0, 1, 1, {"achievement_first_town_snow"}},
+    {"scene_snow_day", -1, 0, 0, 1, 1, {"achievement_visit_snowplough"}},
     {"scene_snow_day", 2, 1, 1, 2, 1, {}},
     {"scene_snow_day", 5, 2, 2, 3, 1, {}},
     {"scene_snow_day", 4, 2, 1, 2, 0, {}},  // below the record: nothing
     {"scene_snow_day", 7, 3, 2, 3, 0, {}},
     {"scene_forest_day", 8, 0, 3, 4, 4, {}},  // a count lowered from outside
     {"scene_mars_day", 26, 0, 9, 10, 5, {}},  // clamped to 5
-    {"scene_desert_day", 14, 5, 5, 6, 1, {"achievement_desert_town_5"}},
+    {"scene_desert_day", 14, 5, 5, 6, 1, {"achievement_road_to_nowhere"}},
     {"scene_ukraine_day", 14, 5, 5, 6, 1, {}},
-    {"scene_desert_day", -1, 4, 0, 4, 0, {"achievement_first_town_desert"}},
+    {"scene_desert_day", -1, 4, 0, 4, 0, {"achievement_visit_dry_crumbs"}},
     {"main_menu", -1, 0, 0, 0, 0, {}},  // not a location: nothing counted
 };
 
@@ -89,7 +89,7 @@ TEST_F(RoadTownsTest, TheTownLevelFollowsTheSectionsAndCountsTheTownOnceForItsLo
     } else {
       ASSERT_EQ(links.increments.size(), 1u);
       EXPECT_EQ(links.increments[0].second, c.steps);
-      EXPECT_EQ(links.increments[0].first.rfind("achievement_towns_", 0), 0u) << links.increments[0].first;
+      EXPECT_EQ(links.increments[0].first.rfind("achievement_the_further_the_better__", 0), 0u) << links.increments[0].first;
     }
     EXPECT_EQ(links.unlocked, c.unlocks);
   }
