@@ -198,7 +198,7 @@ void BuildMainMenu() {
     }
 
   // Dialogs over the panels: the settings and the question before leaving.
-  GameObject* settings = menu::BuildSettingsDialog(root);
+  GameObject* settings = menu::BuildSettingsDialog(root, *anim);
   engine::Ref<GameObject> settingsRef = settings;
   for (engine::ui::Button* b : mainPanel->GetComponentsInChildren<engine::ui::Button>(true))
     if (b->gameObject()->name() == menunames::kSettingsBtn)

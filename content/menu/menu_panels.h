@@ -21,8 +21,9 @@ engine::GameObject* BuildTrackPanel(engine::Transform* root, MenuAnimController&
 // wall_panels.cpp: the panels of the key wall, the achievement wall, the avatar wall and the car
 // close-up, each with its way back.
 void BuildWallPanels(engine::Transform* root, MenuAnimController& menu);
-// settings_panel.cpp: the settings dialog, opened by the main panel's SETTINGS.
-engine::GameObject* BuildSettingsDialog(engine::Transform* root);
+// settings_panel.cpp: the settings dialog, opened by the main panel's SETTINGS, with the reset of
+// progress behind its own question.
+engine::GameObject* BuildSettingsDialog(engine::Transform* root, MenuAnimController& menu);
 // exit_dialog.cpp: the question before leaving the game.
 engine::GameObject* BuildExitDialog(engine::Transform* root, MenuAnimController& menu);
 // Lets the gamepad work the settings dialog: up and down move the focus, left and right step a

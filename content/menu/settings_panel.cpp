@@ -15,6 +15,7 @@
 #include "menu/ButtonSelector.h"
 #include "menu/IndiToggle.h"
 #include "menu/MainMenuController.h"
+#include "menu/MenuAnimController.h"
 #include "menu/MenuNames.h"
 #include "menu/MusicToggle.h"
 #include "menu/ReviveToggle.h"
@@ -54,7 +55,7 @@ engine::ui::Button* Choice(Transform* parent, const std::string& name, const std
 }
 }  // namespace
 
-GameObject* BuildSettingsDialog(Transform* root) {
+GameObject* BuildSettingsDialog(Transform* root, MenuAnimController& menu) {
   GameObject* cover = nullptr;
   GameObject* box = Dialog("SettingsDialog", root, 760, 560, &cover);
   Transform* b = &box->transform();
@@ -139,6 +140,21 @@ GameObject* BuildSettingsDialog(Transform* root) {
   padChoices[1]->navigation.left = indiBtn;
   padChoices[0]->navigation.down = padChoices[1];
   padChoices[1]->navigation.up = padChoices[0];
+  // Starting over: asked first, in the menu's dialog.
+  DialogSpec reset;
+  reset.name = "ResetDialog";
+  reset.title = "RESET PROGRESS?";
+  reset.text = "Cars, colours, upgrades, tracks, caps and levels go back to a new start.\nRecords stay.";
+  reset.confirmName = "ResetYesBtn";
+  reset.confirmLabel = "RESET";
+  reset.onConfirm = On(&menu, [](MenuAnimController& m) { m.ResetProgress(); });
+  reset.cancelName = menunames::kNoBtn;
+  reset.cancelLabel = "KEEP";
+  engine::Ref<GameObject> resetDialog = MenuDialog(root, reset).dialog;
+  MenuButton("ResetBtn", b, "RESET PROGRESS", kStop, Anchor::BottomLeft, 30, 24, 220, 60, [resetDialog] {
+    if (GameObject* d = resetDialog.Get()) d->SetActive(true);
+  })->GetComponentInChildren<engine::ui::Text>(true)->SetFontSize(18);
+
   // The gamepad's focus starts on the first setting while the dialog is shown.
   box->AddComponent<ButtonSelector>();
   cover->SetActive(false);

@@ -5,6 +5,7 @@
 #include "car/CarMovement.h"
 #include "catalogue/ScoresManager.h"
 #include "engine/anim/animator.h"
+#include "online/GPG.h"
 #include "online/RemoteConfigManager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -249,6 +250,17 @@ void MenuAnimController::GoToLevel(int level) {
 
 void MenuAnimController::ShowLevelsInfo() {
   if (LevelingManager::Instance) LevelingManager::Instance->ShowInfo();
+}
+
+void MenuAnimController::ShowLeads() {
+  if (GPG::Instance) GPG::Instance->Leads();
+}
+
+void MenuAnimController::ResetProgress() {
+  // Set first: when the reset is refused (a cloud save under way) no menu is loaded, and the
+  // flag waits for the next opening, which then shows the main panel.
+  resetProgressBack = true;
+  if (GPG::Instance) GPG::Instance->ResetProgress();
 }
 
 void MenuAnimController::UpdateCurrency() {

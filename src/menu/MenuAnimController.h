@@ -99,6 +99,10 @@ class MenuAnimController : public engine::Component {
   void GoToLevel(int level);
 
   void ShowLevelsInfo();
+  // The games service's own leaderboards, or its sign-in.
+  void ShowLeads();
+  // Resets the player's progress and reopens the menu on its main panel.
+  void ResetProgress();
   // Writes the score store's caps and postcard balances into the counters, each box 28 units
   // wide per digit and 70 high.
   void UpdateCurrency();

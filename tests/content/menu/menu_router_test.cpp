@@ -361,6 +361,28 @@ TEST(MenuFocus, TheSettingsTakeTheFocusOnTheirFirstButtonAndHandItBack) {
   EXPECT_EQ(events->selected(), play);
 }
 
+TEST_F(MenuRouter, AResetOfProgressIsAskedFirstAndReopensTheMenuOnItsMainPanel) {
+  ScoresManager::Instance->AddMoney(700);
+  Press(GamepadButton::Start);
+  ASSERT_EQ(engine::ui::PressButton("ResetBtn"), engine::ui::PressResult::Pressed);
+  ASSERT_TRUE(Shown("ResetDialog"));
+  Press(GamepadButton::East);  // "keep" first: Back takes the question's own button
+  EXPECT_FALSE(Shown("ResetDialog"));
+  EXPECT_TRUE(Shown("SettingsDialog"));
+  EXPECT_EQ(ScoresManager::Instance->GetMoney(), 1200);
+
+  engine::ui::PressButton("ResetBtn");
+  ASSERT_EQ(engine::ui::PressButton("ResetYesBtn"), engine::ui::PressResult::Pressed);
+  game.Frame();
+  game.Frame();
+  ASSERT_NE(MenuAnimController::Instance, nullptr);
+  EXPECT_NE(MenuAnimController::Instance, menu) << "the menu was opened again";
+  EXPECT_TRUE(Shown("MainPanel")) << "after a reset the menu opens on its main panel";
+  EXPECT_FALSE(MenuAnimController::resetProgressBack);
+  EXPECT_NE(ScoresManager::Instance->GetMoney(), 1200) << "the caps earned are gone";
+  EXPECT_EQ(ScoresManager::Instance->GetPostcards(), 0);
+}
+
 TEST(MenuPad, TheGamepadAloneTakesTheGameFromTheBootToARun) {
   GameHarness game("pad_only_run");
   game.Boot();
