@@ -42,8 +42,9 @@ GameObject* BuildCarPanel(Transform* root, MenuAnimController& menu, CarTweener&
   cars.carStand = carStand;
   BuildCarRowTags(cp, cars);
 
-  MenuButton(menunames::kBackButton, p, "BACK", kNeutral, Anchor::BottomLeft, 28, 28, 200, 64,
+  engine::ui::Button* back = MenuButton(menunames::kBackButton, p, "BACK", kNeutral, Anchor::BottomLeft, 28, 28, 200, 64,
              On(&menu, [](MenuAnimController& m) { m.GoBackCarPicker(); }));
+  PadHint(back->gameObject(), "B");
   engine::ui::Button* next = MenuButton(menunames::kPlayButton, p, "PICK TRACK", kGo, Anchor::BottomRight, 28, 28,
                                         300, 76, On(&menu, [](MenuAnimController& m) { m.GoToTrackPicker(); }));
   PadHint(next->gameObject(), "A");

@@ -196,6 +196,7 @@ void BuildMainMenu() {
       b->SetParent(&mainPanel->transform(), false);
       Place(b->gameObject(), Anchor::BottomRight, 28, c.y, c.w, 48);
     }
+  if (Transform* b = mainPanel->transform().Find("AchievementsBtn")) menu::PadHint(b->gameObject(), "LB");
 
   // Dialogs over the panels: the settings and the question before leaving.
   GameObject* settings = menu::BuildSettingsDialog(root, *anim);
@@ -206,6 +207,8 @@ void BuildMainMenu() {
         if (GameObject* s = settingsRef.Get()) s->SetActive(true);
       });
   router->exitObj = menu::BuildExitDialog(root, *anim);
+  // The panels' own dialogs stand over everything the panels share.
+  if (Transform* zenInfo = root->Find("ZenInfo")) zenInfo->SetAsLastSibling();
 
   // The backdrop that covers the menu for a moment on the way back from a run, and the loading
   // screen of a run start, over everything.

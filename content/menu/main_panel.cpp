@@ -31,10 +31,10 @@ engine::GameObject* BuildMainPanel(engine::Transform* root, MenuAnimController& 
       if (engine::GameObject* dialog = c->exitObj.Get()) dialog->SetActive(true);
   });
   // The games service's leaderboards, beside its achievements (which the services put here).
-  MenuButton(menunames::kLeaderboardsBtn, p, "LEADERBOARDS", kNeutral, Anchor::BottomRight, 28, 170, 210, 48,
-             On(&menu, [](MenuAnimController& m) { m.ShowLeads(); }))
-      ->GetComponentInChildren<engine::ui::Text>(true)
-      ->SetFontSize(17);
+  engine::ui::Button* leads = MenuButton(menunames::kLeaderboardsBtn, p, "LEADERBOARDS", kNeutral, Anchor::BottomRight,
+                                         28, 170, 210, 48, On(&menu, [](MenuAnimController& m) { m.ShowLeads(); }));
+  leads->GetComponentInChildren<engine::ui::Text>(true)->SetFontSize(17);
+  PadHint(leads->gameObject(), "RB");
   menu.mainAnimator = panel->GetComponent<engine::Animator>();
   return panel;
 }

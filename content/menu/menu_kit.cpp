@@ -91,10 +91,11 @@ engine::ui::Button* MenuButton(std::string_view name, engine::Transform* parent,
 }
 
 void PadHint(GameObject* button, const std::string& glyph) {
-  engine::ui::Image* hint = Box("PadHint", &button->transform(), kInk, Anchor::TopRight, -10, -10, 30, 30);
+  engine::ui::Image* hint = Box("PadHint", &button->transform(), kInk, Anchor::TopRight, -8, -8, 34, 30);
   hint->SetRaycastTarget(false);
-  Label("Text", &hint->transform(), "<b>" + glyph + "</b>", 16, Anchor::Center, 0, 0, 30, 30)
-      ->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+  engine::ui::Text* text = Label("Text", &hint->transform(), "<b>" + glyph + "</b>", 16, Anchor::Center, 0, 0, 30, 30);
+  text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+  text->SetColor(kPanel);
   hint->gameObject()->SetActive(false);
   PadHints().push_back(hint->gameObject());
 }
@@ -107,6 +108,7 @@ std::vector<engine::Ref<GameObject>>& PadHints() {
 DialogParts MenuDialog(engine::Transform* root, const DialogSpec& spec) {
   DialogParts parts;
   parts.box = Dialog(spec.name, root, spec.width, spec.height, &parts.dialog);
+  parts.box->GetComponent<engine::ui::Image>()->SetAlpha(1);  // nothing behind reads through
   engine::Transform* box = &parts.box->transform();
   Label("Title", box, "<b>" + spec.title + "</b>", 30, Anchor::Top, 0, 22, spec.width - 40, 44)
       ->SetAlignment(engine::ui::TextAnchor::MiddleCenter);

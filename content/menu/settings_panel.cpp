@@ -36,7 +36,9 @@ engine::ui::Button* Row(Transform* parent, const std::string& name, const std::s
   GameObject* line = engine::ui::CreateUiObject(name + "Row", parent);
   Place(line, Anchor::TopLeft, 30, 80 + row * kRowHeight, 330, 50);
   if (rowObject) *rowObject = line;
-  Label("Name", &line->transform(), title, 20, Anchor::Left, 0, 0, 200, 50)->SetColor(kInk);
+  engine::ui::Text* text = Label("Name", &line->transform(), title, 20, Anchor::Left, 0, 0, 200, 50);
+  text->SetColor(kInk);
+  text->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
   return MenuButton(name, &line->transform(), "", kNeutral, Anchor::Right, 0, 0, 110, 46, std::move(onClick));
 }
 
@@ -58,6 +60,7 @@ engine::ui::Button* Choice(Transform* parent, const std::string& name, const std
 GameObject* BuildSettingsDialog(Transform* root, MenuAnimController& menu) {
   GameObject* cover = nullptr;
   GameObject* box = Dialog("SettingsDialog", root, 760, 560, &cover);
+  box->GetComponent<engine::ui::Image>()->SetAlpha(1);
   Transform* b = &box->transform();
   Label("Title", b, "<b>SETTINGS</b>", 30, Anchor::Top, 0, 18, 700, 44)
       ->SetAlignment(engine::ui::TextAnchor::MiddleCenter);

@@ -91,6 +91,7 @@ GameObject* BuildTrackPanel(Transform* root, MenuAnimController& menu, TrackTwee
               "A crash offers a free revive.";
   spec.cancelName = menunames::kCloseButton;
   spec.cancelLabel = "OK";
+  spec.width = 680;
   DialogParts info = MenuDialog(root, spec);
   zenToggle->zenInfo = info.dialog;
   engine::Ref<ZenModeToggle> zenRef = zenToggle;
@@ -109,8 +110,9 @@ GameObject* BuildTrackPanel(Transform* root, MenuAnimController& menu, TrackTwee
   });
   PadHint(proCam->gameObject(), "Y");
 
-  MenuButton(menunames::kBackButton, p, "BACK", kNeutral, Anchor::BottomLeft, 28, 28, 200, 64,
+  engine::ui::Button* back = MenuButton(menunames::kBackButton, p, "BACK", kNeutral, Anchor::BottomLeft, 28, 28, 200, 64,
              On(&menu, [](MenuAnimController& m) { m.GoBackTrackPicker(); }));
+  PadHint(back->gameObject(), "B");
   engine::ui::Button* play = MenuButton(menunames::kPlayButton, p, "PLAY", kGo, Anchor::Bottom, 0, 28, 300, 76,
                                         On(&menu, [](MenuAnimController& m) { m.GoToPlay(); }));
   play->GetComponentInChildren<engine::ui::Text>(true)->SetFontSize(36);
