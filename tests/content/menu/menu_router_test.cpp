@@ -361,6 +361,21 @@ TEST(MenuFocus, TheSettingsTakeTheFocusOnTheirFirstButtonAndHandItBack) {
   EXPECT_EQ(events->selected(), play);
 }
 
+TEST_F(MenuRouter, ASwitchedOffRouterHearsNeitherThePadNorEscape) {
+  router->SetEnabled(false);
+  Press(GamepadButton::South);
+  Press(GamepadButton::East);
+  InputSystem::Get().Feed(InputEvent::KeyDown(engine::Key::Escape));
+  game.Seconds(0.9);
+  EXPECT_TRUE(Shown("MainPanel"));
+  EXPECT_FALSE(Shown("CarPicker"));
+  EXPECT_FALSE(Shown("ExitDialog"));
+  router->SetEnabled(true);
+  Press(GamepadButton::South);
+  game.Seconds(0.9);
+  EXPECT_TRUE(Shown("CarPicker"));
+}
+
 TEST_F(MenuRouter, AResetOfProgressIsAskedFirstAndReopensTheMenuOnItsMainPanel) {
   ScoresManager::Instance->AddMoney(700);
   Press(GamepadButton::Start);
