@@ -12,6 +12,7 @@
 #include "content/registry.h"
 #include "engine/core/quit_request.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/application.h"
 #include "engine/core/command_line.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
   }
 
   std::string dataDir = ResolveDataDir(options);
+  Application::SetPersistentDataPath(dataDir);
   Log::SetFile((std::filesystem::path(dataDir) / "kalvero.log").string());
   Prefs::Set(std::make_unique<SqliteStore>((std::filesystem::path(dataDir) / "save.db").string()));
   Random::Seed(options.seedGiven ? options.seed : 1);

@@ -5,6 +5,7 @@
 
 #include "car/InputController.h"
 #include "content/levels/level_panels.h"
+#include "content/scenes/photo_mode.h"
 #include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "content/scenes/steering_controls.h"
@@ -298,6 +299,7 @@ GameObject* BuildRunScreen(bool tutorial) {
   ic->loadingScreen = Cover("LoadingScreen", root, "LOADING");
   ic->loadingScreenMain = Hidden(Cover("LoadingScreenMain", root, "LOADING"));
   AddSteeringControls(canvas, *ic);
+  BuildPhotoMode(*ic, canvas);
   canvas->SetActive(true);
   return canvas;
 }

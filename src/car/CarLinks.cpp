@@ -1,5 +1,7 @@
 #include "car/CarLinks.h"
 
+#include "run/PhotoMode.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -428,7 +430,9 @@ void CarLinks::TutorialPassed(bool passed) {
 void CarLinks::ShowTutorial(float delay) {
   if (IngameController* d = Display()) d->ShowTutorial(delay);
 }
-void CarLinks::PhotoSetScore(int) {}
+void CarLinks::PhotoSetScore(int score) {
+  if (PhotoMode* photo = PhotoMode::Instance) photo->SetScore(score);
+}
 
 // --- progression and tutorial ---
 void CarLinks::ReportProgress(ChallengeType challenge, float value, bool addIt) {

@@ -1,5 +1,7 @@
 #include "services/Services.h"
 
+#include "engine/core/application.h"
+
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -19,7 +21,6 @@ struct Installed {
   std::unique_ptr<AdsService> ads = std::make_unique<NoAdsService>();
   std::unique_ptr<ShareSheet> share = std::make_unique<PicturesFolderShare>("");
   std::unique_ptr<UrlOpener> urls = std::make_unique<SystemBrowser>();
-  std::filesystem::path dataDir;
 };
 
 Installed& State() {
@@ -44,7 +45,8 @@ RemoteConfigService& Services::RemoteConfig() { return *State().remoteConfig; }
 AdsService& Services::Ads() { return *State().ads; }
 ShareSheet& Services::Share() { return *State().share; }
 UrlOpener& Services::Urls() { return *State().urls; }
-const std::filesystem::path& Services::DataDir() { return State().dataDir; }
+// The data folder is the engine's one: the services only read it.
+const std::filesystem::path& Services::DataDir() { return engine::Application::persistentDataPath(); }
 
 void Services::SetGames(std::unique_ptr<GamesService> s) {
   State().games = s ? std::move(s) : std::make_unique<UnavailableGamesService>();
@@ -57,8 +59,11 @@ void Services::SetShare(std::unique_ptr<ShareSheet> s) {
   State().share = s ? std::move(s) : std::make_unique<PicturesFolderShare>("");
 }
 void Services::SetUrls(std::unique_ptr<UrlOpener> s) { State().urls = s ? std::move(s) : std::make_unique<SystemBrowser>(); }
-void Services::SetDataDir(std::filesystem::path dir) { State().dataDir = std::move(dir); }
-void Services::Reset() { State() = Installed(); }
+void Services::SetDataDir(std::filesystem::path dir) { engine::Application::SetPersistentDataPath(std::move(dir)); }
+void Services::Reset() {
+  State() = Installed();
+  engine::Application::SetPersistentDataPath({});
+}
 
 bool TakeServiceFlags(std::vector<std::string>& args, ServiceOptions& out, std::string& error) {
   std::vector<std::string> rest;

@@ -104,7 +104,9 @@
 #include "road/scenery/TurnOtherOn.h"
 #include "run/AchievementTrack.h"
 #include "run/ChallengeDescription.h"
+#include "run/CameraRotate.h"
 #include "run/IngameController.h"
+#include "run/PhotoMode.h"
 #include "run/LevelingInfo.h"
 #include "run/LevelingUI.h"
 
@@ -189,6 +191,8 @@ const Row kCensus[] = {
     ROW(kEveryRun, RoadManager, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
+    ROW(kEveryRun, PhotoMode, 1, true),
+    ROW(kEveryRun, CameraRotate, 1, false),
     ROW(kEveryRun, LevelingUI, 1, false),
     ROW(kEveryRun, SteerButton, 2, false),
     ROW(kEveryRun, CheckGamepadOn, 1, false),

@@ -4,6 +4,10 @@
 // tap would.
 #include <string_view>
 
+namespace engine {
+class Transform;
+}
+
 namespace engine::ui {
 
 class Button;
@@ -22,5 +26,10 @@ PressResult PressButton(std::string_view name, bool onlyIfInteractable = false);
 bool IsPresent(std::string_view name);
 // The button on the first active object with that name, or null.
 Button* FindButton(std::string_view name);
+
+// The same, looking only below `root` (depth first, active objects only): for screens whose
+// buttons share names with the screens under them.
+PressResult PressButtonUnder(const Transform& root, std::string_view name, bool onlyIfInteractable = false);
+Button* FindButtonUnder(const Transform& root, std::string_view name);
 
 }  // namespace engine::ui

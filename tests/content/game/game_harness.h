@@ -12,6 +12,7 @@
 
 #include "boot/MainLoader.h"
 #include "content/registry.h"
+#include "engine/core/application.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -39,6 +40,7 @@ class GameHarness {
                ("kalvero_" + folderName + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
+    engine::Application::SetPersistentDataPath(dataDir_);
     engine::Prefs::Set(std::make_unique<engine::SqliteStore>((dataDir_ / "save.db").string()));
     engine::Random::ClearScript();
     engine::Random::Seed(1);
@@ -63,6 +65,7 @@ class GameHarness {
     engine::Screen::Reset();
     engine::Time::SetTimeScale(1);
     engine::Prefs::Set(std::make_unique<engine::MemoryStore>());
+    engine::Application::SetPersistentDataPath({});
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
   }
