@@ -44,6 +44,18 @@ engine::ui::Button* Row(Transform* parent, const std::string& name, const std::s
 
 engine::ui::Text* LabelOf(engine::ui::Button* b) { return b->GetComponentInChildren<engine::ui::Text>(true); }
 
+// The control with the gamepad's focus turns the accent colour; the others keep their own.
+void ShowsFocus(engine::ui::Selectable* s) {
+  engine::ui::Graphic* g = s->targetGraphic();
+  if (!g) return;
+  const engine::Color base = g->color();
+  g->SetColor(engine::Color(1, 1, 1, 1));
+  s->colors.normal = base;
+  s->colors.selected = kAccent;
+  s->colors.pressed = engine::Color(base.r * 0.8f, base.g * 0.8f, base.b * 0.8f, 1);
+  s->colors.disabled = engine::Color(base.r, base.g, base.b, 0.5f);
+}
+
 // A steering choice with its tick.
 engine::ui::Button* Choice(Transform* parent, const std::string& name, const std::string& label, int index,
                            GameObject** tick) {
@@ -123,6 +135,15 @@ GameObject* BuildSettingsDialog(Transform* root, MenuAnimController& menu) {
     if (GameObject* d = dialog.Get()) d->SetActive(false);
   });
 
+  for (engine::ui::Selectable* s : std::initializer_list<engine::ui::Selectable*>{
+           soundBtn, musicBtn, subsBtn, indiBtn, reviveBtn, types->steer01.Get(), types->steer02.Get(),
+           types->steer03.Get(), types->steer04.Get(), types->steer05.Get(), close})
+    ShowsFocus(s);
+  // The slider shows its focus on its handle.
+  if (engine::GameObject* handle = sensitivity->gameObject()->transform().FindDeep("Handle")->gameObject())
+    sensitivity->SetTargetGraphic(handle->GetComponent<engine::ui::Image>());
+  ShowsFocus(sensitivity);
+
   // The gamepad's moves: down the settings to the slider and CLOSE; right from a setting to the
   // steering choices shown (the touch ones beside the first rows, the gamepad ones lower down).
   engine::ui::Selectable* column[] = {soundBtn, musicBtn, subsBtn, indiBtn, reviveBtn, sensitivity, close};
@@ -154,9 +175,15 @@ GameObject* BuildSettingsDialog(Transform* root, MenuAnimController& menu) {
   reset.cancelName = menunames::kNoBtn;
   reset.cancelLabel = "KEEP";
   engine::Ref<GameObject> resetDialog = MenuDialog(root, reset).dialog;
-  MenuButton("ResetBtn", b, "RESET PROGRESS", kStop, Anchor::BottomLeft, 30, 24, 220, 60, [resetDialog] {
-    if (GameObject* d = resetDialog.Get()) d->SetActive(true);
-  })->GetComponentInChildren<engine::ui::Text>(true)->SetFontSize(18);
+  engine::ui::Button* resetBtn =
+      MenuButton("ResetBtn", b, "RESET PROGRESS", kStop, Anchor::BottomLeft, 30, 24, 220, 60, [resetDialog] {
+        if (GameObject* d = resetDialog.Get()) d->SetActive(true);
+      });
+  resetBtn->GetComponentInChildren<engine::ui::Text>(true)->SetFontSize(18);
+  ShowsFocus(resetBtn);
+  close->navigation.left = resetBtn;
+  resetBtn->navigation.right = close;
+  resetBtn->navigation.up = sensitivity;
 
   // The gamepad's focus starts on the first setting while the dialog is shown.
   box->AddComponent<ButtonSelector>();
