@@ -29,6 +29,7 @@
 #include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
 #include "engine/ui/ui_system.h"
+#include "online/LeaderboardNet.h"
 #include "services/Services.h"
 
 namespace {
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
   // The interface after the input system, so it reads this frame's touches and keys.
   InputSystem::Get();
   world.AddSystem(std::make_unique<ui::UiSystem>())->SetInput(&uiInput);
+  leaderboard_net::Start(world, dataDir, options.seedGiven);
   // Every start boots through the managers; --scene only changes what the boot opens after them.
   if (options.scene != content::kBootScene) MainLoader::SetSceneAfterBoot(options.scene);
   SceneManager::LoadScene(content::kBootScene);
@@ -178,6 +180,7 @@ int main(int argc, char** argv) {
     const int target = world.clock().targetFrameRate;
     if (window && Screen::vSyncCount() == 0 && target > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
   }
+  leaderboard_net::Stop();
   Log::Info("stopped after ", frame, " frames, ", world.clock().time, " game seconds");
   if (!options.screenshot.empty()) {
     std::fprintf(stderr, "kalvero: stopped before the scene settled; no screenshot written\n");

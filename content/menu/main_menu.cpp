@@ -38,7 +38,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vec3;
-using menu::On;
 
 constexpr Color kSky{0.42f, 0.6f, 0.78f, 1};
 

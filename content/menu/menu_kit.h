@@ -1,8 +1,7 @@
 #pragma once
 // What the menu's panel files share: a panel that plays in and out through its animator's
 // "opened", buttons with a pressed look for the gamepad's presses, the one dialog of the menu
-// (a dimming cover, a box with a title and a text, a confirm and a cancel button), and callbacks
-// that reach a component only while it lives.
+// (a dimming cover, a box with a title and a text, a confirm and a cancel button).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,14 +22,7 @@ class MenuAnimController;
 
 namespace content::menu {
 
-// Calls `f(component)` while the component lives.
-template <class T, class F>
-std::function<void()> On(T* component, F f) {
-  engine::Ref<T> ref = component;
-  return [ref, f] {
-    if (T* c = ref.Get()) f(*c);
-  };
-}
+using screens::On;
 
 // A full-screen panel under `root`, hidden; its animator plays it in and out with "opened".
 engine::GameObject* Panel(const std::string& name, engine::Transform* root);

@@ -19,13 +19,6 @@ using namespace screens;
 using engine::GameObject;
 using engine::Transform;
 
-template <class T, class F>
-std::function<void()> On(T* component, F f) {
-  engine::Ref<T> ref = component;
-  return [ref, f] {
-    if (T* c = ref.Get()) f(*c);
-  };
-}
 
 engine::ui::Text* Wrapped(engine::ui::Text* t) {
   t->SetAlignment(engine::ui::TextAnchor::UpperCenter);
@@ -56,7 +49,8 @@ void AddMenuServices(Transform* menuRoot) {
   Label("PrivacyTitle", t, "<b>YOUR PRIVACY</b>", 30, Anchor::Top, 0, 22, 560, 44)->SetColor(kAccent);
   Wrapped(Label("PrivacyText", t,
                 "The game keeps your progress, its log and its usage events in its own data folder. "
-                "Nothing is sent anywhere without a games service you sign in to.",
+                "Nothing is sent without a games service you sign in to; scores reach a leaderboard "
+                "only once you agree.",
                 20, Anchor::Top, 0, 80, 560, 96));
   engine::ui::Toggle* toggle = engine::ui::CreateToggle(std::string(menunames::kTogglePrivButton), t, "I agree to the privacy policy");
   Place(toggle->gameObject(), Anchor::Top, -40, 168, 420, 40);

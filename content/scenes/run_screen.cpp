@@ -5,6 +5,7 @@
 
 #include "car/InputController.h"
 #include "content/levels/level_panels.h"
+#include "content/online/next_player_card.h"
 #include "content/scenes/photo_mode.h"
 #include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "online/NextPlayerController.h"
 #include "run/IngameController.h"
 
 namespace content {
@@ -284,6 +286,8 @@ GameObject* BuildRunScreen(bool tutorial) {
 
   BuildGauges(*ic, root, tutorial);
   BuildIcons(*ic, root);
+  // The rival to overtake; the tutorial and the learner park race nobody.
+  if (!tutorial) ic->nextPlayerController = online::BuildNextPlayer(root);
   BuildSteerPanels(*ic, root);
   Button("PauseBtn", root, "II", kNeutral, Anchor::TopRight, 20, 20, 60, 60,
          On(*ic, [](IngameController& c) { c.PauseGame(true); }));

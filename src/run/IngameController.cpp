@@ -4,16 +4,24 @@
 #include <cmath>
 
 #include "car/CarMovement.h"
+#include <chrono>
+
+#include "catalogue/CarsManager.h"
+#include "catalogue/PlayerManager.h"
 #include "catalogue/ScoresManager.h"
+#include "catalogue/TrackManager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/kv_store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "online/DatabaseManager.h"
 #include "online/GPG.h"
+#include "online/NextPlayerController.h"
 #include "run/ChallengeData.h"
 #include "run/LevelingManager.h"
 
@@ -35,6 +43,27 @@ void SetText(const IngameController::TextRef& text, std::string value) {
 bool Inside(const IngameController::RectRef& area, float x, float y) {
   const engine::ui::RectTransform* r = area.Get();
   return r && r->gameObject()->activeInHierarchy() && r->ContainsScreenPoint({x, y});
+}
+
+// The finished run as the leaderboard records it: the profile, the level, the score, now in UTC,
+// the track, the car with its paint and its coolness look.
+ScoreData FinishedRun(int score) {
+  ScoreData r;
+  if (const PlayerManager* player = PlayerManager::Instance) {
+    r.user_id = player->playerId;
+    r.user_nickname = player->playerName;
+    r.user_avatar_id = player->playerAvatarIndex;
+  }
+  r.user_level = LevelingManager::Instance ? LevelingManager::Instance->currentLevel : 0;
+  r.user_score = score;
+  r.score_date = packed_date::Pack(std::chrono::system_clock::now(), packed_date::Kind::Utc);
+  r.map_id = TrackManager::Instance ? TrackManager::Instance->currentTrackIndex : -1;
+  if (const CarsManager* cars = CarsManager::Instance) {
+    r.car_id = cars->currentCarIndex;
+    r.car_color_id = cars->currentCarColor;
+  }
+  r.car_cool_on = engine::Prefs::GetInt("isCoolOrNot" + std::to_string(r.car_id), 0) == 1;
+  return r;
 }
 }  // namespace
 
@@ -94,6 +123,7 @@ void IngameController::UpdateDistance(float distance) {
   SetBarWidth(recordBar, engine::Clamp(width, kRecordBarMin, kRecordBarMax));
   // The record voice line is asked for once per run; there are no voice lines to play yet.
   if (!reachedRecord && currentRecord > 0 && distance > currentRecord) reachedRecord = true;
+  if (NextPlayerController* rivals = nextPlayerController.Get()) rivals->UpdateCurrentDistance(distance);
 }
 
 void IngameController::SetBrakesBar(float value) {
@@ -293,6 +323,10 @@ void IngameController::ShowScore(int distance, int money, float delay, bool reco
   SetText(distanceTextFinal, std::to_string(distance));
   currentRecord = std::max(currentRecord, static_cast<float>(distance));
   StartSequence("RevealResults", RevealResults(delay));
+  // The leaderboard client keeps its own gates (the lowest score, the time between uploads); a
+  // run off the tracks (the learner park) has no leaderboard.
+  const ScoreData run = FinishedRun(distance);
+  if (DatabaseManager::Instance && run.map_id >= 0) DatabaseManager::Instance->UploadScore(run);
 }
 
 engine::Sequence IngameController::RevealResults(float delay) {
@@ -330,6 +364,7 @@ void IngameController::RestartLevel() {
   Show(finalMenu, false);
   Show(tutFinalMenu, false);
   car->RestartLevel();
+  if (NextPlayerController* rivals = nextPlayerController.Get()) rivals->OnLevelRestart();
 }
 
 void IngameController::RestartTutorial() { RestartLevel(); }

@@ -23,6 +23,8 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+class NextPlayerController;
+
 class IngameController : public engine::Component {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
@@ -54,6 +56,8 @@ class IngameController : public engine::Component {
   std::array<ObjectRef, 2> steerPanel;
   std::array<RectRef, 2> steerLeftArrow, steerRightArrow, steerBrake;
   RectRef steerDrift;
+  // The rival to overtake (absent in the tutorial and the learner park): fed the distance each frame.
+  engine::Ref<NextPlayerController> nextPlayerController;
   engine::Color reserveOnColor{1, 0.25f, 0.2f, 1};
   engine::Color reserveOffColor{0.35f, 0.3f, 0.3f, 1};
 

@@ -42,6 +42,10 @@
 #include "menu/SimpleImage.h"
 #include "menu/UILeanedRect.h"
 #include "menu/ZenModeToggle.h"
+#include "menu/PlayerPresenter.h"
+#include "online/DatabaseManager.h"
+#include "online/NetworkDebuger.h"
+#include "online/NextPlayerController.h"
 #include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
 #include "online/Ads.h"
@@ -148,6 +152,8 @@ const Row kCensus[] = {
     // The boot and the menu.
     ROW("boot", MainLoader, 1, true),
     ROW("main_menu", MenuAnimController, 1, true),
+    ROW("main_menu", DatabaseManager, 1, true),
+    ROW("main_menu", NetworkDebuger, 1, true),
     ROW("main_menu", CarTweener, 1, true),
     ROW("main_menu", TrackTweener, 1, true),
     ROW("main_menu", AnimDefaultEnable, 1, true),
@@ -191,6 +197,9 @@ const Row kCensus[] = {
     ROW(kEveryRun, RoadManager, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
+    // The leaderboard manager lives from the boot on, its network overlay among its children.
+    ROW(kEveryRun, DatabaseManager, 1, true),
+    ROW(kEveryRun, NetworkDebuger, 1, true),
     ROW(kEveryRun, PhotoMode, 1, true),
     ROW(kEveryRun, CameraRotate, 1, false),
     ROW(kEveryRun, LevelingUI, 1, false),
@@ -219,6 +228,8 @@ const Row kCensus[] = {
     ROW(kEveryLocation, RoadCones, 1, true),
     ROW(kEveryLocation, WreckedCarPlacer, 1, true),
     ROW(kEveryLocation, CarWreck, WreckedCarPlacer::kPoolSize, true),
+    ROW(kEveryLocation, NextPlayerController, 1, true),
+    ROW(kEveryLocation, PlayerPresenter, 1, true),
     ROW(kEveryLocation, ChangeAIVisual, 6, true),
     ROW(kEveryLocation, CameraShake, 1, true),
     ROW(kEveryLocation, CustomCullDistance, 1, true),

@@ -123,8 +123,12 @@ TEST_F(MenuPanelsTest, EveryMoveOfTheTableShowsItsTargetWithItsCamera) {
     StepSeconds(0.9);
     EXPECT_TRUE(PanelShown(t.target));
     EXPECT_FALSE(Menu().PanelAnimator(t.source)->gameObject()->activeSelf());
-    if (t.cameraOff >= 0) EXPECT_FALSE(CameraOn(static_cast<Panel>(t.cameraOff)));
-    if (t.cameraOn >= 0) EXPECT_TRUE(CameraOn(static_cast<Panel>(t.cameraOn)));
+    if (t.cameraOff >= 0) {
+      EXPECT_FALSE(CameraOn(static_cast<Panel>(t.cameraOff)));
+    }
+    if (t.cameraOn >= 0) {
+      EXPECT_TRUE(CameraOn(static_cast<Panel>(t.cameraOn)));
+    }
   }
 }
 

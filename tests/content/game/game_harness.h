@@ -19,6 +19,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
+#include "engine/net/http_client.h"
 #include "engine/render/null_device.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -26,6 +27,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
+#include "engine/ui/text.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/ui_system.h"
 #include "menu/MenuAnimController.h"
 #include "menu/SwitchOnOff.h"
@@ -55,6 +58,8 @@ class GameHarness {
     engine::Screen::ReportSize(1280, 720);
     world_ = std::make_unique<engine::World>();
     world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));
+    // The leaderboard's answers (offline: its failures) come through the HTTP poll, as in the program.
+    world_->AddSystem(std::make_unique<engine::net::HttpSystem>());
     engine::InputSystem::Get();  // before the interface, so it reads this frame's pointers
     world_->AddSystem(std::make_unique<engine::ui::UiSystem>())->SetInput(&uiInput_);
   }
@@ -126,5 +131,14 @@ class GameHarness {
   engine::ui::InputSystemUiSource uiInput_;
   std::unique_ptr<engine::World> world_;
 };
+
+// The text of the first active object of that name ("<none>" when there is none or it has no text).
+inline std::string TextOf(const char* name) {
+  engine::GameObject* o = engine::GameObject::Find(name);
+  auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
+  return t ? t->text() : "<none>";
+}
+// Whether an active object of that name stands in a loaded scene.
+inline bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 
 }  // namespace game_testing

@@ -187,8 +187,14 @@ TEST(RoadsideRun, ARivalsScoreStandsOnTheRoadAsAWreckOfTheRivalsOwnCar) {
   rival.car_id = kRivalCar;
   rival.car_color_id = 2;
   road->AddNewHighScore(rival);
-  ASSERT_TRUE(game.StepUntil([placer] { return placer->scoreSet.scores.empty(); }, 20)) << "the wreck was never placed";
-  CarWreck* wreck = placer->carWrecks[static_cast<size_t>(placer->currentCarIndex)].Get();
+  // The run's own rivals wait in the same set; this one leaves it when its wreck is placed.
+  auto waiting = [placer, rival] {
+    return std::find(placer->scoreSet.scores.begin(), placer->scoreSet.scores.end(), rival) != placer->scoreSet.scores.end();
+  };
+  ASSERT_TRUE(game.StepUntil([&] { return !waiting(); }, 20)) << "the wreck was never placed";
+  CarWreck* wreck = nullptr;
+  for (const auto& w : placer->carWrecks)
+    if (w && w->enemyScore && w->enemyScore.Get()->text() == "30") wreck = w.Get();
   ASSERT_NE(wreck, nullptr);
   WreckedCar* model = wreck->carObject.Get();
   ASSERT_NE(model, nullptr);

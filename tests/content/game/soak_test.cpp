@@ -45,7 +45,7 @@ long ResidentKiB() {
 struct Figures {
   double minute = 0;
   long memoryKiB = 0;
-  size_t objects = 0, sequences = 0, colliders = 0, recycleLists = 0, roadSequences = 0;
+  size_t objects = 0, templates = 0, sequences = 0, colliders = 0, recycleLists = 0, roadSequences = 0;
   int runs = 0;
 };
 
@@ -53,7 +53,13 @@ Figures Measure(GameHarness& game, int runs) {
   Figures f;
   f.minute = engine::Time::time() / 60;
   f.memoryKiB = ResidentKiB();
-  f.objects = game.world().objects().size();
+  // Templates apart: a rival's car model is built the first time a rival drives that car and kept,
+  // so their number grows towards the catalogue's, once.
+  for (engine::GameObject* o : game.world().objects()) {
+    if (!o) continue;
+    if (o->isTemplate()) ++f.templates;
+    else ++f.objects;
+  }
   f.sequences = game.world().scheduler().RunningCount();
   f.colliders = static_cast<size_t>(engine::PhysicsWorld::Of(game.world()).colliderCount());
   if (RoadManager* road = RoadManager::Instance) {
@@ -146,10 +152,10 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
   }
   MainLoader::SetSceneAfterBoot({});
 
-  std::printf("%8s %6s %10s %8s %10s %10s %10s %10s\n", "minute", "runs", "memory KiB", "objects", "sequences",
+  std::printf("%8s %6s %10s %8s %9s %10s %10s %10s %10s\n", "minute", "runs", "memory KiB", "objects", "templates", "sequences",
               "colliders", "plane lists", "road seqs");
   for (const Figures& f : figures)
-    std::printf("%8.1f %6d %10ld %8zu %10zu %10zu %10zu %10zu\n", f.minute, f.runs, f.memoryKiB, f.objects,
+    std::printf("%8.1f %6d %10ld %8zu %9zu %10zu %10zu %10zu %10zu\n", f.minute, f.runs, f.memoryKiB, f.objects, f.templates,
                 f.sequences, f.colliders, f.recycleLists, f.roadSequences);
 
   ASSERT_EQ(figures.size(), 6u);

@@ -30,14 +30,10 @@ namespace {
 using engine::InputEvent;
 using engine::InputSystem;
 using game_testing::GameHarness;
+using game_testing::Shown;
+using game_testing::TextOf;
 
-bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 
-std::string TextOf(const char* name) {
-  engine::GameObject* o = engine::GameObject::Find(name);
-  auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
-  return t ? t->text() : "<none>";
-}
 
 float Yaw(const CarMovement& car) { return car.transform().eulerAngles().y; }
 

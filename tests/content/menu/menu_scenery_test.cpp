@@ -26,12 +26,9 @@
 
 namespace {
 using game_testing::GameHarness;
+using game_testing::Shown;
+using game_testing::TextOf;
 
-std::string TextOf(const char* name) {
-  engine::GameObject* o = engine::GameObject::Find(name);
-  auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
-  return t ? t->text() : "<none>";
-}
 
 void OpenMenu(GameHarness& game, bool trackPicker) {
   game.Boot();
