@@ -108,6 +108,7 @@ class MenuRouter : public ::testing::Test {
 
 TEST_F(MenuRouter, ConfirmAndBackWalkThePanelsAndBackOpensTheExitQuestionOnlyOnce) {
   ASSERT_TRUE(Shown("MainPanel"));
+  EXPECT_TRUE(Shown("PadHint")) << "gamepad mode shows the pad's glyphs at once";
   Press(GamepadButton::South);  // PLAY
   game.Seconds(0.9);
   EXPECT_TRUE(Shown("CarPicker"));
@@ -393,6 +394,7 @@ TEST_F(MenuRouter, AResetOfProgressIsAskedFirstAndReopensTheMenuOnItsMainPanel) 
   ASSERT_NE(MenuAnimController::Instance, nullptr);
   EXPECT_NE(MenuAnimController::Instance, menu) << "the menu was opened again";
   EXPECT_TRUE(Shown("MainPanel")) << "after a reset the menu opens on its main panel";
+  EXPECT_TRUE(Shown("PadHint")) << "a new menu starts in the gamepad mode it was left in";
   EXPECT_FALSE(MenuAnimController::resetProgressBack);
   EXPECT_NE(ScoresManager::Instance->GetMoney(), 1200) << "the caps earned are gone";
   EXPECT_EQ(ScoresManager::Instance->GetPostcards(), 0);
