@@ -9,7 +9,8 @@ class SwitchIndicator : public engine::Component {
  public:
   static constexpr float kGlideRate = 8;  // of the way per second
 
-  std::vector<engine::Vec3> positions;  // local positions (scene data)
+  // Local positions (scene data); on an interface object, its anchored positions.
+  std::vector<engine::Vec3> positions;
 
   // Stops a running glide and glides from where the marker is to entry `index`.
   void SetPosition(int index);

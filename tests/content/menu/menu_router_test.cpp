@@ -17,6 +17,7 @@
 #include "engine/storage/kv_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/press_button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -221,14 +222,15 @@ TEST_F(MenuRouter, UpAndDownMoveTheUpgradeRowWithinItsEndsAndTheShouldersPressIt
   router->UpArrow();
   EXPECT_EQ(router->currentUpdate, 0) << "up at the first row stays there";
   game.Seconds(0.2);
-  EXPECT_FLOAT_EQ(marker->object->transform().localPosition().y, 0) << "and the marker goes there";
+  auto* markerRect = marker->object->GetComponent<engine::ui::RectTransform>();
+  EXPECT_FLOAT_EQ(markerRect->anchoredPosition().y, 0) << "and the marker goes there";
   const int expected[] = {1, 2, 2};
   for (int e : expected) {
     router->DownArrow();
     game.Seconds(0.2);
     EXPECT_EQ(router->currentUpdate, e);
   }
-  EXPECT_FLOAT_EQ(marker->object->transform().localPosition().y, -100);
+  EXPECT_FLOAT_EQ(markerRect->anchoredPosition().y, -100);
   Press(GamepadButton::RightShoulder);
   EXPECT_EQ(up[2]->presses, 1) << "the selected row's upgrade";
   game.Seconds(0.1);
