@@ -7,16 +7,16 @@
 namespace content::menu {
 
 engine::GameObject* BuildExitDialog(engine::Transform* root, MenuAnimController& menu) {
-  DialogSpec spec;
-  spec.name = "ExitDialog";
-  spec.title = "LEAVE THE GAME?";
-  spec.text = "Your cars, caps and records are saved.";
-  spec.confirmName = "ExitYesBtn";
-  spec.confirmLabel = "LEAVE";
-  spec.onConfirm = On(&menu, [](MenuAnimController& m) { m.ExitGame(); });
-  spec.cancelName = menunames::kNoBtn;
-  spec.cancelLabel = "STAY";
-  DialogParts parts = MenuDialog(root, spec);
+  DialogContent words;
+  words.name = "ExitDialog";
+  words.title = "LEAVE THE GAME?";
+  words.text = "Your cars, caps and records are saved.";
+  words.confirmName = "ExitYesBtn";
+  words.confirmLabel = "LEAVE";
+  words.onConfirm = On(&menu, [](MenuAnimController& m) { m.ExitGame(); });
+  words.cancelName = menunames::kNoBtn;
+  words.cancelLabel = "STAY";
+  DialogParts parts = MenuDialog(root, words);
   return parts.dialog;
 }
 

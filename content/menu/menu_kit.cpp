@@ -105,22 +105,22 @@ std::vector<engine::Ref<GameObject>>& PadHints() {
   return hints;
 }
 
-DialogParts MenuDialog(engine::Transform* root, const DialogSpec& spec) {
+DialogParts MenuDialog(engine::Transform* root, const DialogContent& words) {
   DialogParts parts;
-  parts.box = Dialog(spec.name, root, spec.width, spec.height, &parts.dialog);
+  parts.box = Dialog(words.name, root, words.width, words.height, &parts.dialog);
   parts.box->GetComponent<engine::ui::Image>()->SetAlpha(1);  // nothing behind reads through
   engine::Transform* box = &parts.box->transform();
-  Label("Title", box, "<b>" + spec.title + "</b>", 30, Anchor::Top, 0, 22, spec.width - 40, 44)
+  Label("Title", box, "<b>" + words.title + "</b>", 30, Anchor::Top, 0, 22, words.width - 40, 44)
       ->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-  parts.text = Label("Text", box, spec.text, 20, Anchor::Center, 0, -6, spec.width - 60, spec.height - 170);
+  parts.text = Label("Text", box, words.text, 20, Anchor::Center, 0, -6, words.width - 60, words.height - 170);
   parts.text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
   parts.text->SetColor(kDim);
   engine::Ref<GameObject> dialog = parts.dialog;
-  const bool twoButtons = !spec.confirmLabel.empty();
+  const bool twoButtons = !words.confirmLabel.empty();
   if (twoButtons)
-    MenuButton(spec.confirmName, box, spec.confirmLabel, kGo, Anchor::Bottom, 110, 24, 190, 60, spec.onConfirm);
-  auto onCancel = spec.onCancel;
-  MenuButton(spec.cancelName, box, spec.cancelLabel, kNeutral, Anchor::Bottom, twoButtons ? -110 : 0, 24, 190, 60,
+    MenuButton(words.confirmName, box, words.confirmLabel, kGo, Anchor::Bottom, 110, 24, 190, 60, words.onConfirm);
+  auto onCancel = words.onCancel;
+  MenuButton(words.cancelName, box, words.cancelLabel, kNeutral, Anchor::Bottom, twoButtons ? -110 : 0, 24, 190, 60,
              [dialog, onCancel] {
                if (GameObject* d = dialog.Get()) d->SetActive(false);
                if (onCancel) onCancel();

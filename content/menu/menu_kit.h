@@ -40,7 +40,7 @@ std::vector<engine::Ref<engine::GameObject>>& PadHints();
 
 // The menu's dialog: hidden at first; the confirm button (none when `confirmLabel` is empty)
 // runs `onConfirm`, the cancel button closes the dialog and then runs `onCancel` when given.
-struct DialogSpec {
+struct DialogContent {
   std::string name, title, text;
   std::string confirmName, confirmLabel;
   std::function<void()> onConfirm;
@@ -53,6 +53,6 @@ struct DialogParts {
   engine::GameObject* box = nullptr;
   engine::ui::Text* text = nullptr;
 };
-DialogParts MenuDialog(engine::Transform* root, const DialogSpec& spec);
+DialogParts MenuDialog(engine::Transform* root, const DialogContent& words);
 
 }  // namespace content::menu

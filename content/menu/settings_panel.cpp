@@ -165,7 +165,7 @@ GameObject* BuildSettingsDialog(Transform* root, MenuAnimController& menu) {
   padChoices[0]->navigation.down = padChoices[1];
   padChoices[1]->navigation.up = padChoices[0];
   // Starting over: asked first, in the menu's dialog.
-  DialogSpec reset;
+  DialogContent reset;
   reset.name = "ResetDialog";
   reset.title = "RESET PROGRESS?";
   reset.text = "Cars, colours, upgrades, tracks, caps and levels go back to a new start.\nRecords stay.";

@@ -84,15 +84,15 @@ GameObject* BuildTrackPanel(Transform* root, MenuAnimController& menu, TrackTwee
   engine::ui::Toggle* zen = Switch(menunames::kZenModeBtn, p, "ZEN MODE", 28);
   auto* zenToggle = zen->gameObject()->AddComponent<ZenModeToggle>();
   zenToggle->anim = zen->gameObject()->AddComponent<engine::Animator>(SwitchController());
-  DialogSpec spec;
-  spec.name = "ZenInfo";
-  spec.title = "ZEN MODE";
-  spec.text = "No fuel to run out of, no police, no records:\njust you, the car and the road.\n"
+  DialogContent words;
+  words.name = "ZenInfo";
+  words.title = "ZEN MODE";
+  words.text = "No fuel to run out of, no police, no records:\njust you, the car and the road.\n"
               "A crash offers a free revive.";
-  spec.cancelName = menunames::kCloseButton;
-  spec.cancelLabel = "OK";
-  spec.width = 680;
-  DialogParts info = MenuDialog(root, spec);
+  words.cancelName = menunames::kCloseButton;
+  words.cancelLabel = "OK";
+  words.width = 680;
+  DialogParts info = MenuDialog(root, words);
   zenToggle->zenInfo = info.dialog;
   engine::Ref<ZenModeToggle> zenRef = zenToggle;
   zen->onValueChanged.AddListener([zenRef](bool value) {
