@@ -14,6 +14,7 @@
 #include "content/carmodels/run_car_look.h"
 #include "content/enviro/enviro_content.h"
 #include "content/road/roadside/roadside_content.h"
+#include "content/scenes/road_generators.h"
 #include "content/scenes/run_screen.h"
 #include "content/road/life/roadlife_parts.h"
 #include "engine/core/game_object.h"
@@ -106,8 +107,8 @@ void BuildLook(const Location& loc, engine::Camera* camera) {
 }
 
 void BuildGround() {
-  // Wide enough for every turn the road makes: it steers back to the centre beyond 1000 units.
-  constexpr float kSize = 3000;
+  // Wide enough for every turn the road makes.
+  constexpr float kSize = 2 * kGroundHalfSize;
   GameObject* ground = GameObject::Create("Ground");
   ground->transform().SetPosition({0, -0.03f, 0});
   ground->AddComponent<engine::MeshRenderer>(engine::MakeQuadMesh(kSize, kSize, engine::colors::kWhite, engine::Vec2(kSize / 10)),
@@ -128,7 +129,7 @@ RoadLinks BuildRoad(const Location& loc) {
   road->SetTag("Asphalt");
   road->AddComponent<engine::MeshRenderer>(nullptr, engine::render_assets::LoadMaterial(enviro::kSharedMaterials[4]));
   road->AddComponent<engine::MeshCollider>();
-  auto* generator = road->AddComponent<RoadManager>();
+  RoadManager* generator = AddRoadGenerator(*road, loc.scene);
   generator->planeCount = kRoadPlanes;
   generator->roadLength = kRoadLength;
   generator->roadStart = kRoadStart;

@@ -9,6 +9,7 @@
 #include "content/scenes/photo_mode.h"
 #include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
+#include "content/scenes/side_alerts.h"
 #include "content/scenes/steering_controls.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -286,6 +287,7 @@ GameObject* BuildRunScreen(bool tutorial) {
 
   BuildGauges(*ic, root, tutorial);
   BuildIcons(*ic, root);
+  AddSideAlerts(*ic, root);
   // The rival to overtake; the tutorial and the learner park race nobody.
   if (!tutorial) ic->nextPlayerController = online::BuildNextPlayer(root);
   BuildSteerPanels(*ic, root);

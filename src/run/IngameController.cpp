@@ -24,6 +24,7 @@
 #include "online/NextPlayerController.h"
 #include "run/ChallengeData.h"
 #include "run/LevelingManager.h"
+#include "run/SideAlerts.h"
 
 IngameController* IngameController::Instance = nullptr;
 
@@ -160,6 +161,20 @@ void IngameController::FuelAnimationOff() {
   StopSequence("FuelAlert");
   Show(fuelLAnim, false);
   Show(fuelRAnim, false);
+  if (SideAlerts* alerts = sideAlerts.Get()) alerts->FuelAnimationOff();
+}
+
+void IngameController::FuelAnimation(bool right) {
+  if (SideAlerts* alerts = sideAlerts.Get()) alerts->FuelAnimation(right);
+}
+void IngameController::ServiceAnimation(bool right) {
+  if (SideAlerts* alerts = sideAlerts.Get()) alerts->ServiceAnimation(right);
+}
+void IngameController::SpecialAnimation(bool right) {
+  if (SideAlerts* alerts = sideAlerts.Get()) alerts->SpecialAnimation(right);
+}
+void IngameController::PoliceAnimation(bool right) {
+  if (SideAlerts* alerts = sideAlerts.Get()) alerts->PoliceAnimation(right);
 }
 
 void IngameController::SetDamageBar(int value) {

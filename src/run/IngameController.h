@@ -23,6 +23,7 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+class SideAlerts;
 class NextPlayerController;
 
 class IngameController : public engine::Component {
@@ -93,6 +94,12 @@ class IngameController : public engine::Component {
   void FuelAlmostEmpty();
   void Refueled();
   void FuelAnimationOff();
+  // The big stops' side alerts (`right`: the road's right-hand side), kept by `sideAlerts`.
+  engine::Ref<SideAlerts> sideAlerts;
+  void FuelAnimation(bool right);
+  void ServiceAnimation(bool right);
+  void SpecialAnimation(bool right);
+  void PoliceAnimation(bool right);
   void SetDamageBar(int value);
   void SetDriftMulti(float value);
   void ShowShield(bool show, int index);

@@ -55,6 +55,9 @@
 #include "online/ShareImage.h"
 #include "road/MaterialsManager.h"
 #include "road/RoadManager.h"
+#include "road/locations/MexicoRoad.h"
+#include "road/locations/PolandRoad.h"
+#include "road/locations/UkraineRoad.h"
 #include "road/life/AICars.h"
 #include "road/life/CarAI.h"
 #include "road/life/CarAIVisual.h"
@@ -110,6 +113,7 @@
 #include "run/ChallengeDescription.h"
 #include "run/CameraRotate.h"
 #include "run/IngameController.h"
+#include "run/SideAlerts.h"
 #include "run/PhotoMode.h"
 #include "run/LevelingInfo.h"
 #include "run/LevelingUI.h"
@@ -146,7 +150,8 @@ constexpr std::string_view kEveryRun = "<every run>";            // the location
 
 constexpr std::string_view kDesert = "scene_desert_day", kSnow = "scene_snow_day", kForest = "scene_forest_day",
                            kJapan = "scene_japan_day", kVietnam = "scene_vietnam_day", kFrance = "scene_france_day",
-                           kMars = "scene_mars_day", kPoland = "scene_poland_day", kPark = "learner_park_scene";
+                           kMars = "scene_mars_day", kPoland = "scene_poland_day", kMexico = "scene_mexico_day",
+                           kUkraine = "scene_ukraine_day", kPark = "learner_park_scene";
 
 const Row kCensus[] = {
     // The boot and the menu.
@@ -197,6 +202,7 @@ const Row kCensus[] = {
     ROW(kEveryRun, RoadManager, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
+    ROW(kEveryRun, SideAlerts, 1, true),
     // The leaderboard manager lives from the boot on, its network overlay among its children.
     ROW(kEveryRun, DatabaseManager, 1, true),
     ROW(kEveryRun, NetworkDebuger, 1, true),
@@ -245,6 +251,9 @@ const Row kCensus[] = {
     ROW(kEveryLocation, TownWelcome, 1, true),
 
     // By location.
+    ROW(kPoland, PolandRoad, 1, true),
+    ROW(kUkraine, UkraineRoad, 1, true),
+    ROW(kMexico, MexicoRoad, 1, true),
     ROW(kDesert, SideObjects, 1, true),
     ROW(kJapan, SideObjects, 1, true),
     ROW(kVietnam, SideObjects, 1, true),

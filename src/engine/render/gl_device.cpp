@@ -595,7 +595,11 @@ void GlDevice::Draw(const DrawCommand& cmd) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, TextureId(mainTex ? mainTex->texture.get() : nullptr));
   glBindVertexArray(m->vao);
+  // A mirrored object (a negative scale) has its triangles' winding turned round.
+  const bool mirrored = glm::determinant(glm::mat3(cmd.model)) < 0;
+  if (mirrored) glFrontFace(GL_CCW);
   glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+  if (mirrored) glFrontFace(GL_CW);
   ++stats_.drawCalls;
   stats_.triangles += m->indexCount / 3;
   if (target_) ++target_->contentVersion;

@@ -79,8 +79,8 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
   EXPECT_FALSE(Shown("PauseMenu"));
   EXPECT_GT(car->driftMultiplier, 1.0f) << "the scripted drift raised the multiplier";
 
-  // With no fuel station on the base road the run ends when the tank is empty, unless the car
-  // leaves the road or runs into the traffic first.
+  // The run ends when the tank is empty before the first fuel station, unless the car leaves the
+  // road or runs into the traffic first.
   ASSERT_TRUE(game.StepUntil([car] { return car->gameEnded; }, 200)) << "the run never ended";
   EXPECT_EQ(TextOf("DistanceText"), IngameController::DistanceText(car->distance * 0.1f));
   EXPECT_GT(car->Score(), 0);
@@ -107,7 +107,9 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
   EXPECT_EQ(engine::Prefs::GetInt(scores->scoreName + "poland_01" + setup), score);
   EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney + earned) << "declining the revive cost nothing";
   EXPECT_EQ(engine::Prefs::GetInt(std::string(ScoresManager::moneyKey)), ScoresManager::kDefaultMoney + earned);
-  EXPECT_EQ(scores->GetPostcards(), ScoresManager::kDefaultPostcards) << "no town on the base road";
+  // Poland's road opens with a town: driving under its sign earns the first postcard.
+  EXPECT_GE(car->roadDiff, 0) << "the run passed the first town's sign";
+  EXPECT_EQ(scores->GetPostcards(), ScoresManager::kDefaultPostcards + IngameController::PostcardsFor(car->roadDiff));
   EXPECT_EQ(scores->GetCarTotalDrives(0), 1);
   EXPECT_EQ(scores->GetTrackTotalDrives(7), 1);
   EXPECT_EQ(scores->GetCarTotalPoints(0), score);
@@ -132,6 +134,8 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
       ScoresManager::CarStatKey("totalCarPoints", 0),
       ScoresManager::CarStatKey("totalTrackDistance", 7),
       ScoresManager::CarStatKey("totalTrackDrives", 7),
+      "townsVisited_7",
+      std::string(GPG::kAchievementsKey),  // the first town's achievement, kept for the games service
       std::string(LevelingManager::kProgressKey),  // the run's challenge progress
   };
   for (const std::string& key : ChangedKeys(before, GameHarness::StoreSnapshot()))
