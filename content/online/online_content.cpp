@@ -27,10 +27,11 @@ engine::ui::Text* Wrapped(engine::ui::Text* t) {
 }
 }  // namespace
 
-void AddShareButton(Transform* resultsBox) {
+Transform* AddShareButton(Transform* resultsBox) {
   auto* share = resultsBox->gameObject()->AddComponent<ShareImage>();
-  Button("ShareBtn", resultsBox, "SHARE", kAccent, Anchor::Bottom, 0, 112, 200, 40,
-         On(share, [](ShareImage& s) { s.OnShareButtonClick(); }));
+  return &Button("ShareBtn", resultsBox, "SHARE", kAccent, Anchor::Bottom, 0, 112, 200, 40,
+                 On(share, [](ShareImage& s) { s.OnShareButtonClick(); }))
+              ->transform();
 }
 
 void AddMenuServices(Transform* menuRoot) {

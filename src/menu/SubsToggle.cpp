@@ -2,18 +2,17 @@
 
 #include "engine/core/game_object.h"
 #include "menu/SettingLabel.h"
+#include "run/SubtitleManager.h"
 
-// The run's subtitle manager reads the stored setting each time a run scene opens, so the
-// setting written here is what the next run follows.
 void SubsToggle::Awake() {
-  on_ = settinglabel::Stored(kSubtitlesKey, 1);
-  settinglabel::Show(subTxt, on_);
+  SubtitleManager::subtitlesOn = settinglabel::Stored(SubtitleManager::kSettingKey, 1);
+  settinglabel::Show(subTxt, SubtitleManager::subtitlesOn);
 }
 
 void SubsToggle::ToggleSubs() {
-  on_ = !on_;
-  settinglabel::Show(subTxt, on_);
-  settinglabel::Store(kSubtitlesKey, on_);
+  SubtitleManager::subtitlesOn = !SubtitleManager::subtitlesOn;
+  settinglabel::Show(subTxt, SubtitleManager::subtitlesOn);
+  settinglabel::Store(SubtitleManager::kSettingKey, SubtitleManager::subtitlesOn);
 }
 
 void SubsToggle::OnCloned(const engine::CloneMap& map) { map.Remap(subTxt); }

@@ -9,15 +9,9 @@ class Text;
 
 class SubsToggle : public engine::Component {
  public:
-  static constexpr const char* kSubtitlesKey = "subtitlesOn";
-
   engine::Ref<engine::ui::Text> subTxt;
 
   void Awake() override;
   void ToggleSubs();
-  bool subtitlesOn() const { return on_; }
   void OnCloned(const engine::CloneMap& map) override;
-
- private:
-  bool on_ = true;
 };

@@ -14,6 +14,7 @@
 #include "car/CarFollow.h"
 #include "car/CarMovement.h"
 #include "car/CarSoundManager.h"
+#include "car/ReviveMe.h"
 #include "car/CarEffects.h"
 #include "car/CheckGamepadOn.h"
 #include "car/ControllerOnOff.h"
@@ -93,6 +94,7 @@
 #include "road/scenery/Clearer.h"
 #include "road/scenery/Cobblestone.h"
 #include "road/scenery/CustomCullDistance.h"
+#include "road/scenery/DelayedOff.h"
 #include "road/scenery/DifferentVfxBreak.h"
 #include "road/scenery/FallingSnow.h"
 #include "road/scenery/Hologram.h"
@@ -109,6 +111,11 @@
 #include "road/scenery/TriggerOn.h"
 #include "road/scenery/TurnOnOther.h"
 #include "road/scenery/TurnOtherOn.h"
+#include "run/DriftDescription.h"
+#include "run/IngameController.h"
+#include "run/SubtitleManager.h"
+#include "run/ZenModeIngame.h"
+#include "run/ZenOff.h"
 #include "run/AchievementTrack.h"
 #include "run/ChallengeDescription.h"
 #include "run/CameraRotate.h"
@@ -202,6 +209,10 @@ const Row kCensus[] = {
     ROW(kEveryRun, RoadManager, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
+    ROW(kEveryRun, SubtitleManager, 1, true),
+    ROW(kEveryRun, ReviveMe, 1, true),
+    ROW(kEveryRun, ZenOff, 1, true),
+    ROW(kEveryRun, DelayedOff, 1, true),  // the achievement notice's timer
     ROW(kEveryRun, SideAlerts, 1, true),
     // The leaderboard manager lives from the boot on, its network overlay among its children.
     ROW(kEveryRun, DatabaseManager, 1, true),
@@ -267,6 +278,12 @@ const Row kCensus[] = {
     ROW(kMars, Hologram, 1, true),
     ROW(kJapan, Hologram, 1, true),
     ROW(kMars, DifferentVfxBreak, 1, true),
+
+    // The zen switch of the pause menu and of the zen suggestion on the locations; the runs that
+    // teach driving (the tutorial, the learner park) explain drifting instead.
+    ROW(kEveryLocation, ZenModeIngame, 2, true),
+    ROW(content::kTutorialScene, DriftDescription, 1, true),
+    ROW(kPark, DriftDescription, 1, true),
 
     // The learner park.
     ROW(kPark, LearnerRobotsManager, 1, true),

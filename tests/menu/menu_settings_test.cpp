@@ -12,6 +12,7 @@
 #include "menu/SwitchIndicator.h"
 #include "menu/menu_fixture.h"
 #include "road/roadside/RoadIndicators.h"
+#include "run/SubtitleManager.h"
 
 namespace {
 using menu_testing::MenuTest;
@@ -23,6 +24,7 @@ class MenuSettingsTest : public MenuTest {
     AudioManager::musicOn = true;
     RoadIndicators::indicatorsOn = true;
     ReviveMe::disableShow = false;
+    SubtitleManager::subtitlesOn = true;
     MenuTest::TearDown();
   }
   void OpenSettings() {
@@ -78,6 +80,7 @@ TEST_F(MenuSettingsTest, EveryFlipIsStoredAtOnceAndTheNextMenuReadsItBack) {
   OpenSettings();
   for (const char* b : {"SubsBtn", "IndiBtn", "ReviveBtn", "MusicBtn"}) Tap(b);
   EXPECT_EQ(store().GetInt("subtitlesOn", 1), 0);
+  EXPECT_FALSE(SubtitleManager::subtitlesOn) << "the run's comments follow";
   EXPECT_EQ(store().GetInt("indicatorsOn", 1), 0);
   EXPECT_FALSE(RoadIndicators::indicatorsOn) << "the road's arrows follow";
   EXPECT_EQ(store().GetInt("disableRevive", 0), 1) << "no revive offer is stored as 1";

@@ -92,8 +92,8 @@ TEST_F(OnlineServicesTest, TheResultsScreensShareButtonCopiesTheScorePictureToTh
   harness.Frame();
   ASSERT_NE(IngameController::Instance, nullptr);
   IngameController::Instance->ShowScore(1234, 10, 0, false, "poland_01");
-  for (int i = 0; i < 3; ++i) harness.Frame();
-  ASSERT_TRUE(engine::ui::IsPresent("ShareBtn"));
+  // The button comes with the others once the caps have counted up.
+  ASSERT_TRUE(harness.StepUntil([] { return engine::ui::IsPresent("ShareBtn"); }, 5));
   EXPECT_EQ(engine::ui::PressButton("ShareBtn"), engine::ui::PressResult::Pressed);
   auto* share = engine::GameObject::Find("ShareBtn")->transform().parent()->gameObject()->GetComponent<ShareImage>();
   ASSERT_NE(share, nullptr);
