@@ -28,7 +28,21 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "menu/CarTweener.h"
+#include "car/SteeringType.h"
+#include "car/SensitivityControler.h"
+#include "menu/ButtonAnimationController.h"
+#include "menu/ButtonSelector.h"
+#include "menu/FpsChecker.h"
+#include "menu/IndiToggle.h"
+#include "menu/MainMenuController.h"
 #include "menu/MenuAnimController.h"
+#include "menu/MusicToggle.h"
+#include "menu/ReviveToggle.h"
+#include "menu/SoundToggle.h"
+#include "menu/SubsToggle.h"
+#include "menu/SimpleImage.h"
+#include "menu/UILeanedRect.h"
+#include "menu/ZenModeToggle.h"
 #include "menu/PlayerPresenter.h"
 #include "online/DatabaseManager.h"
 #include "online/NetworkDebuger.h"
@@ -189,6 +203,21 @@ const Row kCensus[] = {
     ROW("main_menu", ControllerOnOff, 1, true),
     ROW("main_menu", AchievementTrack, 1, true),
     ROW("main_menu", ChallengeDescription, 1, true),
+    ROW("main_menu", MainMenuController, 1, true),
+    ROW("main_menu", ButtonAnimationController, 10, true),
+    ROW("main_menu", ButtonSelector, 1, true),
+    ROW("main_menu", FpsChecker, 1, true),
+    ROW("main_menu", UILeanedRect, 5, true),
+    ROW("main_menu", SimpleImage, 1, true),
+    ROW("main_menu", SoundToggle, 1, true),
+    ROW("main_menu", MusicToggle, 1, true),
+    ROW("main_menu", SubsToggle, 1, true),
+    ROW("main_menu", IndiToggle, 1, true),
+    ROW("main_menu", ZenModeToggle, 1, true),
+    ROW("main_menu", ReviveToggle, 1, true),
+    ROW("main_menu", CameraType, 1, true),
+    ROW("main_menu", SteeringType, 1, true),
+    ROW("main_menu", SensitivityControler, 1, true),
 
     // Every run: the car, its camera and sounds, the road, the look, the run screen.
     ROW(kEveryRun, CarMovement, 1, true),

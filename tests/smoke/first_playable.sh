@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The menu and a frame of a run, each in a window under Xvfb and captured to PNG: the colours of
-# their layout (the play button, the menu's top bar, the fuel gauge, the record bar, the pause
+# their layout (the main panel's play button, the menu's top bar, the fuel gauge, the record bar, the pause
 # button) stand where the screens put them, and the 3D scene is drawn behind them.
 # Arguments (from ctest): the kalvero binary, a scratch folder. Exit 77 = skipped.
 set -euo pipefail
@@ -49,7 +49,7 @@ capture() {
 # top right, clear of the road ahead.
 capture menu "$scratch/menu.png"
 python3 "$here/layout_check.py" "$scratch/menu.png" --size 1280x720 \
-  --expect 640,654=61,168,92 --expect 60,35=34,44,59 --expect 640,35=34,44,59 \
+  --expect 90,428=61,168,92 --expect 60,35=34,44,59 --expect 640,35=34,44,59 \
   --varied 500,180,800,440
 
 capture run "$scratch/run.png" --scene scene_poland_day

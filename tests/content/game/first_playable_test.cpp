@@ -16,6 +16,7 @@
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
 #include "content/game/game_harness.h"
+#include "menu/MenuAnimController.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -55,7 +56,7 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
   game.Frame();  // the pickers show their picks when they start
   EXPECT_EQ(TextOf("MoneyText"), "500");
   EXPECT_EQ(TextOf("PostText"), "5");
-  EXPECT_EQ(TextOf("TrackName"), "DESERT");
+  EXPECT_TRUE(Shown("MainPanel")) << "the first menu of a start opens on the main panel";
 
   // The track picker cannot buy tracks yet: own Poland the way a purchase would leave it.
   TrackManager::Instance->UnlockTrack(7);
@@ -156,6 +157,9 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
   ASSERT_TRUE(game.WaitForScene("main_menu", 5));
   game.Frame();
   EXPECT_EQ(TextOf("MoneyText"), std::to_string(ScoresManager::kDefaultMoney + 2 * earned));
+  EXPECT_TRUE(Shown("CarPicker")) << "back from a run, the menu opens on the car picker";
+  MenuAnimController::Instance->GoToTrackPicker();
+  game.Seconds(1);
   EXPECT_EQ(TextOf("TrackName"), "POLAND");
   EXPECT_EQ(TextOf("TrackRecord"), "BEST " + std::to_string(score));
   EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds + 2);
@@ -217,9 +221,10 @@ TEST(FirstPlayable, TheLearnerParkPickedInTheMenuEndsAtItsExitBackInTheMenu) {
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("main_menu", 10));
   game.Frame();
-  EXPECT_EQ(engine::ui::PressButton("PrevTrackBtn"), engine::ui::PressResult::Pressed);
+  game.OpenTrackPicker();
+  EXPECT_EQ(engine::ui::PressButton("TrackLeft"), engine::ui::PressResult::Pressed);
   EXPECT_EQ(TextOf("TrackName"), "LEARNER PARK");
-  EXPECT_EQ(engine::ui::PressButton("PlayBtn"), engine::ui::PressResult::Pressed);
+  EXPECT_EQ(engine::ui::PressButton("PlayButton"), engine::ui::PressResult::Pressed);
   ASSERT_TRUE(game.WaitForScene("learner_park_scene", 3));
   CarMovement* car = CarMovement::Instance;
   ASSERT_NE(car, nullptr);
