@@ -27,6 +27,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
 #include "engine/ui/ui_system.h"
 #include "run/IngameController.h"
@@ -47,6 +48,9 @@ class RunOnPoland {
     InputSystem::Get();
     world_.world().AddSystem(std::make_unique<ui::UiSystem>())->SetInput(&uiInput_);
     content::RegisterGameContent();
+    // The first run's start panels wait for taps: a benchmark drives runs that have had them.
+    Prefs::SetInt("steeringTut", 1);
+    Prefs::SetInt("brakesTut", 1);
     MainLoader::SetSceneAfterBoot(std::string(scene));
     SceneManager::LoadScene(content::kBootScene);
     for (int i = 0; i < 60 * 20 && !Driving(); ++i) world_.Step(1, kFrame);

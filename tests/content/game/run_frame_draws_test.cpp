@@ -43,6 +43,7 @@ Drawn DrawsOf(const std::vector<engine::GameObject*>& pieces) {
 
 TEST(RunFrameDraws, RoadsidePiecesOfOneColourShareADrawAndLeaveItWhenSwitchedOff) {
   GameHarness game("run_frame_draws");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   MainLoader::SetSceneAfterBoot("scene_poland_day");
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
