@@ -10,6 +10,7 @@
 
 #include "boot/MainLoader.h"
 #include "content/registry.h"
+#include "engine/core/quit_request.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
 #include "engine/core/command_line.h"
@@ -29,6 +30,7 @@
 #include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
 #include "engine/ui/ui_system.h"
+#include "online/LeaderboardNet.h"
 #include "services/Services.h"
 
 namespace {
@@ -156,6 +158,7 @@ int main(int argc, char** argv) {
   // The interface after the input system, so it reads this frame's touches and keys.
   InputSystem::Get();
   world.AddSystem(std::make_unique<ui::UiSystem>())->SetInput(&uiInput);
+  leaderboard_net::Start(world, dataDir, options.seedGiven);
   // Every start boots through the managers; --scene only changes what the boot opens after them.
   if (options.scene != content::kBootScene) MainLoader::SetSceneAfterBoot(options.scene);
   SceneManager::LoadScene(content::kBootScene);
@@ -199,6 +202,7 @@ int main(int argc, char** argv) {
     }
     world.Frame(delta);
     ++frame;
+    if (QuitRequest::requested()) break;
     if (!options.screenshot.empty()) settle.Frame();
     if (captureRequested) {
       std::error_code ec;
@@ -210,6 +214,7 @@ int main(int argc, char** argv) {
     const int target = world.clock().targetFrameRate;
     if (window && Screen::vSyncCount() == 0 && target > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / target));
   }
+  leaderboard_net::Stop();
   Log::Info("stopped after ", frame, " frames, ", world.clock().time, " game seconds");
   if (!options.screenshot.empty()) {
     std::fprintf(stderr, "kalvero: stopped before the scene settled; no screenshot written\n");

@@ -18,6 +18,7 @@ void RegisterGameContent() {
   RegisterCarContent();
   RegisterRoadLifeContent();
   RegisterRoadsideContent();
+  RegisterOnlineContent();
   // The developer scenes come after every scene of the game and its demonstrations.
   RegisterDevtoolsScenes();
 }

@@ -15,5 +15,6 @@ void RegisterControlsDemo();  // content/demo/controls_demo.cpp: "controls_demo"
 void RegisterCarContent();    // content/carmodels, content/enviro: car models, paint, looks; "car_viewer_demo"
 void RegisterRoadLifeContent();  // content/roadlife: traffic, police, wrecks, hazards, wildlife, add-ons
 void RegisterRoadsideContent();  // content/roadside: stops, signs, arrows, pickups, scenery pools per location
+void RegisterOnlineContent();    // content/online: the leaderboard's nickname parts
 void RegisterDevtoolsScenes();  // content/devtools: the developer test scenes, reached only with --scene
 }  // namespace content

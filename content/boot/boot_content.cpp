@@ -25,6 +25,7 @@
 #include "content/carmodels/car_paint.h"
 #include "content/boot/controller_manager.h"
 #include "content/menu/main_menu.h"
+#include "content/online/leaderboards_manager.h"
 #include "content/registry.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -107,7 +108,7 @@ void RegisterManagerTemplates() {
   });
   engine::AssetRegistry::RegisterTemplate("Main/ControllerManager", BuildControllerManager);
   RegisterManager<PlayerManager>("Main/PlayerManager");
-  RegisterManager<DatabaseManager>("Main/LeaderboardsManager");
+  engine::AssetRegistry::RegisterTemplate(online::kLeaderboardsManagerPath, online::BuildLeaderboardsManager);
   RegisterManager<GPG>("Main/GPG");
 }
 

@@ -39,13 +39,6 @@ engine::ui::RawImage* FrameImage(const char* name, engine::Transform* parent, fl
   return image;
 }
 
-template <class T, class F>
-std::function<void()> On(T* component, F f) {
-  engine::Ref<T> ref = component;
-  return [ref, f] {
-    if (T* c = ref.Get()) f(*c);
-  };
-}
 
 }  // namespace
 

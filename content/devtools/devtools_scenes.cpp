@@ -1,6 +1,8 @@
 // The developer test scenes, reached only with --scene: the road-generation prototype, the menu
 // car viewer, the run car line-up, the handling statistics, the handling test values, the capture
-// tools and the obstacle placement test. Nothing in the game loads them.
+// tools, the obstacle placement test and the leaderboard client's harnesses. Nothing in the game
+// loads them.
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -31,6 +33,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_system.h"
+#include "online/LeaderboardsTest.h"
+#include "online/ScoreGenerator.h"
+#include "online/ScoresTests.h"
 
 namespace content {
 namespace {
@@ -295,6 +300,32 @@ void BuildObstacles() {
   walker->SetActive(true);
 }
 
+// --- the leaderboard client's harnesses -----------------------------------------------------
+
+void BuildLeaderboards() {
+  Transform* canvas = Canvas();
+  MakeCamera({0, 2, -6}, {10, 0, 0}, Color(0.2f, 0.22f, 0.26f, 1));
+  GameObject* harness = GameObject::Create("LeaderboardsTest");
+  auto* single = harness->AddComponent<LeaderboardsTest>();
+  ui::Text* result = Label(canvas, "Result", "", 260, 20, 1000);
+  result->SetFontSize(12);
+  result->SetColor(Color(0.92f, 0.93f, 0.9f, 1));
+  ui::RectOf(result->gameObject())->SetSizeDelta({1000, 680});
+  single->Result = result;
+  single->scoreGenerator = harness->AddComponent<ScoreGenerator>();
+  // No id of its own: the rename goes to the local player's id, never to somebody else's.
+  single->dummyScore = ScoreData("", "Dev Tester", 1, 0, 100, std::chrono::system_clock::now(), 0, 0, 0, false);
+  auto* burst = harness->AddComponent<ScoresTests>();
+  Button(canvas, "TestUploadBtn", "TEST UPLOAD", 20, 20, [single] { single->TestUpload(); });
+  Button(canvas, "TestDownloadBtn", "TEST DOWNLOAD", 20, 70, [single] { single->TestDownload(); });
+  Button(canvas, "NicknameBtn", "UPDATE NICKNAME", 20, 120, [single] { single->UpdateNickname(); });
+  Button(canvas, "PingBtn", "PING", 20, 170, [single] { single->TestPing(); });
+  Button(canvas, "RatioBtn", "SCORE RATIO", 20, 220, [single] { single->TestRatio(); });
+  Button(canvas, "GeneratorBtn", "BOT GENERATOR", 20, 270, [single] { single->TestGenerator(); });
+  Button(canvas, "RandomScoresBtn", "UPLOAD BURST", 20, 320, [burst] { burst->AddRandomScores(); });
+  Button(canvas, "DownloadScoresBtn", "TEST BUCKETS", 20, 370, [burst] { burst->DownloadScores(); });
+}
+
 }  // namespace
 
 void RegisterDevtoolsScenes() {
@@ -305,6 +336,7 @@ void RegisterDevtoolsScenes() {
   SceneManager::Register("dev_ride_testing", BuildRideTesting);
   SceneManager::Register("dev_capture", BuildCapture);
   SceneManager::Register("dev_obstacles", BuildObstacles);
+  SceneManager::Register("dev_leaderboards", BuildLeaderboards);
 }
 
 }  // namespace content

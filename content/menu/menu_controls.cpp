@@ -16,13 +16,6 @@ namespace {
 using namespace screens;
 using engine::GameObject;
 
-template <class T, class F>
-std::function<void()> On(T* component, F f) {
-  engine::Ref<T> ref = component;
-  return [ref, f] {
-    if (T* c = ref.Get()) f(*c);
-  };
-}
 }  // namespace
 
 void AddMenuControls(GameObject* canvas) {

@@ -14,7 +14,10 @@
 #include "content/carmodels/run_car_look.h"
 #include "content/enviro/enviro_content.h"
 #include "content/road/roadside/roadside_content.h"
+#include "content/scenes/first_run_hints.h"
+#include "content/scenes/road_generators.h"
 #include "content/scenes/run_screen.h"
+#include "content/scenes/tutorial_stages.h"
 #include "content/road/life/roadlife_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -32,6 +35,7 @@
 #include "road/PlaneID.h"
 #include "road/life/PolicePatrol.h"
 #include "road/RoadManager.h"
+#include "run/IngameController.h"
 #include "content/audio/mars_announcements.h"
 #include "content/road/roadside/roadside_content.h"
 
@@ -106,8 +110,8 @@ void BuildLook(const Location& loc, engine::Camera* camera) {
 }
 
 void BuildGround() {
-  // Wide enough for every turn the road makes: it steers back to the centre beyond 1000 units.
-  constexpr float kSize = 3000;
+  // Wide enough for every turn the road makes.
+  constexpr float kSize = 2 * kGroundHalfSize;
   GameObject* ground = GameObject::Create("Ground");
   ground->transform().SetPosition({0, -0.03f, 0});
   ground->AddComponent<engine::MeshRenderer>(engine::MakeQuadMesh(kSize, kSize, engine::colors::kWhite, engine::Vec2(kSize / 10)),
@@ -128,7 +132,7 @@ RoadLinks BuildRoad(const Location& loc) {
   road->SetTag("Asphalt");
   road->AddComponent<engine::MeshRenderer>(nullptr, engine::render_assets::LoadMaterial(enviro::kSharedMaterials[4]));
   road->AddComponent<engine::MeshCollider>();
-  auto* generator = road->AddComponent<RoadManager>();
+  RoadManager* generator = AddRoadGenerator(*road, loc.scene);
   generator->planeCount = kRoadPlanes;
   generator->roadLength = kRoadLength;
   generator->roadStart = kRoadStart;
@@ -206,7 +210,8 @@ void BuildLocation(const Location& loc) {
   BuildSun(loc);
   BuildGround();
   BuildSounds();
-  FitCanvasToScreen(BuildRunScreen(loc.tutorial));
+  GameObject* runScreen = BuildRunScreen(loc.tutorial, loc.trackName);
+  FitCanvasToScreen(runScreen);
   RoadLinks road = BuildRoad(loc);
   // The camera rig exists before the car, which hands it the model's follow points as it loads.
   CarFollow* camera = cars::MakeChaseCamera(nullptr, true);
@@ -226,9 +231,12 @@ void BuildLocation(const Location& loc) {
     // The location's stops, signs, caps and roadside pools; the map id without its "_01".
     std::string_view mapId = loc.trackName;
     roadside::AttachRoadside(*generator, mapId.substr(0, mapId.find('_')));
+    AttachFirstRunHints(*car->GetComponent<CarMovement>(), *generator, *runScreen->GetComponent<IngameController>(),
+                        mapId.substr(0, mapId.find('_')));
     roadside::AttachLocationScenery(mapId.substr(0, mapId.find('_')), camera->cam.Get());
     roadlife::AttachWreckPlacer(*road.road);
   }
+  if (loc.scene == kTutorialScene) BuildTutorialStages(*car->GetComponent<CarMovement>(), *runScreen);
   if (std::string_view(loc.trackName) == "mars_01") AddMarsAnnouncements(*road.road);
   road.road->SetActive(true);
   car->SetActive(true);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/render/types.h"
 
@@ -47,5 +48,14 @@ engine::ui::Button* Button(const std::string& name, engine::Transform* parent, c
 // A panel covering the whole parent in a dimming colour, with a centred box on it; returns the box.
 engine::GameObject* Dialog(const std::string& name, engine::Transform* parent, float w, float h,
                            engine::GameObject** cover = nullptr);
+
+// A click handler that calls `f` on `component` for as long as the component lives.
+template <class T, class F>
+std::function<void()> On(T* component, F f) {
+  engine::Ref<T> ref = component;
+  return [ref, f] {
+    if (T* c = ref.Get()) f(*c);
+  };
+}
 
 }  // namespace content::screens

@@ -36,13 +36,6 @@ GameObject* PadHints(const engine::Ref<GameObject>& panel, const std::string& te
   return strip->gameObject();
 }
 
-template <class T, class F>
-std::function<void()> On(T* component, F f) {
-  engine::Ref<T> ref = component;
-  return [ref, f] {
-    if (T* c = ref.Get()) f(*c);
-  };
-}
 
 // While paused, a plugged-in gamepad can be taken up (or put down) without waiting for the
 // question: the switch shows each time the pause menu opens with a gamepad present.

@@ -12,6 +12,8 @@ bool CarRoadLink::carLoaded() const { return CarMovement::Instance && CarMovemen
 bool CarRoadLink::startDelay() const { return !CarMovement::Instance || CarMovement::Instance->startDelay; }
 bool CarRoadLink::gameEnded() const { return CarMovement::Instance && CarMovement::Instance->gameEnded; }
 int CarRoadLink::roadDiff() const { return CarMovement::Instance ? CarMovement::Instance->roadDiff : -1; }
+int CarRoadLink::currentDiff() const { return CarMovement::Instance ? CarMovement::Instance->currentDiff : 0; }
+int CarRoadLink::gotDonut() const { return CarMovement::Instance ? CarMovement::Instance->gotDonut : 0; }
 void CarRoadLink::SetCarOnDirt(float value) {
   if (CarMovement::Instance) CarMovement::Instance->SetRoadDirt(value);
 }

@@ -11,6 +11,8 @@ class CarRoadLink final : public RoadCarLink {
   bool startDelay() const override;
   bool gameEnded() const override;
   int roadDiff() const override;
+  int currentDiff() const override;
+  int gotDonut() const override;
   void SetCarOnDirt(float value) override;
   void AddDistance() override;
   engine::Transform* controllerTransform() const override;

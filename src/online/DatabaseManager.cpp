@@ -1,13 +1,357 @@
 #include "online/DatabaseManager.h"
 
+#include <algorithm>
+#include <chrono>
+
+#include "catalogue/AvatarsLoader.h"
+#include "catalogue/CarColorManager.h"
+#include "catalogue/CarNames.h"
+#include "catalogue/CarsManager.h"
 #include "catalogue/ManagerSingleton.h"
+#include "catalogue/PlayerManager.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "online/DatabaseAPI.h"
+#include "online/NetworkDebuger.h"
 
 DatabaseManager* DatabaseManager::Instance = nullptr;
+bool DatabaseManager::reseedFromClock = false;
+
+namespace {
+// Lower bounds of buckets 0..10; the last bucket is open above.
+constexpr std::array<int, 11> kBucketFloor = {50, 150, 300, 1000, 2500, 5000, 8000, 14000, 25000, 50000, 100000};
+
+struct NextRow {
+  int below;          // the row holds scores below this
+  int checked[2];     // buckets whose fill is checked (-1: none)
+  int reference;      // the download when one holds fewer than 3
+  ScoreRanges range;
+  int pick;
+};
+constexpr NextRow kNextRows[] = {
+    {150, {0, 1}, 400, ScoreRanges::To100, 0},
+    {350, {2, -1}, 1500, ScoreRanges::To100, 1},
+    {1000, {3, -1}, 5000, ScoreRanges::To100, 2},
+    {2500, {4, -1}, 2500, ScoreRanges::From100To200, 3},
+    {5000, {5, -1}, 5000, ScoreRanges::From100To200, 4},
+    {8000, {6, -1}, 8000, ScoreRanges::From100To200, 5},
+    {14000, {7, -1}, 14000, ScoreRanges::From100To200, 6},
+    {25000, {8, -1}, 25000, ScoreRanges::From100To200, 7},
+    {50000, {9, -1}, 50000, ScoreRanges::From100To200, 8},
+    {100000, {10, -1}, 100000, ScoreRanges::From100To200, 9},
+    {0x7fffffff, {10, -1}, 100000, ScoreRanges::From100To200, 10},
+};
+
+struct TopUpRow {
+  int full[2];
+  int reference;
+  ScoreRanges range;
+};
+constexpr TopUpRow kTopUpRows[] = {
+    {{0, 1}, 400, ScoreRanges::To100},           {{0, 1}, 1500, ScoreRanges::To100},
+    {{2, -1}, 1500, ScoreRanges::To100},         {{3, -1}, 1250, ScoreRanges::From100To200},
+    {{4, -1}, 2500, ScoreRanges::From100To200},  {{5, -1}, 5000, ScoreRanges::From100To200},
+    {{6, -1}, 8000, ScoreRanges::From100To200},  {{7, -1}, 14000, ScoreRanges::From100To200},
+    {{8, -1}, 25000, ScoreRanges::From100To200}, {{9, -1}, 50000, ScoreRanges::From100To200},
+    {{10, -1}, 100000, ScoreRanges::From100To200},
+};
+
+constexpr std::pair<float, float> kScoreRanges[] = {
+    {49, 150},     {150, 300},     {300, 1000},    {1000, 2500},   {2500, 5000},       {5000, 8000},
+    {8000, 14000}, {14000, 25000}, {25000, 50000}, {50000, 100000}, {100000, 9999999},
+};
+
+// Removes the first entry equal to `picked` in every field.
+void RemoveFirst(std::vector<ScoreData>& scores, const ScoreData& picked) {
+  auto it = std::find(scores.begin(), scores.end(), picked);
+  if (it != scores.end()) scores.erase(it);
+}
+
+int CarsCount() {
+  if (CarsManager::Instance && CarsManager::Instance->carsCount > 0) return CarsManager::Instance->carsCount;
+  return CarNames::kCarCount;
+}
+
+// Cuts a UTF-8 text to at most `count` characters, never inside one.
+std::string CutCharacters(const std::string& text, size_t count) {
+  size_t chars = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (chars++ == count) return text.substr(0, i);
+  }
+  return text;
+}
+}  // namespace
 
 void DatabaseManager::Awake() {
   if (!singleton::Claim(Instance, this)) return;
-  engine::Log::Info("DatabaseManager ready");
+  lastCall = -50;
+  lastUpload = -50;
+  networkDebugger = GetComponentInChildren<NetworkDebuger>(true);
+  leaderboardsData = LeaderboardsData();
+  ScoreGenerator* generator = GetComponent<ScoreGenerator>();
+  if (!generator) generator = gameObject()->AddComponent<ScoreGenerator>();
+  scoreGenerator = generator;
+  InitRandom();
+  engine::Log::Info("DatabaseManager ready", DatabaseAPI::Online() ? "" : " (offline: rivals are bots)");
+}
+
+void DatabaseManager::Start() {
+  if (Instance != this) return;
+  SetLocalScoreRatio();
 }
 
 void DatabaseManager::OnDestroy() { singleton::Release(Instance, this); }
+
+void DatabaseManager::InitRandom() {
+  if (!reseedFromClock) return;
+  const auto ticks = packed_date::Pack(std::chrono::system_clock::now(), packed_date::Kind::Local) & packed_date::kTickMask;
+  engine::Random::Seed(static_cast<uint32_t>(ticks));
+}
+
+double DatabaseManager::Now() const { return engine::Time::unscaledTime(); }
+
+ScoreGenerator& DatabaseManager::Generator() {
+  if (!scoreGenerator) {
+    ScoreGenerator* generator = GetComponent<ScoreGenerator>();
+    scoreGenerator = generator ? generator : gameObject()->AddComponent<ScoreGenerator>();
+  }
+  return *scoreGenerator.Get();
+}
+
+void DatabaseManager::RefreshPlayerId() {
+  // A cloud merge can change the profile's id, so it is read at every request.
+  if (PlayerManager::Instance) leaderboardsData.playerID = PlayerManager::Instance->GetPlayerId();
+}
+
+int DatabaseManager::BucketOf(int score) {
+  if (score < kBucketFloor[0]) return -1;
+  for (int b = kHighBucket; b > 0; --b)
+    if (score >= kBucketFloor[static_cast<size_t>(b)]) return b;
+  return 0;
+}
+
+ScoreSet& DatabaseManager::Bucket(int index) {
+  if (index >= kHighBucket) return leaderboardsData.highScoreSet;
+  return leaderboardsData.currentScoreSets.score_sets[static_cast<size_t>(std::max(0, index))];
+}
+
+std::pair<float, float> DatabaseManager::GetScoreRange(int index) {
+  if (index < 0 || index > kHighBucket) return {0.0f, 0.0f};
+  return kScoreRanges[index];
+}
+
+void DatabaseManager::ClearScores() {
+  leaderboardsData.currentScoreSets.score_sets.assign(LeaderboardsData::kBuckets, ScoreSet{});
+  leaderboardsData.highScoreSet.scores.clear();
+}
+
+int DatabaseManager::CheckDownloaded(ScoreSets& sets) {
+  const int cars = CarsCount();
+  const int avatars = AvatarsLoader::AvatarsAmount() > 0 ? AvatarsLoader::AvatarsAmount() : PlayerManager::kAvatarCount;
+  int dropped = 0;
+  for (ScoreSet& set : sets.score_sets) {
+    auto& scores = set.scores;
+    const auto before = scores.size();
+    scores.erase(std::remove_if(scores.begin(), scores.end(),
+                                [cars](const ScoreData& s) { return s.user_score < 0 || s.car_id < 0 || s.car_id >= cars; }),
+                 scores.end());
+    dropped += static_cast<int>(before - scores.size());
+    for (ScoreData& s : scores) {
+      if (s.user_avatar_id < 0 || s.user_avatar_id >= avatars) s.user_avatar_id = 0;
+      if (CarColorManager::Instance && s.car_id < CarColorManager::Instance->carsCount) {
+        const std::vector<int>& colors = CarColorManager::Instance->GetCarColors(s.car_id);
+        if (!colors.empty() && std::find(colors.begin(), colors.end(), s.car_color_id) == colors.end())
+          s.car_color_id = colors.front();
+      } else if (s.car_color_id < 0) {
+        s.car_color_id = 0;
+      }
+      std::string name = PlayerManager::CleanName(s.user_nickname);
+      name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return c == '<' || c == '>'; }), name.end());
+      name = CutCharacters(name, kMaxNicknameLength);
+      s.user_nickname = name.empty() ? std::string(PlayerManager::DEFAULT_NAME) : name;
+    }
+  }
+  if (dropped > 0) engine::Log::Warning("Leaderboard: ", dropped, " downloaded score(s) with a negative score or an unknown car dropped");
+  return dropped;
+}
+
+ScoreSets DatabaseManager::Source(bool ok, const std::optional<ScoreSets>& downloaded, ScoreSets bots) const {
+  if (!ok || localDatabaseTest || !downloaded) return bots;
+  ScoreSets own = *downloaded;
+  CheckDownloaded(own);
+  // An answer with fewer sets than bands (none at all, say) is still topped up to the band count.
+  if (own.score_sets.size() < bots.score_sets.size()) own.score_sets.resize(bots.score_sets.size());
+  own.Combine(bots);
+  return own;
+}
+
+// ---- uploads ----------------------------------------------------------------------------------
+
+void DatabaseManager::UploadScore(const ScoreData& score) {
+  if (score.user_score < kMinUploadScore) return;
+  if (Now() - lastUpload < kUploadGate) {
+    // Held back, not dropped: the best unsent record of each map goes when the gate opens.
+    auto it = pendingUploads_.find(score.map_id);
+    if (it == pendingUploads_.end() || score.user_score > it->second.user_score) pendingUploads_[score.map_id] = score;
+    return;
+  }
+  lastUpload = Now();
+  Send(score);
+}
+
+void DatabaseManager::Send(const ScoreData& score) {
+  ScoreData record = score;
+  if (PlayerManager::Instance) record.user_id = PlayerManager::Instance->GetPlayerId();
+  // A newer run of the same map supersedes what was held back for it.
+  auto it = pendingUploads_.find(record.map_id);
+  if (it != pendingUploads_.end() && it->second.user_score <= record.user_score) pendingUploads_.erase(it);
+  DatabaseAPI::UploadScore(record, [score = record.user_score](bool ok) {
+    if (!ok) engine::Log::Info("Leaderboard: the score ", score, " was not uploaded");
+  });
+}
+
+void DatabaseManager::Update() {
+  if (pendingUploads_.empty() || Now() - lastUpload < kUploadGate) return;
+  const ScoreData next = pendingUploads_.begin()->second;
+  pendingUploads_.erase(pendingUploads_.begin());
+  lastUpload = Now();
+  Send(next);
+}
+
+void DatabaseManager::SendPendingUploads() {
+  while (!pendingUploads_.empty()) {
+    const ScoreData next = pendingUploads_.begin()->second;
+    pendingUploads_.erase(pendingUploads_.begin());
+    lastUpload = Now();
+    Send(next);
+  }
+}
+
+// ---- the first rival of a run -----------------------------------------------------------------
+
+void DatabaseManager::GetFirstScores(int mapID, ScoreCallback callback) {
+  ClearScores();
+  RefreshPlayerId();
+  engine::Ref<DatabaseManager> self(this);
+  DatabaseAPI::DownloadScores(leaderboardsData.playerID, mapID, kFirstReference, ScoreRanges::To100,
+                              [self, mapID, callback = std::move(callback)](bool ok, const std::optional<ScoreSets>& sets) {
+                                if (DatabaseManager* m = self.Get()) m->FirstScores(mapID, ok, sets, callback);
+                              });
+}
+
+void DatabaseManager::FirstScores(int, bool ok, const std::optional<ScoreSets>& downloaded, const ScoreCallback& callback) {
+  ScoreGenerator::MapSettings map{0, kFirstReference, kFirstReference * 10};
+  ScoreSets source = Source(ok, downloaded, Generator().GenerateScoresSet(kFirstReference, map, {}, ScoreRanges::To100));
+  for (const ScoreSet& set : source.score_sets)
+    for (const ScoreData& s : set.scores) {
+      if (s.user_score >= 50 && s.user_score < 150) Bucket(0).scores.push_back(s);
+      else if (s.user_score >= 150 && s.user_score < 350) Bucket(1).scores.push_back(s);
+    }
+  std::vector<ScoreData> candidates;
+  for (const ScoreData& s : Bucket(0).scores) {
+    const int cap = engine::Random::R(100, 150);  // drawn anew for each score
+    if (s.user_score >= 50 && s.user_score < cap) candidates.push_back(s);
+  }
+  if (candidates.empty()) {
+    if (callback) callback(ScoreData::Empty());
+    return;
+  }
+  const ScoreData picked = candidates[static_cast<size_t>(engine::Random::R(0, static_cast<int>(candidates.size())))];
+  RemoveFirst(Bucket(0).scores, picked);
+  if (callback) callback(picked);
+}
+
+// ---- the next rival ---------------------------------------------------------------------------
+
+void DatabaseManager::GetNextScore(int mapID, int score, int scoreMax, ScoreCallback callback) {
+  NextScore(mapID, score, scoreMax, callback);
+}
+
+void DatabaseManager::NextScore(int mapID, int score, int scoreMax, const ScoreCallback& callback) {
+  const NextRow* row = &kNextRows[0];
+  for (const NextRow& r : kNextRows)
+    if (score < r.below) {
+      row = &r;
+      break;
+    }
+  bool low = false;
+  for (int b : row->checked)
+    if (b >= 0 && Bucket(b).scores.size() < 3) low = true;
+  if (low) DownloadMapScores(mapID, row->reference, row->range);
+
+  std::vector<ScoreData> candidates;
+  for (const ScoreData& s : Bucket(row->pick).scores)
+    if (s.user_score > score && s.user_score < scoreMax) candidates.push_back(s);
+  if (candidates.empty()) {
+    if (callback) callback(ScoreData::Empty());
+    DownloadWhileWaiting(mapID, row->pick);
+    return;
+  }
+  const ScoreData picked = candidates[static_cast<size_t>(engine::Random::R(0, static_cast<int>(candidates.size())))];
+  RemoveFirst(Bucket(row->pick).scores, picked);
+  if (callback) callback(picked);
+}
+
+void DatabaseManager::DownloadWhileWaiting(int mapID, int bucket) {
+  if (bucket < 0 || bucket > kHighBucket) return;
+  const TopUpRow& row = kTopUpRows[bucket];
+  bool full = true;
+  for (int b : row.full)
+    if (b >= 0 && Bucket(b).scores.size() <= 10) full = false;
+  if (!full) DownloadMapScores(mapID, row.reference, row.range);
+}
+
+// ---- the throttled download -------------------------------------------------------------------
+
+void DatabaseManager::DownloadMapScores(int mapID, int score, ScoreRanges scoreRange, DataCallback callback) {
+  DownloadScores(mapID, score, scoreRange, std::move(callback));
+}
+
+void DatabaseManager::DownloadScores(int mapID, int score, ScoreRanges scoreRange, DataCallback callback) {
+  RefreshPlayerId();
+  if (Now() - lastCall < kDownloadGate) return;  // dropped: nothing sent, no callback
+  lastCall = Now();
+  engine::Ref<DatabaseManager> self(this);
+  DatabaseAPI::DownloadScores(
+      leaderboardsData.playerID, mapID, score, scoreRange,
+      [self, score, scoreRange, callback = std::move(callback)](bool ok, const std::optional<ScoreSets>& sets) {
+        DatabaseManager* m = self.Get();
+        if (!m) return;
+        ScoreGenerator::MapSettings map{0, score, score * 10};
+        ScoreSets source = m->Source(ok, sets, m->Generator().GenerateScoresSet(score, map, {}, scoreRange));
+        for (const ScoreSet& set : source.score_sets)
+          for (const ScoreData& s : set.scores)
+            if (const int b = BucketOf(s.user_score); b >= 0) m->Bucket(b).scores.push_back(s);
+        if (callback) callback(m->leaderboardsData);
+      });
+}
+
+// ---- nickname, availability, ratio ------------------------------------------------------------
+
+void DatabaseManager::UpdadeNickname(const std::string& newNickname, std::function<void(bool)> callback, const std::string& userID) {
+  std::string id = userID;
+  if (id.empty()) {
+    RefreshPlayerId();
+    id = leaderboardsData.playerID;
+  }
+  DatabaseAPI::UpdateNickname(id, newNickname, [callback = std::move(callback)](bool ok) {
+    if (callback) callback(ok);
+  });
+}
+
+void DatabaseManager::CheckIfConnected(std::function<void(bool)> callback) {
+  DatabaseAPI::CheckAPIAvailability([callback = std::move(callback)](bool ok) {
+    if (callback) callback(ok);
+  });
+}
+
+void DatabaseManager::SetLocalScoreRatio() {
+  engine::Ref<DatabaseManager> self(this);
+  DatabaseAPI::GetScoreRatio([self](bool ok, int ratio) {
+    if (DatabaseManager* m = self.Get()) m->OnScoreRatioRetrieved(ok, ratio);
+  });
+}
+
+void DatabaseManager::OnScoreRatioRetrieved(bool ok, int ratio) { leaderboardsData.localScoreRatio = ok ? ratio : 100; }

@@ -1,11 +1,89 @@
 #pragma once
-// The leaderboard server client, long-lived from boot. It is the single instance of its class and survives
-// scene loads; its service work arrives with the online services.
+// The leaderboard client, long-lived from boot. It uploads finished runs' scores, downloads other
+// players' scores around the distance being driven, files them with generated bots in eleven
+// buckets by score, and hands the next-player tracker one rival at a time just ahead of the
+// player. Offline, without consent, or when a request fails, the buckets fill with bots alone:
+// the tracker only ever sees a rival or the empty pick, never an error.
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "online/LeaderboardRecords.h"
+#include "online/ScoreGenerator.h"
+
+class NetworkDebuger;
 
 class DatabaseManager : public engine::Component {
  public:
   static DatabaseManager* Instance;
+  // Set by the program when no --seed was given: the shared generator is then reseeded from the
+  // clock when the manager is created. With a seed, the bots stay repeatable.
+  static bool reseedFromClock;
+
+  static constexpr int kMinUploadScore = 50;
+  static constexpr double kUploadGate = 30;    // seconds of real time between uploads
+  static constexpr double kDownloadGate = 10;  // seconds of real time between throttled downloads
+  static constexpr int kFirstReference = 350;
+  static constexpr int kHighBucket = 10;
+  // Downloaded nicknames are cut to this many characters.
+  static constexpr size_t kMaxNicknameLength = 24;
+
+  using ScoreCallback = std::function<void(const ScoreData&)>;
+  using DataCallback = std::function<void(const LeaderboardsData&)>;
+
+  engine::Ref<ScoreGenerator> scoreGenerator;
+  engine::Ref<NetworkDebuger> networkDebugger;
+  LeaderboardsData leaderboardsData;
+  bool localDatabaseTest = false;  // downloaded scores are ignored in favour of bots
+  double lastCall = -50;
+  double lastUpload = -50;
+
   void Awake() override;
+  void Start() override;
+  void Update() override;
   void OnDestroy() override;
+
+  void UploadScore(const ScoreData& score);
+  void GetFirstScores(int mapID, ScoreCallback callback);
+  void GetNextScore(int mapID, int score, int scoreMax, ScoreCallback callback);
+  void DownloadMapScores(int mapID, int score, ScoreRanges scoreRange, DataCallback callback = nullptr);
+  void UpdadeNickname(const std::string& newNickname, std::function<void(bool)> callback = nullptr, const std::string& userID = "");
+  void CheckIfConnected(std::function<void(bool)> callback);
+  void SetLocalScoreRatio();
+  void ClearScores();
+  static std::pair<float, float> GetScoreRange(int index);
+
+  // The bucket a score is filed in (10 the high set), or -1 below 50.
+  static int BucketOf(int score);
+  ScoreSet& Bucket(int index);
+  // Records held back by the upload gate, the best per map; sent when the gate opens, or at exit.
+  const std::map<int, ScoreData>& PendingUploads() const { return pendingUploads_; }
+  // Sends what the gate holds back at once; the program calls it before it exits.
+  void SendPendingUploads();
+  // Makes downloaded records safe to show and to place: a car outside the catalogue or a negative
+  // score drops the record; an avatar or colour out of range becomes a valid one; the nickname is
+  // cleaned and cut. Returns how many records were dropped.
+  static int CheckDownloaded(ScoreSets& sets);
+
+ private:
+  void InitRandom();
+  void RefreshPlayerId();
+  void FirstScores(int mapID, bool ok, const std::optional<ScoreSets>& downloaded, const ScoreCallback& callback);
+  void NextScore(int mapID, int score, int scoreMax, const ScoreCallback& callback);
+  void DownloadWhileWaiting(int mapID, int bucket);
+  void DownloadScores(int mapID, int score, ScoreRanges scoreRange, DataCallback callback);
+  void OnScoreRatioRetrieved(bool ok, int ratio);
+  // The source of a download: the bots alone after a failure or with the test switch on, else
+  // the downloaded sets (checked, and as many as the bots) topped up with the bots.
+  ScoreSets Source(bool ok, const std::optional<ScoreSets>& downloaded, ScoreSets bots) const;
+  void Send(const ScoreData& score);
+  double Now() const;
+  ScoreGenerator& Generator();
+
+  std::map<int, ScoreData> pendingUploads_;
 };

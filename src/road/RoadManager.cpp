@@ -45,6 +45,8 @@ class SceneCar final : public RoadCarLink {
   bool startDelay() const override { return CarMovement::Instance && CarMovement::Instance->startDelay; }
   bool gameEnded() const override { return CarMovement::Instance && CarMovement::Instance->gameEnded; }
   int roadDiff() const override { return CarMovement::Instance ? CarMovement::Instance->roadDiff : -1; }
+  int currentDiff() const override { return CarMovement::Instance ? CarMovement::Instance->currentDiff : 0; }
+  int gotDonut() const override { return CarMovement::Instance ? CarMovement::Instance->gotDonut : 0; }
   void SetCarOnDirt(float value) override {
     if (CarMovement::Instance) CarMovement::Instance->SetRoadDirt(value);
   }
@@ -217,9 +219,16 @@ void RoadManager::ResetRoad() {
   roadVisType = 0;
   bigTypeLeft = bigTypeRight = EBigPowerup::None;
 
-  // 3.
+  // 3. The single signs go too: the recycle lists are dropped below without hiding their objects,
+  // and a sign left standing from the last run would never be offered again.
   if (WelcomeSign* sign = townSign.Get()) sign->gameObject()->SetActive(false);
   if (hugeFarm) hugeFarm->SetActive(false);
+  for (auto* signs : {&speedSign, &capBillboard})
+    for (ObjectRef& o : *signs)
+      if (o) o->SetActive(false);
+  if (gasSign) gasSign->SetActive(false);
+  if (gasSignRoad) gasSignRoad->SetActive(false);
+  OnResetRoad();
   placingTownSign = false;
 
   // 4. First stops, decorations and caps.

@@ -80,6 +80,7 @@ class RoadManager : public engine::Component {
   RoadCarLink* carController = nullptr;        // the run controller; null: CarMovement::Instance
   RoadTrafficLink* trafficManager = nullptr;   // the scene's traffic manager
   RoadWreckLink* wreckedCarPlacer = nullptr;   // taken from this object at creation
+  RoadAlertLink* sideAlerts = nullptr;         // the run screen's side alerts of the big stops
   engine::Ref<RoadIndicators> riObj;           // taken from this object at creation
 
   // ---- road strip and markers ----
@@ -247,6 +248,12 @@ class RoadManager : public engine::Component {
   void OnDestroy() override;
 
  protected:
+  // Run reset, before the pre-start road is laid: a generator puts away its own single objects.
+  virtual void OnResetRoad() {}
+  // The run controller the road reads: the linked one, else the scene's CarMovement.
+  RoadCarLink& Car() const;
+  // The add point and its edge points are scene objects; without them nothing can be laid.
+  bool AddPointAlive();
   // One plane of the surface ramp: ends a ramp that has arrived, else moves one step.
   void SurfaceStep();
   // Adds a started sequence to `cors`, dropping handles of sequences that have ended.
@@ -258,11 +265,7 @@ class RoadManager : public engine::Component {
                     engine::GameObject* arrow, int sideTaken);
 
  private:
-  // The run controller the road reads: the linked one, else the scene's CarMovement.
-  RoadCarLink& Car() const;
   void Advance();
-  // The add point and its edge points are scene objects; without them nothing can be laid.
-  bool AddPointAlive();
   void FollowRoad();
   // Hands the arrays to the mesh and its collider (triangles too when `withTriangles`).
   void PushMesh(bool withTriangles);

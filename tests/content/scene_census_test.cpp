@@ -14,6 +14,7 @@
 #include "car/CarFollow.h"
 #include "car/CarMovement.h"
 #include "car/CarSoundManager.h"
+#include "car/ReviveMe.h"
 #include "car/CarEffects.h"
 #include "car/CheckGamepadOn.h"
 #include "car/ControllerOnOff.h"
@@ -27,7 +28,25 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "menu/CarTweener.h"
+#include "car/SteeringType.h"
+#include "car/SensitivityControler.h"
+#include "menu/ButtonAnimationController.h"
+#include "menu/ButtonSelector.h"
+#include "menu/FpsChecker.h"
+#include "menu/IndiToggle.h"
+#include "menu/MainMenuController.h"
 #include "menu/MenuAnimController.h"
+#include "menu/MusicToggle.h"
+#include "menu/ReviveToggle.h"
+#include "menu/SoundToggle.h"
+#include "menu/SubsToggle.h"
+#include "menu/SimpleImage.h"
+#include "menu/UILeanedRect.h"
+#include "menu/ZenModeToggle.h"
+#include "menu/PlayerPresenter.h"
+#include "online/DatabaseManager.h"
+#include "online/NetworkDebuger.h"
+#include "online/NextPlayerController.h"
 #include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
 #include "online/Ads.h"
@@ -37,6 +56,9 @@
 #include "online/ShareImage.h"
 #include "road/MaterialsManager.h"
 #include "road/RoadManager.h"
+#include "road/locations/MexicoRoad.h"
+#include "road/locations/PolandRoad.h"
+#include "road/locations/UkraineRoad.h"
 #include "road/life/AICars.h"
 #include "road/life/CarAI.h"
 #include "road/life/CarAIVisual.h"
@@ -49,6 +71,7 @@
 #include "road/life/LearnerRobotsRoute.h"
 #include "road/life/ObjectAI.h"
 #include "road/life/PolicePatrol.h"
+#include "road/life/TireStack.h"
 #include "road/life/WreckedCarPlacer.h"
 #include "road/roadside/BreakFillers.h"
 #include "road/roadside/CityDecors.h"
@@ -72,6 +95,7 @@
 #include "road/scenery/Clearer.h"
 #include "road/scenery/Cobblestone.h"
 #include "road/scenery/CustomCullDistance.h"
+#include "road/scenery/DelayedOff.h"
 #include "road/scenery/DifferentVfxBreak.h"
 #include "road/scenery/FallingSnow.h"
 #include "road/scenery/Hologram.h"
@@ -88,13 +112,35 @@
 #include "road/scenery/TriggerOn.h"
 #include "road/scenery/TurnOnOther.h"
 #include "road/scenery/TurnOtherOn.h"
+#include "run/DriftDescription.h"
+#include "run/IngameController.h"
+#include "run/SubtitleManager.h"
+#include "run/ZenModeIngame.h"
+#include "run/ZenOff.h"
 #include "run/AchievementTrack.h"
 #include "run/ChallengeDescription.h"
 #include "run/CameraRotate.h"
 #include "run/IngameController.h"
+#include "run/SideAlerts.h"
 #include "run/PhotoMode.h"
 #include "run/LevelingInfo.h"
 #include "run/LevelingUI.h"
+#include "run/tutorial/SteeringHalves.h"
+#include "run/tutorial/Tutorial.h"
+#include "run/tutorial/Tutorial01.h"
+#include "run/tutorial/Tutorial01Coin.h"
+#include "run/tutorial/Tutorial02.h"
+#include "run/tutorial/Tutorial03.h"
+#include "run/tutorial/Tutorial04.h"
+#include "run/tutorial/Tutorial05.h"
+#include "run/tutorial/TutorialBrakes.h"
+#include "run/tutorial/TutorialCones.h"
+#include "run/tutorial/TutorialDestroyed.h"
+#include "run/tutorial/TutorialInfo.h"
+#include "run/tutorial/TutorialLearner.h"
+#include "run/tutorial/TutorialManager.h"
+#include "run/tutorial/TutorialPicked.h"
+#include "run/tutorial/TutorialSteering.h"
 
 namespace {
 using game_testing::GameHarness;
@@ -128,12 +174,15 @@ constexpr std::string_view kEveryRun = "<every run>";            // the location
 
 constexpr std::string_view kDesert = "scene_desert_day", kSnow = "scene_snow_day", kForest = "scene_forest_day",
                            kJapan = "scene_japan_day", kVietnam = "scene_vietnam_day", kFrance = "scene_france_day",
-                           kMars = "scene_mars_day", kPoland = "scene_poland_day", kPark = "learner_park_scene";
+                           kMars = "scene_mars_day", kPoland = "scene_poland_day", kMexico = "scene_mexico_day",
+                           kUkraine = "scene_ukraine_day", kPark = "learner_park_scene";
 
 const Row kCensus[] = {
     // The boot and the menu.
     ROW("boot", MainLoader, 1, true),
     ROW("main_menu", MenuAnimController, 1, true),
+    ROW("main_menu", DatabaseManager, 1, true),
+    ROW("main_menu", NetworkDebuger, 1, true),
     ROW("main_menu", CarTweener, 1, true),
     ROW("main_menu", TrackTweener, 1, true),
     ROW("main_menu", AnimDefaultEnable, 1, true),
@@ -154,6 +203,21 @@ const Row kCensus[] = {
     ROW("main_menu", ControllerOnOff, 1, true),
     ROW("main_menu", AchievementTrack, 1, true),
     ROW("main_menu", ChallengeDescription, 1, true),
+    ROW("main_menu", MainMenuController, 1, true),
+    ROW("main_menu", ButtonAnimationController, 10, true),
+    ROW("main_menu", ButtonSelector, 1, true),
+    ROW("main_menu", FpsChecker, 1, true),
+    ROW("main_menu", UILeanedRect, 5, true),
+    ROW("main_menu", SimpleImage, 1, true),
+    ROW("main_menu", SoundToggle, 1, true),
+    ROW("main_menu", MusicToggle, 1, true),
+    ROW("main_menu", SubsToggle, 1, true),
+    ROW("main_menu", IndiToggle, 1, true),
+    ROW("main_menu", ZenModeToggle, 1, true),
+    ROW("main_menu", ReviveToggle, 1, true),
+    ROW("main_menu", CameraType, 1, true),
+    ROW("main_menu", SteeringType, 1, true),
+    ROW("main_menu", SensitivityControler, 1, true),
 
     // Every run: the car, its camera and sounds, the road, the look, the run screen.
     ROW(kEveryRun, CarMovement, 1, true),
@@ -162,6 +226,14 @@ const Row kCensus[] = {
     ROW(kEveryRun, RoadManager, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
+    ROW(kEveryRun, SubtitleManager, 1, true),
+    ROW(kEveryRun, ReviveMe, 1, true),
+    ROW(kEveryRun, ZenOff, 1, true),
+    ROW(kEveryRun, DelayedOff, 1, true),  // the achievement notice's timer
+    ROW(kEveryRun, SideAlerts, 1, true),
+    // The leaderboard manager lives from the boot on, its network overlay among its children.
+    ROW(kEveryRun, DatabaseManager, 1, true),
+    ROW(kEveryRun, NetworkDebuger, 1, true),
     ROW(kEveryRun, PhotoMode, 1, true),
     ROW(kEveryRun, CameraRotate, 1, false),
     ROW(kEveryRun, LevelingUI, 1, false),
@@ -190,6 +262,8 @@ const Row kCensus[] = {
     ROW(kEveryLocation, RoadCones, 1, true),
     ROW(kEveryLocation, WreckedCarPlacer, 1, true),
     ROW(kEveryLocation, CarWreck, WreckedCarPlacer::kPoolSize, true),
+    ROW(kEveryLocation, NextPlayerController, 1, true),
+    ROW(kEveryLocation, PlayerPresenter, 1, true),
     ROW(kEveryLocation, ChangeAIVisual, 6, true),
     ROW(kEveryLocation, CameraShake, 1, true),
     ROW(kEveryLocation, CustomCullDistance, 1, true),
@@ -205,6 +279,9 @@ const Row kCensus[] = {
     ROW(kEveryLocation, TownWelcome, 1, true),
 
     // By location.
+    ROW(kPoland, PolandRoad, 1, true),
+    ROW(kUkraine, UkraineRoad, 1, true),
+    ROW(kMexico, MexicoRoad, 1, true),
     ROW(kDesert, SideObjects, 1, true),
     ROW(kJapan, SideObjects, 1, true),
     ROW(kVietnam, SideObjects, 1, true),
@@ -218,6 +295,36 @@ const Row kCensus[] = {
     ROW(kMars, Hologram, 1, true),
     ROW(kJapan, Hologram, 1, true),
     ROW(kMars, DifferentVfxBreak, 1, true),
+
+    // Every location: the first run's panels, the stops' hint signs and the first-visit card.
+    ROW(kEveryLocation, Tutorial, 1, true),
+    ROW(kEveryLocation, TutorialSteering, 1, true),
+    ROW(kEveryLocation, SteeringHalves, 1, true),
+    ROW(kEveryLocation, TutorialBrakes, 1, true),
+    ROW(kEveryLocation, TutorialInfo, 1, true),
+
+    // The tutorial: the stage keeper, its seven stages and their furniture.
+    ROW(content::kTutorialScene, TutorialManager, 1, true),
+    ROW(content::kTutorialScene, Tutorial01, 2, true),
+    ROW(content::kTutorialScene, Tutorial02, 1, true),
+    ROW(content::kTutorialScene, Tutorial03, 3, true),
+    ROW(content::kTutorialScene, Tutorial04, 1, true),
+    ROW(content::kTutorialScene, Tutorial05, 1, true),
+    ROW(content::kTutorialScene, TutorialLearner, 1, true),
+    ROW(content::kTutorialScene, Tutorial01Coin, 30, true),
+    ROW(content::kTutorialScene, TutorialPicked, 2, true),
+    ROW(content::kTutorialScene, TutorialDestroyed, 1, true),
+    ROW(content::kTutorialScene, TutorialCones, 7, true),
+    ROW(content::kTutorialScene, RoadCones, 1, true),
+    ROW(content::kTutorialScene, TireStack, 4, true),
+    ROW(content::kTutorialScene, PolicePatrol, 1, true),
+    ROW(content::kTutorialScene, GasStation, 3, true),
+
+    // The zen switch of the pause menu and of the zen suggestion on the locations; the runs that
+    // teach driving (the tutorial, the learner park) explain drifting instead.
+    ROW(kEveryLocation, ZenModeIngame, 2, true),
+    ROW(content::kTutorialScene, DriftDescription, 1, true),
+    ROW(kPark, DriftDescription, 1, true),
 
     // The learner park.
     ROW(kPark, LearnerRobotsManager, 1, true),

@@ -25,6 +25,8 @@ struct Traffic : RoadTrafficLink {
   std::vector<int> updates;
   void ResetCars() override { ++resets; }
   void CarsUpdate(int planeNumber) override { updates.push_back(planeNumber); }
+  void SetCars(bool) override {}
+  void SetLeft(bool) override {}
 };
 
 struct Wrecks : engine::Component, RoadWreckLink {

@@ -30,12 +30,16 @@ class FakeCar : public RoadCarLink {
   bool delay = false;
   bool ended = false;
   int diff = 0;
+  int stage = 0;
+  int donuts = 0;
   float carOnDirt = -1;
   int distanceCalls = 0;
   bool carLoaded() const override { return loaded; }
   bool startDelay() const override { return delay; }
   bool gameEnded() const override { return ended; }
   int roadDiff() const override { return diff; }
+  int currentDiff() const override { return stage; }
+  int gotDonut() const override { return donuts; }
   void SetCarOnDirt(float value) override { carOnDirt = value; }
   void AddDistance() override { ++distanceCalls; }
   Transform* controllerTransform() const override { return object ? &object->transform() : nullptr; }

@@ -15,12 +15,25 @@ void BuildGarage(const Kit& kit, engine::GameObject& root, float side);
 void BuildDoughnutShop(const Kit& kit, engine::GameObject& root, float side);
 void BuildMotel(const Kit& kit, engine::GameObject& root, float side);
 void BuildJunkyard(const Kit& kit, engine::GameObject& root, float side);
-// A cap's look on `root`, its centre `height` up, `scale` times the size of a cap.
+// A cap's look on `root`, its centre `height` up, `scale` times the size of a cap; gold unless
+// another colour is asked for (the tutorial's caps are white).
 void BuildCapModel(const Kit& kit, engine::GameObject& root, float scale, float height);
+void BuildCapModel(const Kit& kit, engine::GameObject& root, float scale, float height, const engine::Color& colour);
 
 // Signs and arrows.
 void BuildTownSign(const Kit& kit, engine::GameObject& root);
 void BuildSpeedSign(const Kit& kit, engine::GameObject& root, int kind);
+// The town roads' signs: the exit gantry, the gantry over a dirt road's start, the big gas sign,
+// the gas sign painted on the road and the cap billboards (variant 0 to 2).
+void BuildTownSignEnd(const Kit& kit, engine::GameObject& root);
+void BuildDirtRoadSign(const Kit& kit, engine::GameObject& root);
+void BuildGasSign(const Kit& kit, engine::GameObject& root);
+void BuildGasSignRoad(const Kit& kit, engine::GameObject& root);
+void BuildCapBillboard(const Kit& kit, engine::GameObject& root, int variant);
+// The huge farm across both sides of a town road, its yard 14 long from the add point.
+void BuildHugeFarm(const Kit& kit, engine::GameObject& root);
+// A section marker whose trigger across the road also lets oncoming traffic back (a town's end).
+void BuildSectionMarkerExit(const Kit& kit, engine::GameObject& root);
 // The road arrow of a kind of stop (0 fuel, 1 service, 2 doughnut, 3 junkyard), painted on the road.
 void BuildArrow(engine::GameObject& root, int kind);
 

@@ -65,4 +65,11 @@ void BuildSectionMarker(const Kit& kit, GameObject& root) {
   root.AddComponent<CoffeeMissed>()->missedChecker = checker;
 }
 
+void BuildSectionMarkerExit(const Kit& kit, GameObject& root) {
+  BuildSectionMarker(kit, root);
+  // Out of town the road is wide enough for oncoming cars again (met just before the cup).
+  GameObject* narrow = kit.Trigger(root, "NarrowTrigger", Vec3(0, 1, -2), Vec3(24, 2, 1));
+  narrow->AddComponent<TriggerType>()->triggerType = ETriggerType::Narrow;
+}
+
 }  // namespace content::roadside

@@ -12,6 +12,7 @@
 #include "road/roadside/ObstacleManager.h"
 #include "road/roadside/RoadIndicators.h"
 #include "road/RoadManager.h"
+#include "road/locations/LocationRoad.h"
 #include "road/roadside/WelcomeSign.h"
 
 namespace content {
@@ -67,6 +68,15 @@ void RegisterLocation(const Location& loc) {
   Register(loc, kCap, BuildCap);
   Register(loc, kSuperCap, BuildSuperCap);
   Register(loc, kSectionMarker, BuildSectionMarker);
+  Register(loc, kSectionMarkerExit, BuildSectionMarkerExit);
+  Register(loc, kTownSignEnd, BuildTownSignEnd);
+  Register(loc, kHugeFarm, BuildHugeFarm);
+  Register(loc, kDirtRoadSign, BuildDirtRoadSign);
+  Register(loc, kGasSign, BuildGasSign);
+  Register(loc, kGasSignRoad, BuildGasSignRoad);
+  for (int i = 0; i < kCapBillboards; ++i)
+    AssetRegistry::RegisterTemplate(PathOf(loc.id, std::string(kCapBillboard) + std::to_string(i)),
+                                    [&loc, i](GameObject& root) { BuildCapBillboard(Kit{loc, loc.palette}, root, i); });
 }
 
 // A copy of the template at `path`, switched off until the road places it; null (and a line)
@@ -120,9 +130,24 @@ RoadsideSet AttachRoadside(RoadManager& road, std::string_view location) {
 
   // Signs.
   if (GameObject* sign = Copy(PathOf(loc->id, kTownSign))) road.townSign = sign->GetComponent<WelcomeSign>();
+  auto* family = dynamic_cast<LocationRoad*>(&road);
+  // The exit-start switch puts its dirt sign (element 0) over the centre line, upright with the
+  // road's yaw; it never asks for the left town sign.
+  const bool centreDirtSign = family && family->switchKind() == LocationRoad::SwitchKind::ExitStart;
   road.speedSign.clear();
-  for (int i = 0; i < 6; ++i) road.speedSign.emplace_back(Copy(PathOf(loc->id, std::string(kSpeedSign) + std::to_string(i))));
+  for (int i = 0; i < 6; ++i)
+    road.speedSign.emplace_back(Copy(i == 0 && centreDirtSign ? PathOf(loc->id, kDirtRoadSign)
+                                                              : PathOf(loc->id, std::string(kSpeedSign) + std::to_string(i))));
   road.eagle = Copy(kEaglePath);
+  road.gasSign = Copy(PathOf(loc->id, kGasSign));
+  road.gasSignRoad = Copy(PathOf(loc->id, kGasSignRoad));
+  road.capBillboard.clear();
+  for (int i = 0; i < kCapBillboards; ++i)
+    road.capBillboard.emplace_back(Copy(PathOf(loc->id, std::string(kCapBillboard) + std::to_string(i))));
+  if (family) {
+    family->townSignEnd = Copy(PathOf(loc->id, kTownSignEnd));
+    road.hugeFarm = Copy(PathOf(loc->id, kHugeFarm));
+  }
 
   // The arrows sit on the road's own object and copy their templates when it wakes.
   auto* arrows = roadObject->GetComponent<RoadIndicators>();
@@ -153,7 +178,9 @@ RoadsideSet AttachRoadside(RoadManager& road, std::string_view location) {
     auto* manager = pickups->AddComponent<PowerupManager>();
     manager->coin = AssetRegistry::Template(PathOf(loc->id, kCap));
     manager->scoin = AssetRegistry::Template(PathOf(loc->id, kSuperCap));
-    for (int stage = 0; stage < 3; ++stage) manager->rockets.emplace_back(Copy(PathOf(loc->id, kSectionMarker)));
+    // Stage 0's marker stands at a town's end, where oncoming traffic comes back.
+    for (int stage = 0; stage < 3; ++stage)
+      manager->rockets.emplace_back(Copy(PathOf(loc->id, stage == 0 ? kSectionMarkerExit : kSectionMarker)));
     pickups->SetActive(true);
     set.pickups = manager;
   }

@@ -27,6 +27,15 @@ inline constexpr const char* kJunkyard = "Junkyard";
 // Signs: the town sign, speed signs 0-5 (left town, country, dirt; right town, country, dirt).
 inline constexpr const char* kTownSign = "TownSign";
 inline constexpr const char* kSpeedSign = "SpeedSign";
+// The town roads' signs: the exit sign, the dirt-road gantry, the two gas signs, the cap
+// billboards (+ 0, 1 or 2).
+inline constexpr const char* kTownSignEnd = "TownSignEnd";
+inline constexpr const char* kHugeFarm = "HugeFarm";
+inline constexpr const char* kDirtRoadSign = "DirtRoadSign";
+inline constexpr const char* kGasSign = "GasSign";
+inline constexpr const char* kGasSignRoad = "GasSignRoad";
+inline constexpr const char* kCapBillboard = "CapBillboard";
+inline constexpr int kCapBillboards = 3;
 // Pools.
 inline constexpr const char* kObstacles = "Obstacles";
 inline constexpr const char* kBreakFillers = "BreakFillers";
@@ -38,6 +47,7 @@ inline constexpr const char* kForestBuildings = "ForestCityBuildings";
 inline constexpr const char* kCap = "Cap";
 inline constexpr const char* kSuperCap = "SuperCap";
 inline constexpr const char* kSectionMarker = "SectionMarker";
+inline constexpr const char* kSectionMarkerExit = "SectionMarkerExit";  // stage 0's: the town's end
 // Location-free: the stop arrows and the cone row.
 inline constexpr const char* kArrowGas = "Roadside/Arrows/Gas";
 inline constexpr const char* kArrowService = "Roadside/Arrows/Service";

@@ -99,9 +99,18 @@ void StoreyedHouse(const Kit& kit, GameObject& block, float s, const Vec3& at, c
   floors->otherFloorsOffset = Vec3(0, 2.8f, 0);
 }
 
+// Physics layer of the lots' and stops' footprints, which the road's side rays look for.
+constexpr int kFootprintLayer = 12;
+
 void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s) {
   const Palette& p = kit.pal;
   const float L = kBorderLength[k];
+  // The lot's ground as a solid footprint on the side rays' layer, outward of its pivot and never
+  // over the road, so the next lots and the big stops keep off it.
+  GameObject* footprint = GameObject::Create("Footprint", &block.transform());
+  footprint->SetLayer(kFootprintLayer);
+  footprint->transform().SetLocalPosition(Vec3(s * 6, 0.5f, L * 0.5f));
+  footprint->AddComponent<engine::BoxCollider>()->SetSize(Vec3(11.8f, 3, L - 0.2f));
   Shapes base;
   base.Ground(Vec3(s * 6, 0.01f, L * 0.5f), 12, L, variant % 2 ? p.ground : Shade(p.ground, -0.05f));
   switch (k) {
@@ -247,7 +256,7 @@ Obstacle BorderRecord(GameObject* obj, int k) {
   Obstacle o;
   o.obj = obj;
   o.distance = k <= 2 ? 0.7f : 1.0f;
-  o.borderStraight = k <= 2;
+  o.borderStraight = k == 2;  // the long terrace wants a straight street; the houses follow the turns
   o.newAtEnd = true;
   o.length = kBorderLength[k];
   o.endPoint = Vec3(0, 0, kBorderLength[k]);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "car/TriggerType.h"
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "road/PlaneID.h"
@@ -28,6 +29,9 @@ void BuildTownSign(const Kit& kit, GameObject& root) {
   s.Box(Vec3(0, 6.6f, 0), Vec3(12.4f, 2.3f, 0.2f), p.trim);
   s.Box(Vec3(0, 7.9f, 0), Vec3(3, 0.5f, 0.3f), p.accent);
   kit.Draw(root, s, "town sign");
+  // Driving under the first sign of a run starts the count of sections.
+  GameObject* entry = kit.Trigger(root, "FirstTownTrigger", Vec3(0, 1, 0), Vec3(15, 2, 1));
+  entry->AddComponent<TriggerType>()->triggerType = ETriggerType::FirstTown;
   auto* sign = root.AddComponent<WelcomeSign>();
   // One label: text in the world shows through the board, so a second one on the back would be
   // read mirrored over the first.

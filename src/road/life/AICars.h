@@ -56,6 +56,8 @@ class AICars : public engine::Component, public RoadTrafficLink {
   void CarsUpdate(int planeNumber) override;
   // Run start and revive: every car off and free, nothing pending, the alerts off.
   void ResetCars() override;
+  void SetCars(bool on) override { setCars = on; }
+  void SetLeft(bool on) override { setLeft = on; }
 
   // Traffic level of a run: floor(max(roadDiff, 0) / 3), at most the last row.
   static int TrafficLevel(int roadDiff);

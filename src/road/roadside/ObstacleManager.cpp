@@ -222,6 +222,11 @@ Obstacle ObstacleManager::GetNewBorderL(int size) {
                   [&] { return CreateNewBorderL(size); });
 }
 
+bool ObstacleManager::HasBorderClass(bool right, int size) const {
+  const auto& sets = right ? obstacleRObjects : obstacleLObjects;
+  return size >= 0 && size < static_cast<int>(sets.size()) && !sets[static_cast<size_t>(size)].obstacleArray.empty();
+}
+
 Obstacle ObstacleManager::GetNewBorderR(int size) {
   if (!ClassInRange(obstacleRLists, size, "right border")) return {};
   return TakeFrom(*obstacleRLists[static_cast<size_t>(size)], bordersRNrs[static_cast<size_t>(size)],

@@ -95,6 +95,8 @@ class ObstacleManager : public engine::Component {
   // A class outside the ranges gives an empty record (null object) and a log line.
   Obstacle GetNewBorderL(int size);
   Obstacle GetNewBorderR(int size);
+  // Whether the left (or right) border pool has templates of size class `size`.
+  bool HasBorderClass(bool right, int size) const;
   Edge GetNewEdge(int size);
   Edge GetNewSEdge(int size);
   Fence GetNewFence(int size);

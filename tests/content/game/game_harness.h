@@ -16,9 +16,11 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
+#include "engine/net/http_client.h"
 #include "engine/render/null_device.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -26,7 +28,10 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
+#include "engine/ui/text.h"
+#include "engine/core/game_object.h"
 #include "engine/ui/ui_system.h"
+#include "menu/MenuAnimController.h"
 #include "menu/SwitchOnOff.h"
 
 namespace game_testing {
@@ -49,9 +54,13 @@ class GameHarness {
     content::RegisterGameContent();
     MainLoader::SetSceneAfterBoot({});
     SwitchOnOff::isControllerOn = false;  // a start of the program is in touch mode
+    MenuAnimController::firstShot = true;  // and its first menu opens on the main panel
+    MenuAnimController::resetProgressBack = false;
     engine::Screen::ReportSize(1280, 720);
     world_ = std::make_unique<engine::World>();
     world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));
+    // The leaderboard's answers (offline: its failures) come through the HTTP poll, as in the program.
+    world_->AddSystem(std::make_unique<engine::net::HttpSystem>());
     engine::InputSystem::Get();  // before the interface, so it reads this frame's pointers
     world_->AddSystem(std::make_unique<engine::ui::UiSystem>())->SetInput(&uiInput_);
   }
@@ -87,6 +96,21 @@ class GameHarness {
   }
 
   void Boot() { engine::SceneManager::LoadScene(content::kBootScene); }
+  void Seconds(double seconds) {
+    for (long i = 0, n = static_cast<long>(seconds * 60); i < n; ++i) Frame();
+  }
+  // The menu's moves from its main panel to the car picker, and on to the track picker, as the
+  // panels' buttons make them.
+  void OpenCarPicker() {
+    ASSERT_NE(MenuAnimController::Instance, nullptr);
+    MenuAnimController::Instance->GoToCarPicker();
+    Seconds(1);
+  }
+  void OpenTrackPicker() {
+    OpenCarPicker();
+    MenuAnimController::Instance->GoToTrackPicker();
+    Seconds(1);
+  }
 
   // Plays a script file of tests/content/game/; false with the reason on a bad file.
   ::testing::AssertionResult PlayScript(const std::string& fileName) {
@@ -96,6 +120,39 @@ class GameHarness {
     if (!script) return ::testing::AssertionFailure() << error;
     engine::InputSystem::Get().Play(std::move(*script));
     return ::testing::AssertionSuccess();
+  }
+
+  // A save whose player has done the first run's steering and brake panels, for tests of other
+  // things that start a run on a fresh save.
+  static void SeenFirstRunHints() {
+    engine::Prefs::SetInt("steeringTut", 1);
+    engine::Prefs::SetInt("brakesTut", 1);
+  }
+
+  // Passes the first run's start panels as a player does: one finger on each half of the screen
+  // for the steering panel, then both halves at once for the brake panel. False when a panel did
+  // not come or did not close within `maxSeconds` of frames.
+  bool PassFirstRunHints(double maxSeconds) {
+    auto shown = [](const char* name) { return engine::GameObject::Find(name) != nullptr; };
+    auto& input = engine::InputSystem::Get();
+    const float y = 300, left = 320, right = 960;
+    if (!StepUntil([&] { return shown("SteeringTutorial"); }, maxSeconds)) return false;
+    input.Feed(engine::InputEvent::TouchBegin(7, {left, y}));
+    Frame();
+    input.Feed(engine::InputEvent::TouchEnd(7));
+    input.Feed(engine::InputEvent::TouchBegin(8, {right, y}));
+    Frame();
+    input.Feed(engine::InputEvent::TouchEnd(8));
+    Frame();
+    if (shown("SteeringTutorial")) return false;
+    if (!StepUntil([&] { return shown("BrakesTutorial"); }, maxSeconds)) return false;
+    input.Feed(engine::InputEvent::TouchBegin(7, {left, y}));
+    input.Feed(engine::InputEvent::TouchBegin(8, {right, y}));
+    Frame();
+    input.Feed(engine::InputEvent::TouchEnd(7));
+    input.Feed(engine::InputEvent::TouchEnd(8));
+    Frame();
+    return !shown("BrakesTutorial");
   }
 
   // Every key of the store with its value.
@@ -108,5 +165,14 @@ class GameHarness {
   engine::ui::InputSystemUiSource uiInput_;
   std::unique_ptr<engine::World> world_;
 };
+
+// The text of the first active object of that name ("<none>" when there is none or it has no text).
+inline std::string TextOf(const char* name) {
+  engine::GameObject* o = engine::GameObject::Find(name);
+  auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
+  return t ? t->text() : "<none>";
+}
+// Whether an active object of that name stands in a loaded scene.
+inline bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 
 }  // namespace game_testing

@@ -58,6 +58,7 @@ CarMovement* OpenRun(GameHarness& game, const char* scene) {
 // drives through, not only beside the start it leaves behind within a second.
 TEST(RoadsideRun, TheLearnerParksRobotsAreOutAheadOfTheCarDuringTheRun) {
   GameHarness game("learner_robots");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "learner_park_scene");
   ASSERT_NE(car, nullptr);
   auto* manager = game.world().FindObjectOfType<LearnerRobotsManager>();
@@ -89,6 +90,7 @@ TEST(RoadsideRun, TheLearnerParksRobotsAreOutAheadOfTheCarDuringTheRun) {
 // again.
 TEST(RoadsideRun, AMotelsCapsBringOutItsPrizesEveryTimeTheRoadPlacesIt) {
   GameHarness game("motel_caps");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_desert_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
@@ -130,6 +132,7 @@ TEST(RoadsideRun, AMotelsCapsBringOutItsPrizesEveryTimeTheRoadPlacesIt) {
 // reset takes every arrow off the road, so none is left over from an earlier run.
 TEST(RoadsideRun, StopArrowsGoWithTheirPlaneAndWithARoadReset) {
   GameHarness game("stop_arrows");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_desert_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
@@ -172,6 +175,7 @@ TEST(RoadsideRun, StopArrowsGoWithTheirPlaneAndWithARoadReset) {
 // with the score on its label.
 TEST(RoadsideRun, ARivalsScoreStandsOnTheRoadAsAWreckOfTheRivalsOwnCar) {
   GameHarness game("rival_wreck");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_mars_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
@@ -187,8 +191,14 @@ TEST(RoadsideRun, ARivalsScoreStandsOnTheRoadAsAWreckOfTheRivalsOwnCar) {
   rival.car_id = kRivalCar;
   rival.car_color_id = 2;
   road->AddNewHighScore(rival);
-  ASSERT_TRUE(game.StepUntil([placer] { return placer->scoreSet.scores.empty(); }, 20)) << "the wreck was never placed";
-  CarWreck* wreck = placer->carWrecks[static_cast<size_t>(placer->currentCarIndex)].Get();
+  // The run's own rivals wait in the same set; this one leaves it when its wreck is placed.
+  auto waiting = [placer, rival] {
+    return std::find(placer->scoreSet.scores.begin(), placer->scoreSet.scores.end(), rival) != placer->scoreSet.scores.end();
+  };
+  ASSERT_TRUE(game.StepUntil([&] { return !waiting(); }, 20)) << "the wreck was never placed";
+  CarWreck* wreck = nullptr;
+  for (const auto& w : placer->carWrecks)
+    if (w && w->enemyScore && w->enemyScore.Get()->text() == "30") wreck = w.Get();
   ASSERT_NE(wreck, nullptr);
   WreckedCar* model = wreck->carObject.Get();
   ASSERT_NE(model, nullptr);
@@ -206,6 +216,7 @@ TEST(RoadsideRun, ARivalsScoreStandsOnTheRoadAsAWreckOfTheRivalsOwnCar) {
 // it has flashed, and a camera placed again starts dark.
 TEST(RoadsideRun, ATownsSpeedCameraFlashesAtTheCarGoingByAndIsDarkWhenPlacedAgain) {
   GameHarness game("speed_camera");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_japan_day");
   ASSERT_NE(car, nullptr);
   auto* decors = game.world().FindObjectOfType<CityDecors>(true);
@@ -233,6 +244,7 @@ TEST(RoadsideRun, ATownsSpeedCameraFlashesAtTheCarGoingByAndIsDarkWhenPlacedAgai
 // dusty look.
 TEST(RoadsideRun, TrafficThroughADirtRoadsSpeedSignTakesOnTheDustyLook) {
   GameHarness game("traffic_look");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_desert_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
@@ -265,6 +277,7 @@ TEST(RoadsideRun, TrafficThroughADirtRoadsSpeedSignTakesOnTheDustyLook) {
 // The cobbles rumble with the car's speed in a cobbled location.
 TEST(RoadsideRun, TheCobblesRumbleWithTheCarsSpeedInFrance) {
   GameHarness game("cobbles");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_france_day");
   ASSERT_NE(car, nullptr);
   auto* rumble = game.world().FindObjectOfType<Cobblestone>();
@@ -281,6 +294,7 @@ TEST(RoadsideRun, TheCobblesRumbleWithTheCarsSpeedInFrance) {
 // Snow streams past the camera on the snow road, faster once the car is going.
 TEST(RoadsideRun, SnowStreamsPastTheCameraOnTheSnowRoad) {
   GameHarness game("snow");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_snow_day");
   ASSERT_NE(car, nullptr);
   auto* snow = game.world().FindObjectOfType<FallingSnow>();
@@ -298,6 +312,7 @@ TEST(RoadsideRun, SnowStreamsPastTheCameraOnTheSnowRoad) {
 // Japan's side objects hold scooters that ride along the pavement once the road sets them off.
 TEST(RoadsideRun, AJapaneseScooterRidesThePavementAlongTheRoad) {
   GameHarness game("scooter");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_japan_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;

@@ -45,7 +45,7 @@ long ResidentKiB() {
 struct Figures {
   double minute = 0;
   long memoryKiB = 0;
-  size_t objects = 0, sequences = 0, colliders = 0, recycleLists = 0, roadSequences = 0;
+  size_t objects = 0, templates = 0, sequences = 0, colliders = 0, recycleLists = 0, roadSequences = 0;
   int runs = 0;
 };
 
@@ -53,7 +53,13 @@ Figures Measure(GameHarness& game, int runs) {
   Figures f;
   f.minute = engine::Time::time() / 60;
   f.memoryKiB = ResidentKiB();
-  f.objects = game.world().objects().size();
+  // Templates apart: a rival's car model is built the first time a rival drives that car and kept,
+  // so their number grows towards the catalogue's, once.
+  for (engine::GameObject* o : game.world().objects()) {
+    if (!o) continue;
+    if (o->isTemplate()) ++f.templates;
+    else ++f.objects;
+  }
   f.sequences = game.world().scheduler().RunningCount();
   f.colliders = static_cast<size_t>(engine::PhysicsWorld::Of(game.world()).colliderCount());
   if (RoadManager* road = RoadManager::Instance) {
@@ -115,6 +121,7 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
   ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
   CarMovement* car = CarMovement::Instance;
   ASSERT_NE(car, nullptr);
+  ASSERT_TRUE(game.PassFirstRunHints(15)) << "the first run holds for its steering and brake panels";
 
   ScriptedDriver driver;
   std::vector<Figures> figures;
@@ -122,7 +129,8 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
   double endedAt = -1;
   double nextReport = 5 * 60;
   constexpr double kSoakSeconds = 30 * 60;
-  while (engine::Time::time() < kSoakSeconds) {
+  // The last figures are taken at the first moment on the road after the thirty minutes.
+  while (figures.size() < 6 && engine::Time::time() < kSoakSeconds + 120) {
     driver.Frame(*car);
     game.Frame();
     const double t = engine::Time::time();
@@ -139,17 +147,19 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
         endedAt = -1;
       }
     }
-    if (t >= nextReport) {
+    // Measured while a run is on the road: a run being reset holds the old and the new road's
+    // pieces for a frame, which says nothing about what the runs keep.
+    if (t >= nextReport && !car->gameEnded && !car->startDelay) {
       figures.push_back(Measure(game, runs));
       nextReport += 5 * 60;
     }
   }
   MainLoader::SetSceneAfterBoot({});
 
-  std::printf("%8s %6s %10s %8s %10s %10s %10s %10s\n", "minute", "runs", "memory KiB", "objects", "sequences",
+  std::printf("%8s %6s %10s %8s %9s %10s %10s %10s %10s\n", "minute", "runs", "memory KiB", "objects", "templates", "sequences",
               "colliders", "plane lists", "road seqs");
   for (const Figures& f : figures)
-    std::printf("%8.1f %6d %10ld %8zu %10zu %10zu %10zu %10zu\n", f.minute, f.runs, f.memoryKiB, f.objects,
+    std::printf("%8.1f %6d %10ld %8zu %9zu %10zu %10zu %10zu %10zu\n", f.minute, f.runs, f.memoryKiB, f.objects, f.templates,
                 f.sequences, f.colliders, f.recycleLists, f.roadSequences);
 
   ASSERT_EQ(figures.size(), 6u);
@@ -158,7 +168,9 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
   for (const Figures& f : figures) {
     // A run's objects, colliders and sequences are made once and reused by the next run.
     EXPECT_LE(f.objects, first.objects + 8) << "minute " << f.minute;
-    EXPECT_LE(f.colliders, first.colliders + 8) << "minute " << f.minute;
+    // The town road's stops in view swing the count by about ten between samples; a leak grows
+    // with every run, thirty or more of them here.
+    EXPECT_LE(f.colliders, first.colliders + 16) << "minute " << f.minute;
     EXPECT_LE(f.sequences, first.sequences + 16) << "minute " << f.minute;
     EXPECT_LE(f.recycleLists, static_cast<size_t>(RoadManager::Instance->planeCount) + 2) << "minute " << f.minute;
     EXPECT_LE(f.roadSequences, 64u) << "minute " << f.minute;

@@ -29,13 +29,9 @@
 
 namespace {
 using game_testing::GameHarness;
+using game_testing::Shown;
+using game_testing::TextOf;
 
-std::string TextOf(const char* name) {
-  engine::GameObject* o = engine::GameObject::Find(name);
-  auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
-  return t ? t->text() : "<none>";
-}
-bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 
 // Ends a run without steering: the car runs until it leaves the road, meets the traffic or runs
 // dry, the revive offer is declined, and the results open.
@@ -53,6 +49,7 @@ bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr;
 
 TEST(LevelPanels, ARunThatFinishesTheLastChallengeOfALevelStampsItRaisesTheLevelAndGivesTheFreeCar) {
   GameHarness game("level_up");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   // Level 6 ("Drive 2km") with 1.9 km driven and the other two done and shown: a short run does it.
   engine::Prefs::SetString(LevelingManager::kProgressKey, "5;1.00;1.90;100.00;1;0;1");
   MainLoader::SetSceneAfterBoot("scene_poland_day");
@@ -90,6 +87,7 @@ TEST(LevelPanels, ARunThatFinishesTheLastChallengeOfALevelStampsItRaisesTheLevel
 TEST(LevelPanels, TheLevelUpSavesTheNewLevelToTheCloudWithItsPlayedTime) {
   services_testing::ResetServicesOnExit resetServices;
   GameHarness game("level_up_cloud");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   const std::filesystem::path folder =
       game.dataDir().parent_path() / ("kalvero_level_cloud_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
@@ -131,6 +129,7 @@ TEST(LevelPanels, TheLevelUpSavesTheNewLevelToTheCloudWithItsPlayedTime) {
 
 TEST(LevelPanels, ARunShortOfTheTargetStoresItsProgressAndTheLevelStays) {
   GameHarness game("level_progress");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   MainLoader::SetSceneAfterBoot("scene_poland_day");
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
@@ -156,7 +155,7 @@ TEST(LevelPanels, TheMenuShowsTheLevelItsChallengesAndTheLevelWindow) {
   EXPECT_FALSE(Shown("Done2"));
   EXPECT_TRUE(Shown("InfoCar4"));
 
-  EXPECT_EQ(engine::ui::PressButton("LevelBtn"), engine::ui::PressResult::Pressed);
+  EXPECT_EQ(engine::ui::PressButton("Leveling Btn"), engine::ui::PressResult::Pressed);
   EXPECT_TRUE(Shown("LevelInfoWindow"));
   EXPECT_EQ(TextOf("InfoTitle"), "LEVEL 12/20");
   EXPECT_EQ(TextOf("InfoDescr"), "Next FREE CAR at level 15");
@@ -176,6 +175,7 @@ TEST(LevelPanels, TheTownBarsShowTheTownsReachedOnTheChosenTrack) {
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("main_menu", 10));
   game.Frame();
+  game.OpenTrackPicker();
   AchievementTrack* bars = AchievementTrack::Instance;
   ASSERT_NE(bars, nullptr);
   const int track = TrackManager::Instance->currentTrackIndex;

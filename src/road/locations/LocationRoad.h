@@ -1,0 +1,189 @@
+#pragma once
+// The family of location generators over RoadManager. Each plane after the start runs one chain of
+// steps, each a timed sequence one physics step after the last: the stops step (big stops queued and
+// put down, gas signs, occupancy rays, then the roadside rows), the obstacles step (cap runs and the
+// section switch), and the turns step (surface ramp, heading, width). The rules live here once, for
+// both sides of the road; a location keeps its numbers as constant tables (`Tables`) and overrides
+// the few hooks where its rules differ.
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "road/RoadManager.h"
+#include "road/roadside/ObstacleManager.h"
+
+class LocationRoad : public RoadManager {
+ public:
+  using ObstacleRecord = Obstacle;
+  // How the section switch begins each kind of section.
+  enum class SwitchKind {
+    ExitStart,  // the town exit sign of the border step begins the country section
+    ExitSign,   // towns have exit signs; the switch itself begins the country section
+  };
+
+  // One row of the stop choice: the kind and the section type it is due on (-1: any).
+  struct StopRow {
+    EBigPowerup kind;
+    int section;
+  };
+
+  // The turn planner's numbers, by section type (0 town, 1 country, 2 dirt). Ranges are inclusive.
+  struct TurnTable {
+    std::array<int, 3> stepsMin, stepsMax;  // length of a turn in planes
+    std::array<int, 3> wait;                // planes before the next turn; -1: the turn's length
+    // The sharp dirt bend after a small turn: a float from `sharpLo` to
+    // clamp(c + sharpPerDiff x roadDiff, 0, sharpCap), with c an integer from sharpCMin to sharpCMax.
+    float sharpLo;
+    int sharpCMin, sharpCMax;
+    float sharpPerDiff, sharpCap;
+  };
+
+  // The lot-size class of each lot cursor (0 to 47), by section type; the dirt cycle also serves
+  // the road laid before the start.
+  static constexpr int kLotCycleLength = 48;
+  using LotCycle = std::array<int, kLotCycleLength>;
+
+  struct Tables {
+    std::span<const StopRow> stops;  // the stop choice, first due row wins
+    SwitchKind switchKind;
+    TurnTable turns;
+    float townRowZ;  // the row ends at a town sign: its local points (-4, 0, z) and (4, 0, z)
+    std::array<LotCycle, 3> lotCycles;  // town, country, dirt
+    // A lot further than this many of its lengths from its row's end starts afresh at its place.
+    float gapFactor;
+    // Before the start, a lot that ends its row is put at its place, and a joined one is not
+    // checked for facing the road.
+    bool startLotsByEnd;
+  };
+
+  static constexpr int kWaitTurnLength = -1;
+  // Physics layer of roadside things that keep a big stop or a lot away (the side rays' mask).
+  static constexpr int kBorderLayer = 12;
+  static constexpr uint32_t kBorderMask = 1u << kBorderLayer;
+  static constexpr float kSideRayLength = 30;
+
+  // ---- scene objects ----
+  ObjectRef townSignEnd;  // the town exit sign
+
+  // ---- the special edge lines (their pieces come with the road edges) ----
+  bool edgeSLSet = false, edgeSRSet = false;
+  engine::Vec3 edgeSLLast{0}, edgeSRLast{0};
+
+  // ---- virtual operations of the chain ----
+  engine::Sequence AddRoadBuildings() override;
+  engine::Sequence AddRoadObstacles() override;
+  engine::Sequence AddRoadTurns() override;
+  void CheckTurnSteps() override;
+  engine::Sequence MakeTurns() override;
+  void PlaceBorder() override;
+  void PlaceBorderStart() override;
+
+  // The lean of a plane's fresh lots towards a turn that has been planned but has not begun.
+  float Lean() const;
+  // One lot of the side's cycle at its cursor, placed by the row rules; `lean` is the plane's lean,
+  // cleared by a straight lot. `preStart`: the road laid before the start (the dirt cycle).
+  void PlaceLot(bool isRight, float& lean, bool preStart);
+
+  // The steps themselves, once, as the chain's sequences run them (tests call them directly).
+  void StopsStep();
+  void ObstaclesStep();
+  void TurnsStep();
+  // Plans the next turn from the current state (the planner calls it when a turn has run out).
+  void PlanTurn();
+
+  SwitchKind switchKind() const { return tables().switchKind; }
+
+  // The name a stop kind goes by in the log.
+  static std::string_view StopName(EBigPowerup kind);
+  // The name a section type goes by in the log.
+  static std::string_view SectionName(int type);
+
+ protected:
+  virtual const Tables& tables() const = 0;
+
+  // ---- hooks where a location's rules differ ----
+  // The stops step's doughnut attempt (the shop's side; only while the car carries no doughnut).
+  virtual void QueueDoughnut();
+  // After a place operation of the stop choice was called for `kind` on a side.
+  virtual void OnStopAttempted(EBigPowerup /*kind*/, bool /*isRight*/) {}
+  // After a waiting big stop of `kind` was spawned on a side.
+  virtual void OnStopSpawned(EBigPowerup /*kind*/, bool /*isRight*/) {}
+  // Cap billboards, between the occupancy rays and the spawns.
+  virtual void PlaceBillboards() {}
+  // After the roadside rows of the plane, before the countdowns.
+  virtual void AfterRoadside() {}
+  // After the countdowns.
+  virtual void AfterCountdowns() {}
+  // The switch into a dirt section (after the width change).
+  virtual void OnDirtBegins() {}
+  // A town entry has put up its sign; `preStart` on the road laid before the start.
+  virtual void OnTownEntered(bool /*preStart*/) {}
+  // The town exit at stage 0 (the exit sign and what comes with it).
+  virtual void ExitTown() = 0;
+  // A set piece across both sides instead of this plane's lots; true when one was put up.
+  virtual bool PlaceSetPiece(bool /*leftFree*/, bool /*rightFree*/) { return false; }
+
+  void OnResetRoad() override;
+
+  // ---- shared rules ----
+  // Sets the front plane's section type, and logs when a new kind of section begins.
+  void BeginSection(int type);
+  // The town entry: the welcome sign, the rows opened at it, the heading held, both lot cursors.
+  void TownEntry(bool preStart);
+  // The exit sign at the add point with the rows opened beyond it; the country section begins.
+  void PlaceTownExit();
+  // A set piece at the add point with its yaw, both sides taken and held straight, the road's
+  // edges off; the rows go on from its local points (-x, 0, z) and (x, 0, z).
+  void StandSetPiece(engine::GameObject& piece, float x, float z);
+  // A section marker of `stage` at the add point, on the front plane's list.
+  void PlaceSectionMarker(int stage);
+  // Shows a single roadside object at a point, turned by (-90, yaw, 180), on the front plane's list.
+  void ShowAt(engine::GameObject* object, const engine::Vec3& at);
+  // Puts an object on the front plane's recycle list, naming the plane on its PlaneID.
+  void ListOnFrontPlane(engine::GameObject* object);
+  // The point beside the add point on side s (+1 right, -1 left) at `distance`.
+  engine::Vec3 Beside(float s, float distance) const;
+  // Whether a ray from the add point along its right axis (s = +1) or against it hits layer 12.
+  bool SideRayHits(float s) const;
+  // The side fields of a pair, by side.
+  bool& NoEdge(bool isRight) { return isRight ? noEdgeRight : noEdgeLeft; }
+  int& NextDeco(bool isRight) { return isRight ? nextDecoR : nextDecoL; }
+  bool& LotSpecEdge(bool isRight) { return isRight ? lotRSpecEdge : lotLSpecEdge; }
+  bool& EdgeSpecialSet(bool isRight) { return isRight ? edgeSRSet : edgeSLSet; }
+  bool& RowSet(bool isRight) { return isRight ? borderRSet : borderLSet; }
+  engine::Vec3& RowEnd(bool isRight) { return isRight ? borderRLast : borderLLast; }
+  int& LotCursor(bool isRight) { return isRight ? brdrIndRight : brdrIndLeft; }
+  bool& BorderStraight(bool isRight) { return isRight ? borderStraightRight : borderStraightLeft; }
+  bool& LotHasFence(bool isRight) { return isRight ? lotRHasFence : lotLHasFence; }
+  float& Occupied(bool isRight) { return isRight ? borderRightOccupied : borderLeftOccupied; }
+
+ private:
+  // The stops step's parts.
+  void ChooseStop();
+  bool Due(const StopRow& row) const;
+  // Queues `kind` on the side its side flag names, unless that side already waits.
+  void SideAttempt(EBigPowerup kind);
+  void CallPlace(EBigPowerup kind, bool isRight);
+  void FuelSigns();
+  void OccupancyRays();
+  void SpawnWaiting(bool isRight);
+  bool StopStands(EBigPowerup kind, bool isRight) const;
+  // The obstacles step's parts.
+  void CapBranch();
+  void SectionSwitch();
+  void SwitchExitStart(int stage);
+  void SwitchExitSign(int stage);
+  // The turns step's parts.
+  void SurfaceStepOfLevel();
+  void HeadingStep();
+  float NormalTurn(int v, int diff) const;
+
+  // Poses a lot: fresh at its target point, or joined at its row's end facing the target point.
+  void PoseFresh(engine::GameObject& lot, const engine::Vec3& target, float lean) const;
+  void PoseJoined(engine::GameObject& lot, const engine::Vec3& rowEnd, const engine::Vec3& target) const;
+  // Shows a placed lot and takes its side: the row goes on from its end when it can be continued.
+  void CommitLot(bool isRight, const ObstacleRecord& lot);
+
+  int loggedSection_ = -1;  // the section type last announced in the log this run
+  uint32_t missingLotClasses_ = 0;  // size classes already reported as having no lots
+};

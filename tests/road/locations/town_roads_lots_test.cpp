@@ -1,0 +1,290 @@
+// The building lots of the town roads on their locations' real pools: the row rules of one lot
+// (fresh, joined, too near, turned away, the gap factor of each location), a size class with no
+// lots, the lean of fresh lots, the set pieces across both sides, and a drive that lines both sides of every section, never two lots
+// on one place, with pools that stop growing.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "road/locations/MexicoRoad.h"
+#include "road/locations/PolandRoad.h"
+#include "road/locations/UkraineRoad.h"
+#include "road/roadside/ObstacleManager.h"
+#include "town_road_fixture.h"
+
+namespace {
+using engine::GameObject;
+using engine::Vec3;
+using town_road_test::TownRoad;
+
+template <class Generator>
+struct Stood : TownRoad<Generator> {
+  explicit Stood(const char* location) : TownRoad<Generator>(location) {
+    this->road().ResetRoad();
+    this->scene->PutCar(this->road().PlaneMarker(this->road().closestPlane)->position());
+    this->headless.Step();
+  }
+  // Where the right-hand lot of size class k goes beside the add point.
+  Vec3 Target(int k) {
+    Generator& r = this->road();
+    const Obstacle& lot = ObstacleManager::Instance->obstacleRObjects[static_cast<size_t>(k)].obstacleArray[0];
+    const engine::Transform& add = r.addHelper->transform();
+    return add.position() + (lot.distance + 0.9f) * r.newRoadWidth * add.right() + Vec3(0, 0.1f, 0);
+  }
+  float Length(int k) {
+    return ObstacleManager::Instance->obstacleRObjects[static_cast<size_t>(k)].obstacleArray[0].length;
+  }
+};
+
+enum class Outcome { NotPlaced, Joined, Fresh };
+
+// One right-hand country lot (cursor 0: size class 3) with its row's end `gap` of its lengths
+// behind its target point (ahead of it when `ahead`).
+template <class Generator>
+Outcome CountryLot(Stood<Generator>& s, float gap, bool rowOpen, bool ahead = false) {
+  Generator& r = s.road();
+  r.roadVisType = 1;
+  r.brdrIndRight = 0;
+  r.turnStep = 1;  // no lean
+  const int k = Generator::kTables.lotCycles[1][0];
+  const Vec3 target = s.Target(k);
+  const Vec3 forward = r.addHelper->transform().forward();
+  r.borderRSet = rowOpen;
+  r.borderRLast = target + (ahead ? 1.0f : -1.0f) * gap * s.Length(k) * forward;
+  const Vec3 rowEnd = r.borderRLast;
+  r.lotRHasFence = false;
+  float lean = 0;
+  r.PlaceLot(true, lean, false);
+  EXPECT_TRUE(r.lotRHasFence) << "the lot's fence wish is copied whether or not it stands";
+  if (r.brdrIndRight == 0) return Outcome::NotPlaced;
+  GameObject* placed = r.ObstaclesOf(r.planeNumber)->back().Get();
+  EXPECT_TRUE(placed->activeSelf());
+  EXPECT_EQ(r.borderRightOccupied, 2);
+  if (engine::Distance(placed->transform().position(), rowEnd) < 1e-3f) return Outcome::Joined;
+  EXPECT_LT(engine::Distance(placed->transform().position(), target), 1e-3f);
+  return Outcome::Fresh;
+}
+
+TEST(TownRoadsLots, ALotJoinsItsRowStartsAfreshOrWaitsByTheGapToItsRowsEnd) {
+  struct Case {
+    const char* what;
+    float gap;
+    bool rowOpen, ahead;
+    Outcome poland, ukraine;
+  };
+  const Case cases[] = {
+      {"too near to join", 0.5f, true, false, Outcome::NotPlaced, Outcome::NotPlaced},
+      {"joined", 1.5f, true, false, Outcome::Joined, Outcome::Joined},
+      {"between the two gap factors", 2.65f, true, false, Outcome::Fresh, Outcome::Joined},
+      {"far from its row", 3.0f, true, false, Outcome::Fresh, Outcome::Fresh},
+      {"a closed row", 1.5f, false, false, Outcome::Fresh, Outcome::Fresh},
+      {"joined it would face back down the road", 1.5f, true, true, Outcome::NotPlaced, Outcome::NotPlaced},
+  };
+  Stood<PolandRoad> poland("poland");
+  for (const Case& c : cases) EXPECT_EQ(CountryLot(poland, c.gap, c.rowOpen, c.ahead), c.poland) << "Poland: " << c.what;
+  Stood<UkraineRoad> ukraine("ukraine");
+  for (const Case& c : cases)
+    EXPECT_EQ(CountryLot(ukraine, c.gap, c.rowOpen, c.ahead), c.ukraine) << "Ukraine: " << c.what;
+}
+
+TEST(TownRoadsLots, AJoinedLotMovesItsRowsEndToItsOwnEnd) {
+  Stood<PolandRoad> s("poland");
+  PolandRoad& r = s.road();
+  ASSERT_EQ(CountryLot(s, 1.5f, true), Outcome::Joined);
+  GameObject* placed = r.ObstaclesOf(r.planeNumber)->back().Get();
+  const int k = PolandRoad::kTables.lotCycles[1][0];
+  EXPECT_TRUE(r.borderRSet);
+  EXPECT_LT(engine::Distance(r.borderRLast, placed->transform().TransformPoint(Vec3(0, 0, s.Length(k)))), 1e-3f);
+  r.brdrIndRight = 47;
+  r.borderRSet = false;
+  float lean = 0;
+  r.PlaceLot(true, lean, false);
+  EXPECT_EQ(r.brdrIndRight, 0) << "the cursor wraps after the cycle's last lot";
+}
+
+TEST(TownRoadsLots, ASizeClassWithNoLotsIsReportedOnceAndSkipped) {
+  Stood<PolandRoad> s("poland");
+  PolandRoad& r = s.road();
+  // Poland's dirt cycle asks for a class 9 at cursor 19, which this pool does not hold.
+  ASSERT_EQ(PolandRoad::kTables.lotCycles[2][19], 9);
+  ASSERT_FALSE(ObstacleManager::Instance->HasBorderClass(false, 9));
+  r.roadVisType = 2;
+  const int warnings = engine::Log::WarningCount();
+  float lean = 0;
+  r.brdrIndLeft = 19;
+  r.PlaceLot(false, lean, false);
+  EXPECT_EQ(r.brdrIndLeft, 20) << "the side goes on to the next lot instead of stalling";
+  r.brdrIndLeft = 19;
+  r.PlaceLot(false, lean, false);
+  EXPECT_EQ(r.brdrIndLeft, 20);
+  EXPECT_EQ(engine::Log::WarningCount() - warnings, 1) << "said once";
+}
+
+TEST(TownRoadsLots, FreshLotsLeanIntoATurnThatHasNotBegunOutOfTown) {
+  Stood<UkraineRoad> s("ukraine");
+  UkraineRoad& r = s.road();
+  r.startRotation = Vec3(0, 10, 0);
+  r.targetRotation = Vec3(0, 40, 0);
+  r.turnSteps = 10;
+  r.turnStep = 0;
+  r.placingBigL = r.placingBigR = 0;
+  r.roadVisType = 1;
+  EXPECT_FLOAT_EQ(r.Lean(), -6) << "twice the turn's step, towards the new heading";
+  r.roadVisType = 0;
+  EXPECT_EQ(r.Lean(), 0) << "not in towns";
+  r.roadVisType = 2;
+  r.turnStep = 1;
+  EXPECT_EQ(r.Lean(), 0) << "not once the turn runs";
+  r.turnStep = 0;
+  r.placingBigR = 3;
+  EXPECT_EQ(r.Lean(), 0) << "not beside a big stop";
+  r.placingBigR = 0;
+
+  r.borderRSet = false;
+  r.brdrIndRight = 0;
+  float lean = r.Lean();
+  r.PlaceLot(true, lean, false);
+  GameObject* placed = r.ObstaclesOf(r.planeNumber)->back().Get();
+  const float yaw = r.addHelper->transform().eulerAngles().y;
+  EXPECT_NEAR(engine::DeltaAngle(yaw + 6, placed->transform().eulerAngles().y), 0, 1e-2);
+}
+
+TEST(TownRoadsLots, UkrainesFarmStandsWhereTheDirtBeginsWhateverIsBesideTheRoad) {
+  Stood<UkraineRoad> s("ukraine");
+  UkraineRoad& r = s.road();
+  ASSERT_NE(r.hugeFarm.Get(), nullptr);
+  r.placingTownSign = false;
+  r.roadVisType = 2;
+  r.prevRoadVisType = 1;
+  r.placingBigL = 5;  // a big stop holds the left side
+  const size_t listed = r.ObstaclesOf(r.planeNumber)->size();
+  const int cursorL = r.brdrIndLeft, cursorR = r.brdrIndRight;
+  r.PlaceBorder();
+  EXPECT_TRUE(r.hugeFarm->activeSelf());
+  EXPECT_EQ(r.ObstaclesOf(r.planeNumber)->size(), listed + 1) << "the farm alone on this plane";
+  EXPECT_EQ(r.brdrIndLeft, cursorL);
+  EXPECT_EQ(r.brdrIndRight, cursorR);
+  const engine::Transform& farm = r.hugeFarm->transform();
+  EXPECT_LT(engine::Distance(r.borderRLast, farm.TransformPoint(Vec3(3.9f, 0, 9))), 1e-3f);
+  EXPECT_LT(engine::Distance(r.edgeSLLast, farm.TransformPoint(Vec3(-3.9f, 0, 9))), 1e-3f);
+  EXPECT_TRUE(r.borderLSet && r.borderRSet && r.edgeSLSet && r.edgeSRSet);
+  EXPECT_TRUE(r.noEdgeLeft && r.noEdgeRight && r.borderStraightLeft && r.borderStraightRight);
+  EXPECT_FALSE(s.traffic.left);
+  // Not on a dirt plane after a dirt plane.
+  r.hugeFarm->SetActive(false);
+  r.prevRoadVisType = 2;
+  r.PlaceBorder();
+  EXPECT_FALSE(r.hugeFarm->activeSelf());
+}
+
+TEST(TownRoadsLots, PolandsFarmComesOnFreeSidesOutOfTheCountryOnceItsClockHasRunOut) {
+  Stood<PolandRoad> s("poland");
+  PolandRoad& r = s.road();
+  ASSERT_NE(r.hugeFarm.Get(), nullptr);
+  r.placingTownSign = false;
+  r.placingBigL = r.placingBigR = 0;
+  r.borderLeftOccupied = r.borderRightOccupied = 0;
+  // Clear the road's sides of the lots laid before the start.
+  for (auto* lists : {&ObstacleManager::Instance->bordersL, &ObstacleManager::Instance->bordersR})
+    for (auto& [k, list] : *lists)
+      for (Obstacle& o : list)
+        if (o.obj) o.obj->SetActive(false);
+  s.headless.Step();
+  const float now = static_cast<float>(engine::Time::time());
+  struct Case {
+    const char* what;
+    int section;
+    float clock;
+    bool stands;
+  };
+  const Case cases[] = {
+      {"in the country", 1, now - 1, false},
+      {"before its clock", 0, now + 5, false},
+      {"in a town", 0, now - 1, true},
+      {"on dirt", 2, now - 1, true},
+  };
+  for (const Case& c : cases) {
+    r.hugeFarm->SetActive(false);
+    r.roadVisType = c.section;
+    r.lastHugeFarm = c.clock;
+    r.borderLeftOccupied = r.borderRightOccupied = 0;
+    engine::Random::Script({0.9});  // the farm, not the train
+    r.PlaceBorder();
+    engine::Random::ClearScript();
+    EXPECT_EQ(r.hugeFarm->activeSelf(), c.stands) << c.what;
+    if (c.stands) {
+      EXPECT_GE(r.lastHugeFarm, now + 20) << c.what;
+      EXPECT_LE(r.lastHugeFarm, now + 30) << c.what;
+      EXPECT_LT(engine::Distance(r.borderLLast, r.hugeFarm->transform().TransformPoint(Vec3(-4, 0, 14))), 1e-3f);
+    }
+  }
+}
+
+// The middle of a lot's footprint (its ground reaches 12 outward of its pivot and its length along).
+Vec3 FootprintMiddle(const Obstacle& lot, float s) {
+  return lot.obj->transform().TransformPoint(Vec3(s * 6, 0, lot.length * 0.5f));
+}
+
+template <class Generator>
+void DriveLinesBothSides(const char* location) {
+  SCOPED_TRACE(location);
+  TownRoad<Generator> t(location);
+  Generator& r = t.road();
+  t.Start();
+  ObstacleManager* pool = ObstacleManager::Instance;
+  std::array<std::array<int, 3>, 2> placed{};  // side, section
+  int overlaps = 0, checks = 0;
+  size_t grownAt1500 = 0;
+  std::vector<const Obstacle*> shown;
+  for (int guard = 0; r.planeNumber < 3000 && guard < 60 * 60 * 60; ++guard) {
+    const int plane = r.planeNumber;
+    t.headless.Step();
+    if (r.planeNumber == plane) continue;
+    if (r.planeNumber == 1500) {
+      grownAt1500 = 0;
+      for (auto* lists : {&pool->bordersL, &pool->bordersR})
+        for (auto& [k, list] : *lists) grownAt1500 += list.size();
+    }
+    if (r.planeNumber % 50 != 0) continue;
+    // Every lot standing now, by side.
+    for (int side = 0; side < 2; ++side) {
+      shown.clear();
+      for (auto& [k, list] : side ? pool->bordersR : pool->bordersL)
+        for (const Obstacle& o : list)
+          if (o.obj && o.obj->activeSelf()) shown.push_back(&o);
+      for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+          ++checks;
+          // Lots joined round a bend may share a corner; two standing on one place share their middle.
+          const float s = side ? 1.0f : -1.0f;
+          if (engine::Distance(FootprintMiddle(*shown[i], s), FootprintMiddle(*shown[j], s)) < 4) ++overlaps;
+        }
+      placed[static_cast<size_t>(side)][static_cast<size_t>(std::clamp(r.roadVisType, 0, 2))] +=
+          static_cast<int>(shown.size());
+    }
+  }
+  for (int side = 0; side < 2; ++side)
+    for (int section = 0; section < 3; ++section)
+      EXPECT_GT(placed[static_cast<size_t>(side)][static_cast<size_t>(section)], 0)
+          << "side " << side << " section " << section << ": lots line it";
+  EXPECT_GT(checks, 100);
+  EXPECT_EQ(overlaps, 0) << "no two lots of one side stand on one place";
+  size_t grownAt3000 = 0;
+  for (auto* lists : {&pool->bordersL, &pool->bordersR})
+    for (auto& [k, list] : *lists) grownAt3000 += list.size();
+  EXPECT_EQ(grownAt3000, grownAt1500) << "the lot pools stop growing once warm";
+}
+
+TEST(TownRoadsLots, ADriveLinesBothSidesOfEverySection) {
+  DriveLinesBothSides<PolandRoad>("poland");
+  DriveLinesBothSides<UkraineRoad>("ukraine");
+  DriveLinesBothSides<MexicoRoad>("mexico");
+}
+
+}  // namespace
