@@ -55,6 +55,9 @@ class RunCreditKillTest : public ::testing::Test {
     fs::create_directories(dir);
     engine::SqliteStore store((dir / "save.db").string());
     store.SetInt("disableRevive", 1);
+    // The first run's start panels wait for taps, which this script does not give.
+    store.SetInt("steeringTut", 1);
+    store.SetInt("brakesTut", 1);
     return dir;
   }
 
