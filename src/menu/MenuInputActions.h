@@ -1,14 +1,11 @@
 #pragma once
 // Typed access to the "MenuActions" action map: the asset parsed from its constant text, the map,
 // its fourteen actions looked up by name, and the "Gamepad" control scheme.
-#include <memory>
-#include <optional>
 #include <string_view>
-#include <vector>
 
-#include "engine/input/action.h"
+#include "engine/input/action_wrapper.h"
 
-class MenuInputActions {
+class MenuInputActions : public engine::ActionAssetWrapper {
  public:
   // Operations in action order, each handed the action's callback context.
   class IMenuActionsActions {
@@ -34,21 +31,21 @@ class MenuInputActions {
   class MenuActionsActions {
    public:
     explicit MenuActionsActions(MenuInputActions* wrapper) : wrapper_(wrapper) {}
-    engine::InputAction* Confirm() const { return wrapper_->action_[0]; }
-    engine::InputAction* Back() const { return wrapper_->action_[1]; }
-    engine::InputAction* Reset() const { return wrapper_->action_[2]; }
-    engine::InputAction* View() const { return wrapper_->action_[3]; }
-    engine::InputAction* RTrigger() const { return wrapper_->action_[4]; }
-    engine::InputAction* LTrigger() const { return wrapper_->action_[5]; }
-    engine::InputAction* RBack() const { return wrapper_->action_[6]; }
-    engine::InputAction* LBack() const { return wrapper_->action_[7]; }
-    engine::InputAction* Options() const { return wrapper_->action_[8]; }
-    engine::InputAction* LArrow() const { return wrapper_->action_[9]; }
-    engine::InputAction* RArrow() const { return wrapper_->action_[10]; }
-    engine::InputAction* UArrow() const { return wrapper_->action_[11]; }
-    engine::InputAction* DArrow() const { return wrapper_->action_[12]; }
-    engine::InputAction* Scrolling() const { return wrapper_->action_[13]; }
-    engine::InputActionMap* Get() const { return wrapper_->map_; }
+    engine::InputAction* Confirm() const { return wrapper_->action(0); }
+    engine::InputAction* Back() const { return wrapper_->action(1); }
+    engine::InputAction* Reset() const { return wrapper_->action(2); }
+    engine::InputAction* View() const { return wrapper_->action(3); }
+    engine::InputAction* RTrigger() const { return wrapper_->action(4); }
+    engine::InputAction* LTrigger() const { return wrapper_->action(5); }
+    engine::InputAction* RBack() const { return wrapper_->action(6); }
+    engine::InputAction* LBack() const { return wrapper_->action(7); }
+    engine::InputAction* Options() const { return wrapper_->action(8); }
+    engine::InputAction* LArrow() const { return wrapper_->action(9); }
+    engine::InputAction* RArrow() const { return wrapper_->action(10); }
+    engine::InputAction* UArrow() const { return wrapper_->action(11); }
+    engine::InputAction* DArrow() const { return wrapper_->action(12); }
+    engine::InputAction* Scrolling() const { return wrapper_->action(13); }
+    engine::InputActionMap* Get() const { return wrapper_->map(); }
     operator engine::InputActionMap*() const { return Get(); }  // NOLINT: a view reads as its map
     void Enable() const;
     void Disable() const;
@@ -65,37 +62,6 @@ class MenuInputActions {
       "Confirm", "Back", "Reset", "View", "RTrigger", "LTrigger", "RBack", "LBack", "Options", "LArrow", "RArrow", "UArrow", "DArrow", "Scrolling"};
 
   MenuInputActions();
-  ~MenuInputActions();
-  MenuInputActions(const MenuInputActions&) = delete;
-  MenuInputActions& operator=(const MenuInputActions&) = delete;
-
-  // False when the asset could not be built or lacks an action (logged at construction).
-  bool valid() const { return valid_; }
-
-  std::unique_ptr<engine::InputActionAsset> asset;
-
-  void Enable();
-  void Disable();
-  bool Contains(const engine::InputAction* action) const;
-  engine::InputAction* FindAction(std::string_view actionNameOrId, bool throwIfNotFound = false) const;
-  int FindBinding(const engine::InputBinding& bindingMask, engine::InputAction*& action) const;
-  std::vector<const engine::InputBinding*> bindings() const;
-  std::optional<engine::InputBinding> bindingMask() const;
-  void SetBindingMask(std::optional<engine::InputBinding> mask);
-  std::optional<std::vector<engine::InputDevice>> devices() const;
-  void SetDevices(std::optional<std::vector<engine::InputDevice>> devices);
-  const std::vector<engine::InputControlScheme>& controlSchemes() const;
-  std::vector<engine::InputAction*> actions() const;
-  // The "Gamepad" scheme, looked up by name once; null when the asset has none.
-  const engine::InputControlScheme* GamepadScheme();
-  void Dispose();
 
   MenuActionsActions MenuActions() { return MenuActionsActions(this); }
-
- private:
-  engine::InputActionMap* map_ = nullptr;
-  engine::InputAction* action_[kActionCount] = {};
-  IMenuActionsActions* callbacks_ = nullptr;
-  int gamepadSchemeIndex_ = -1;
-  bool valid_ = false;
 };
