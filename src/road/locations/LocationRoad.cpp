@@ -615,7 +615,12 @@ void LocationRoad::PlaceBorder() {
     return;
   }
   if (PlaceSetPiece(leftFree, rightFree)) return;
-  if (!tables().placesLots) return;
+  if (!tables().placesLots) {
+    // No lot takes a free side, so none holds the road straight beyond a sign or a set piece.
+    if (leftFree) borderStraightLeft = false;
+    if (rightFree) borderStraightRight = false;
+    return;
+  }
   float lean = Lean();
   if (leftFree) PlaceLot(false, lean, false);
   if (rightFree) PlaceLot(true, lean, false);
