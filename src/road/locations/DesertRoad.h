@@ -10,12 +10,13 @@ class DesertRoad : public OpenRoad {
 
   // Cacti beside the road out of town, on both sides.
   void PlaceCacti();
+  // A cap billboard on a free side as a cap run comes, at most one every 15 s of game time.
+  void PlaceBillboards() override;
 
   static const Tables kTables;
 
  protected:
   const Tables& tables() const override { return kTables; }
-  void PlaceBillboards() override;
   void AfterDecos() override { PlaceCacti(); }
   void OnDirtBegins() override { AddEagle(); }
 
