@@ -93,6 +93,9 @@ void main() {
     // Green above red: the two-line marking, fading out as the surface turns to dirt.
     float marking = clamp(v_color.g - v_color.r, 0.0, 1.0) * (1.0 - dirt);
     float d = abs(v_uv.x - 0.5);
+    // The texture's own centre dash gives way to the asphalt beside it under the marking.
+    vec4 beside = mix(texture(u_mainTex, vec2(v_uv.x + 0.12, v_uv.y)), texture(u_secTex, v_uv2), dirt) * u_color;
+    base.rgb = mix(base.rgb, beside.rgb, (1.0 - smoothstep(0.03, 0.04, d)) * marking);
     float lines = 1.0 - smoothstep(0.004, 0.008, abs(d - 0.018));
     base.rgb = mix(base.rgb, vec3(0.95, 0.78, 0.15), lines * marking);
   } else {
