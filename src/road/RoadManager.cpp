@@ -928,8 +928,6 @@ constexpr int kVietnam = 4;
 int LocationOfScene(std::string_view scene) {
   for (int i = 0; i < 10; ++i)
     if (kLocationScenes[i] == scene) return i;
-  // The seasonal Japan scene's towns count for Japan.
-  if (scene == "scene_japan_hanami") return 3;
   return -1;
 }
 
