@@ -208,7 +208,7 @@ void BuildLocation(const Location& loc) {
   BuildSun(loc);
   BuildGround();
   BuildSounds();
-  FitCanvasToScreen(BuildRunScreen(loc.tutorial));
+  FitCanvasToScreen(BuildRunScreen(loc.tutorial, loc.trackName));
   RoadLinks road = BuildRoad(loc);
   // The camera rig exists before the car, which hands it the model's follow points as it loads.
   CarFollow* camera = cars::MakeChaseCamera(nullptr, true);

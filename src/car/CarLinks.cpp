@@ -30,6 +30,7 @@
 #include "run/ChallengeData.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
+#include "run/SubtitleManager.h"
 #include "road/life/AICars.h"
 #include "road/life/CarAI.h"
 #include "road/roadside/CoffeeMissed.h"
@@ -231,7 +232,9 @@ bool CarLinks::TutorialExists() { return false; }
 void CarLinks::ResetTutorial() {}
 bool CarLinks::SteeringFirst() { return false; }
 bool CarLinks::BrakesFirst() { return false; }
-void CarLinks::ShowSubtitle(int, float) {}
+void CarLinks::ShowSubtitle(int set, float delay) {
+  if (SubtitleManager::Instance) SubtitleManager::Instance->ShowSubtitle(set, delay);
+}
 
 // --- music and sound effects ---
 void CarLinks::RestartMusic() {

@@ -14,6 +14,7 @@
 #include "car/CarFollow.h"
 #include "car/CarMovement.h"
 #include "car/CarSoundManager.h"
+#include "car/ReviveMe.h"
 #include "car/CarEffects.h"
 #include "car/CheckGamepadOn.h"
 #include "car/ControllerOnOff.h"
@@ -27,7 +28,21 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "menu/CarTweener.h"
+#include "car/SteeringType.h"
+#include "car/SensitivityControler.h"
+#include "menu/ButtonAnimationController.h"
+#include "menu/ButtonSelector.h"
+#include "menu/FpsChecker.h"
+#include "menu/IndiToggle.h"
+#include "menu/MainMenuController.h"
 #include "menu/MenuAnimController.h"
+#include "menu/MusicToggle.h"
+#include "menu/ReviveToggle.h"
+#include "menu/SoundToggle.h"
+#include "menu/SubsToggle.h"
+#include "menu/SimpleImage.h"
+#include "menu/UILeanedRect.h"
+#include "menu/ZenModeToggle.h"
 #include "menu/PlayerPresenter.h"
 #include "online/DatabaseManager.h"
 #include "online/NetworkDebuger.h"
@@ -88,6 +103,7 @@
 #include "road/scenery/Clearer.h"
 #include "road/scenery/Cobblestone.h"
 #include "road/scenery/CustomCullDistance.h"
+#include "road/scenery/DelayedOff.h"
 #include "road/scenery/DifferentVfxBreak.h"
 #include "road/scenery/FallingSnow.h"
 #include "road/scenery/Hologram.h"
@@ -104,6 +120,11 @@
 #include "road/scenery/TriggerOn.h"
 #include "road/scenery/TurnOnOther.h"
 #include "road/scenery/TurnOtherOn.h"
+#include "run/DriftDescription.h"
+#include "run/IngameController.h"
+#include "run/SubtitleManager.h"
+#include "run/ZenModeIngame.h"
+#include "run/ZenOff.h"
 #include "run/AchievementTrack.h"
 #include "run/ChallengeDescription.h"
 #include "run/CameraRotate.h"
@@ -174,6 +195,21 @@ const Row kCensus[] = {
     ROW("main_menu", ControllerOnOff, 1, true),
     ROW("main_menu", AchievementTrack, 1, true),
     ROW("main_menu", ChallengeDescription, 1, true),
+    ROW("main_menu", MainMenuController, 1, true),
+    ROW("main_menu", ButtonAnimationController, 10, true),
+    ROW("main_menu", ButtonSelector, 1, true),
+    ROW("main_menu", FpsChecker, 1, true),
+    ROW("main_menu", UILeanedRect, 5, true),
+    ROW("main_menu", SimpleImage, 1, true),
+    ROW("main_menu", SoundToggle, 1, true),
+    ROW("main_menu", MusicToggle, 1, true),
+    ROW("main_menu", SubsToggle, 1, true),
+    ROW("main_menu", IndiToggle, 1, true),
+    ROW("main_menu", ZenModeToggle, 1, true),
+    ROW("main_menu", ReviveToggle, 1, true),
+    ROW("main_menu", CameraType, 1, true),
+    ROW("main_menu", SteeringType, 1, true),
+    ROW("main_menu", SensitivityControler, 1, true),
 
     // Every run: the car, its camera and sounds, the road, the look, the run screen.
     ROW(kEveryRun, CarMovement, 1, true),
@@ -182,6 +218,10 @@ const Row kCensus[] = {
     ROW(kEveryRun, RoadManager, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
+    ROW(kEveryRun, SubtitleManager, 1, true),
+    ROW(kEveryRun, ReviveMe, 1, true),
+    ROW(kEveryRun, ZenOff, 1, true),
+    ROW(kEveryRun, DelayedOff, 1, true),  // the achievement notice's timer
     ROW(kEveryRun, SideAlerts, 1, true),
     // The leaderboard manager lives from the boot on, its network overlay among its children.
     ROW(kEveryRun, DatabaseManager, 1, true),
@@ -257,6 +297,12 @@ const Row kCensus[] = {
     ROW(kMars, Hologram, 1, true),
     ROW(kJapan, Hologram, 1, true),
     ROW(kMars, DifferentVfxBreak, 1, true),
+
+    // The zen switch of the pause menu and of the zen suggestion on the locations; the runs that
+    // teach driving (the tutorial, the learner park) explain drifting instead.
+    ROW(kEveryLocation, ZenModeIngame, 2, true),
+    ROW(content::kTutorialScene, DriftDescription, 1, true),
+    ROW(kPark, DriftDescription, 1, true),
 
     // The learner park.
     ROW(kPark, LearnerRobotsManager, 1, true),

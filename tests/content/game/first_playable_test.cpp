@@ -16,6 +16,7 @@
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
 #include "content/game/game_harness.h"
+#include "menu/MenuAnimController.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -55,7 +56,7 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
   game.Frame();  // the pickers show their picks when they start
   EXPECT_EQ(TextOf("MoneyText"), "500");
   EXPECT_EQ(TextOf("PostText"), "5");
-  EXPECT_EQ(TextOf("TrackName"), "DESERT");
+  EXPECT_TRUE(Shown("MainPanel")) << "the first menu of a start opens on the main panel";
 
   // The track picker cannot buy tracks yet: own Poland the way a purchase would leave it.
   TrackManager::Instance->UnlockTrack(7);
@@ -104,17 +105,19 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
   ScoresManager* scores = ScoresManager::Instance;
   EXPECT_EQ(engine::Prefs::GetInt(scores->scoreName + "poland_01"), score);
   EXPECT_EQ(engine::Prefs::GetInt(scores->scoreName + "poland_01" + setup), score);
-  EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney + earned) << "declining the revive cost nothing";
-  EXPECT_EQ(engine::Prefs::GetInt(std::string(ScoresManager::moneyKey)), ScoresManager::kDefaultMoney + earned);
+  // The end-of-run caps and postcards are doubled.
+  EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney + 2 * earned) << "declining the revive cost nothing";
+  EXPECT_EQ(engine::Prefs::GetInt(std::string(ScoresManager::moneyKey)), ScoresManager::kDefaultMoney + 2 * earned);
   // Poland's road opens with a town: driving under its sign earns the first postcard.
   EXPECT_GE(car->roadDiff, 0) << "the run passed the first town's sign";
-  EXPECT_EQ(scores->GetPostcards(), ScoresManager::kDefaultPostcards + IngameController::PostcardsFor(car->roadDiff));
+  EXPECT_EQ(scores->GetPostcards(),
+            ScoresManager::kDefaultPostcards + 2 * IngameController::PostcardsFor(car->roadDiff));
   EXPECT_EQ(scores->GetCarTotalDrives(0), 1);
   EXPECT_EQ(scores->GetTrackTotalDrives(7), 1);
   EXPECT_EQ(scores->GetCarTotalPoints(0), score);
   EXPECT_NEAR(scores->GetCarTotalDistance(0), km, 0.051);
   EXPECT_NEAR(scores->GetTrackTotalDistance(7), km, 0.051);
-  EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds);
+  EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds + 1) << "the run's seconds and one for its end";
 
   // Nothing else changed: the keys a run writes, and the picks made in the menu.
   const std::set<std::string> allowed = {
@@ -140,14 +143,18 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
   for (const std::string& key : ChangedKeys(before, GameHarness::StoreSnapshot()))
     EXPECT_TRUE(allowed.count(key)) << "the run changed \"" << key << "\"";
 
-  // Back to the menu from the results.
+  // Back to the menu from the results, once the count-up has brought the buttons.
+  ASSERT_TRUE(game.StepUntil([] { return Shown("BackBtn"); }, 5));
   EXPECT_EQ(engine::ui::PressButton("BackBtn"), engine::ui::PressResult::Pressed);
   ASSERT_TRUE(game.WaitForScene("main_menu", 5));
   game.Frame();
-  EXPECT_EQ(TextOf("MoneyText"), std::to_string(ScoresManager::kDefaultMoney + earned));
+  EXPECT_EQ(TextOf("MoneyText"), std::to_string(ScoresManager::kDefaultMoney + 2 * earned));
+  EXPECT_TRUE(Shown("CarPicker")) << "back from a run, the menu opens on the car picker";
+  MenuAnimController::Instance->GoToTrackPicker();
+  game.Seconds(1);
   EXPECT_EQ(TextOf("TrackName"), "POLAND");
   EXPECT_EQ(TextOf("TrackRecord"), "BEST " + std::to_string(score));
-  EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds + 1);
+  EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds + 2);
 }
 
 TEST(FirstPlayable, TheSceneNamedOnTheCommandLineOpensAfterTheManagersInPlaceOfTheMenu) {
@@ -204,9 +211,10 @@ TEST(FirstPlayable, TheLearnerParkPickedInTheMenuEndsAtItsExitBackInTheMenu) {
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("main_menu", 10));
   game.Frame();
-  EXPECT_EQ(engine::ui::PressButton("PrevTrackBtn"), engine::ui::PressResult::Pressed);
+  game.OpenTrackPicker();
+  EXPECT_EQ(engine::ui::PressButton("TrackLeft"), engine::ui::PressResult::Pressed);
   EXPECT_EQ(TextOf("TrackName"), "LEARNER PARK");
-  EXPECT_EQ(engine::ui::PressButton("PlayBtn"), engine::ui::PressResult::Pressed);
+  EXPECT_EQ(engine::ui::PressButton("PlayButton"), engine::ui::PressResult::Pressed);
   ASSERT_TRUE(game.WaitForScene("learner_park_scene", 3));
   CarMovement* car = CarMovement::Instance;
   ASSERT_NE(car, nullptr);

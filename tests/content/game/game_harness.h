@@ -30,6 +30,7 @@
 #include "engine/ui/text.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_system.h"
+#include "menu/MenuAnimController.h"
 #include "menu/SwitchOnOff.h"
 
 namespace game_testing {
@@ -52,6 +53,8 @@ class GameHarness {
     content::RegisterGameContent();
     MainLoader::SetSceneAfterBoot({});
     SwitchOnOff::isControllerOn = false;  // a start of the program is in touch mode
+    MenuAnimController::firstShot = true;  // and its first menu opens on the main panel
+    MenuAnimController::resetProgressBack = false;
     engine::Screen::ReportSize(1280, 720);
     world_ = std::make_unique<engine::World>();
     world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));
@@ -92,6 +95,21 @@ class GameHarness {
   }
 
   void Boot() { engine::SceneManager::LoadScene(content::kBootScene); }
+  void Seconds(double seconds) {
+    for (long i = 0, n = static_cast<long>(seconds * 60); i < n; ++i) Frame();
+  }
+  // The menu's moves from its main panel to the car picker, and on to the track picker, as the
+  // panels' buttons make them.
+  void OpenCarPicker() {
+    ASSERT_NE(MenuAnimController::Instance, nullptr);
+    MenuAnimController::Instance->GoToCarPicker();
+    Seconds(1);
+  }
+  void OpenTrackPicker() {
+    OpenCarPicker();
+    MenuAnimController::Instance->GoToTrackPicker();
+    Seconds(1);
+  }
 
   // Plays a script file of tests/content/game/; false with the reason on a bad file.
   ::testing::AssertionResult PlayScript(const std::string& fileName) {

@@ -105,7 +105,8 @@ TEST(SteeringControls, TheMenuSwipesThePickerAndOffersTheGamepadWhilePlugged) {
   EXPECT_FALSE(Shown("GamepadHint"));
   EXPECT_FALSE(Shown("GamepadSwitch")) << "no switch without a gamepad";
 
-  // A drag to the left across the middle of the screen shows the next owned car.
+  // On the car picker, a drag to the left across the middle of the screen shows the next owned car.
+  game.OpenCarPicker();
   const std::string first = TextOf("CarName");
   InputSystem& input = InputSystem::Get();
   input.Feed(InputEvent::TouchBegin(1, {900, 360}));

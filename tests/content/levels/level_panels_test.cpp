@@ -152,7 +152,7 @@ TEST(LevelPanels, TheMenuShowsTheLevelItsChallengesAndTheLevelWindow) {
   EXPECT_FALSE(Shown("Done2"));
   EXPECT_TRUE(Shown("InfoCar4"));
 
-  EXPECT_EQ(engine::ui::PressButton("LevelBtn"), engine::ui::PressResult::Pressed);
+  EXPECT_EQ(engine::ui::PressButton("Leveling Btn"), engine::ui::PressResult::Pressed);
   EXPECT_TRUE(Shown("LevelInfoWindow"));
   EXPECT_EQ(TextOf("InfoTitle"), "LEVEL 12/20");
   EXPECT_EQ(TextOf("InfoDescr"), "Next FREE CAR at level 15");
@@ -172,6 +172,7 @@ TEST(LevelPanels, TheTownBarsShowTheTownsReachedOnTheChosenTrack) {
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("main_menu", 10));
   game.Frame();
+  game.OpenTrackPicker();
   AchievementTrack* bars = AchievementTrack::Instance;
   ASSERT_NE(bars, nullptr);
   const int track = TrackManager::Instance->currentTrackIndex;
