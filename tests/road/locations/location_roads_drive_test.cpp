@@ -39,6 +39,7 @@ struct Turn {
   float yaw;  // the planned change
   float steps;
   bool toCentre;
+  int plane;  // the front plane it was planned on
 };
 
 struct Drive {
@@ -114,7 +115,7 @@ Drive DriveRoad(const char* location, int planes) {
         d.cacti = std::max(d.cacti, ActiveChildren(CityDecors::Instance));
       if (r.turnLastY != lastTurn) {
         const int section = sectionBefore == r.roadVisType ? r.roadVisType : -1;
-        d.turns.push_back({section, r.turnLastY, r.turnSteps, r.backToCenter});
+        d.turns.push_back({section, r.turnLastY, r.turnSteps, r.backToCenter, r.planeNumber});
         lastTurn = r.turnLastY;
       }
       const Vec3 p = r.addHelper->transform().position();
@@ -213,14 +214,21 @@ void ExpectJapan(const Drive& d, const char* location) {
   EXPECT_EQ(d.exitSignsShown, 0) << location << "'s towns have no exit sign";
   // With the two-line marking the asphalt is 3 wider than the surfaced road.
   ExpectWidths(d, location, {{7, 4}, {7.5f, 4.5f}, {8, 5}});
-  int town = 0;
-  for (const Turn& t : d.turns) {
+  int town = 0, spaced = 0;
+  for (size_t i = 0; i < d.turns.size(); ++i) {
+    const Turn& t = d.turns[i];
     if (t.toCentre || t.section != 0) continue;
     ++town;
     EXPECT_FLOAT_EQ(std::fabs(t.yaw), 20) << location << ": town turns are 20 degrees";
     EXPECT_FLOAT_EQ(t.steps, 4) << location << ": over 4 planes";
+    // Then straight road: the next turn of the same town comes 30 planes after this one.
+    if (i + 1 < d.turns.size() && d.turns[i + 1].section == 0 && !d.turns[i + 1].toCentre) {
+      ++spaced;
+      EXPECT_GE(d.turns[i + 1].plane - t.plane, 29) << location << ": town turn " << i;
+    }
   }
   EXPECT_GT(town, 5) << location;
+  EXPECT_GT(spaced, 2) << location;
   EXPECT_GT(CountTurns(d, 1, 15, 45, location), 5);
   EXPECT_GT(CountTurns(d, 2, 20, 60, location), 5);
 }

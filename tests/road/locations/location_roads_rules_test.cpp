@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "catalogue/ScoresManager.h"
 #include "road/locations/DesertRoad.h"
 #include "road/locations/ForestRoad.h"
 #include "road/locations/FranceRoad.h"
@@ -83,7 +84,9 @@ void ExpectStops(const char* location, StopCase c) {
   r.nextMotel = -500;
   r.nextJunkyard = -1;
   r.StopsStep();
-  if (!c.motelCountry) EXPECT_TRUE(r.bigTypeLeft == EBigPowerup::Junkyard || r.bigTypeRight == EBigPowerup::Junkyard);
+  if (!c.motelCountry) {
+    EXPECT_TRUE(r.bigTypeLeft == EBigPowerup::Junkyard || r.bigTypeRight == EBigPowerup::Junkyard);
+  }
 }
 
 TEST(LocationRoadsStops, EachLocationQueuesItsServicesAndMotelsOnItsOwnSections) {
@@ -291,7 +294,9 @@ TEST(LocationRoadsSwitch, TheThreeStartSwitchBeginsEverySectionWithItsSpeedSign)
     SCOPED_TRACE(c.stage);
     EXPECT_EQ(r.roadVisType, c.section);
     EXPECT_EQ(SpeedSignShown(r), c.sign);
-    if (c.level >= 0) EXPECT_EQ(r.roadLevel, c.level);
+    if (c.level >= 0) {
+      EXPECT_EQ(r.roadLevel, c.level);
+    }
     EXPECT_FALSE(r.edgeLSet);
     EXPECT_TRUE(r.borderLSet && r.fenceLSet) << "Japan keeps its rows and fences across a switch";
     EXPECT_EQ(r.nextGasStation, c.stage == 2 ? 42 : 40) << "a town start moves the fuel station two planes on";
@@ -318,6 +323,34 @@ TEST(LocationRoadsSwitch, TheThreeStartSwitchBeginsEverySectionWithItsSpeedSign)
     r.ObstaclesStep();
     EXPECT_EQ(r.placingTownSign, stage == 2) << "stage " << stage;
   }
+}
+
+struct ZenMode {
+  ZenMode() { ScoresManager::isZenMode = true; }
+  ~ZenMode() { ScoresManager::isZenMode = false; }
+};
+
+// A cap run due, then the switch at 1: caps only outside zen mode, the section begins either way.
+template <class Generator>
+void ExpectZen(const char* location) {
+  Stood<Generator> s(location);
+  Generator& r = s.road();
+  ZenMode zen;
+  r.placeCoins = 5;
+  r.ObstaclesStep();
+  EXPECT_GE(r.placeCoins, 8) << location << ": zen mode lays no caps and starts the next countdown";
+  Switch(s, 1);
+  EXPECT_EQ(r.roadVisType, 2) << location << ": the switch runs in zen mode too";
+}
+
+TEST(LocationRoadsSwitch, ZenModeLaysNoCapsButKeepsTheSectionsInEveryLocation) {
+  ExpectZen<MarsRoad>("mars");
+  ExpectZen<FranceRoad>("france");
+  ExpectZen<JapanRoad>("japan");
+  ExpectZen<VietnamRoad>("vietnam");
+  ExpectZen<ForestRoad>("forest");
+  ExpectZen<DesertRoad>("desert");
+  ExpectZen<SnowRoad>("snow");
 }
 
 TEST(LocationRoadsSwitch, TheDesertsDirtStartsUnderAnEagleAndTheForestsClearTheirRows) {
