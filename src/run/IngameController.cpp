@@ -29,6 +29,8 @@
 #include "online/ScoreData.h"
 #include "run/ChallengeData.h"
 #include "run/LevelingManager.h"
+#include "run/tutorial/TutorialBehaviour.h"
+#include "run/tutorial/TutorialManager.h"
 #include "run/SideAlerts.h"
 #include "run/SubtitleManager.h"
 
@@ -581,8 +583,12 @@ engine::Sequence IngameController::RevealTutorial(float delay) {
   Show(blockScreen, false);
 }
 
+bool IngameController::TutorialFinalStage() {
+  return TutorialManager::Instance && TutorialManager::Instance->IsFinal();
+}
+
 void IngameController::TutorialPassed(bool passed) {
-  if (passed && tutorialFinalStage) {
+  if (passed && TutorialFinalStage()) {
     Show(restartTutorialButton, false);
     Show(nextTutorialButton, false);
     Show(menuTutorialButton, true);
@@ -607,14 +613,18 @@ void IngameController::RestartLevel() {
   if (NextPlayerController* rivals = nextPlayerController.Get()) rivals->OnLevelRestart();
 }
 
-void IngameController::RestartTutorial() { RestartLevel(); }
+void IngameController::RestartTutorial() {
+  RestartLevel();
+  if (TutorialBehaviour* stage = TutorialBehaviour::Instance) stage->ResetTutorial();
+}
 
 void IngameController::NextTutorial() {
-  if (tutorialFinalStage) {
+  if (TutorialFinalStage()) {
     LoadMain();
     return;
   }
   RestartLevel();
+  if (TutorialManager* manager = TutorialManager::Instance) manager->NextTutorial();
 }
 
 void IngameController::LoadMain() {

@@ -84,8 +84,6 @@ class IngameController : public engine::Component {
   ObjectRef recordLabel, scoreLabel;        // one of the two is shown over the score
   ObjectRef restartButton, shareButton, mainMenuButton;
   ObjectRef restartTutorialButton, nextTutorialButton, menuTutorialButton;
-  // The tutorial has a single stage until its stage manager arrives, so every pass is the last.
-  bool tutorialFinalStage = true;
 
   // --- run state ---
   float currentRecord = 0;   // the track's best score, raised after each run
@@ -163,6 +161,9 @@ class IngameController : public engine::Component {
   static std::string DistanceText(float distance);
 
  private:
+  // The tutorial stage being played is its last.
+  static bool TutorialFinalStage();
+  engine::Sequence HideLoadingScreen();
   engine::Sequence TownIntro(bool showTown);
   engine::Sequence HideBrakeIcon();
   engine::Sequence ReserveBlink();

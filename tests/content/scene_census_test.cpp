@@ -80,6 +80,7 @@
 #include "road/life/LearnerRobotsRoute.h"
 #include "road/life/ObjectAI.h"
 #include "road/life/PolicePatrol.h"
+#include "road/life/TireStack.h"
 #include "road/life/WreckedCarPlacer.h"
 #include "road/roadside/BreakFillers.h"
 #include "road/roadside/CityDecors.h"
@@ -133,6 +134,22 @@
 #include "run/PhotoMode.h"
 #include "run/LevelingInfo.h"
 #include "run/LevelingUI.h"
+#include "run/tutorial/SteeringHalves.h"
+#include "run/tutorial/Tutorial.h"
+#include "run/tutorial/Tutorial01.h"
+#include "run/tutorial/Tutorial01Coin.h"
+#include "run/tutorial/Tutorial02.h"
+#include "run/tutorial/Tutorial03.h"
+#include "run/tutorial/Tutorial04.h"
+#include "run/tutorial/Tutorial05.h"
+#include "run/tutorial/TutorialBrakes.h"
+#include "run/tutorial/TutorialCones.h"
+#include "run/tutorial/TutorialDestroyed.h"
+#include "run/tutorial/TutorialInfo.h"
+#include "run/tutorial/TutorialLearner.h"
+#include "run/tutorial/TutorialManager.h"
+#include "run/tutorial/TutorialPicked.h"
+#include "run/tutorial/TutorialSteering.h"
 
 namespace {
 using game_testing::GameHarness;
@@ -297,6 +314,30 @@ const Row kCensus[] = {
     ROW(kMars, Hologram, 1, true),
     ROW(kJapan, Hologram, 1, true),
     ROW(kMars, DifferentVfxBreak, 1, true),
+
+    // Every location: the first run's panels, the stops' hint signs and the first-visit card.
+    ROW(kEveryLocation, Tutorial, 1, true),
+    ROW(kEveryLocation, TutorialSteering, 1, true),
+    ROW(kEveryLocation, SteeringHalves, 1, true),
+    ROW(kEveryLocation, TutorialBrakes, 1, true),
+    ROW(kEveryLocation, TutorialInfo, 1, true),
+
+    // The tutorial: the stage keeper, its seven stages and their furniture.
+    ROW(content::kTutorialScene, TutorialManager, 1, true),
+    ROW(content::kTutorialScene, Tutorial01, 2, true),
+    ROW(content::kTutorialScene, Tutorial02, 1, true),
+    ROW(content::kTutorialScene, Tutorial03, 3, true),
+    ROW(content::kTutorialScene, Tutorial04, 1, true),
+    ROW(content::kTutorialScene, Tutorial05, 1, true),
+    ROW(content::kTutorialScene, TutorialLearner, 1, true),
+    ROW(content::kTutorialScene, Tutorial01Coin, 30, true),
+    ROW(content::kTutorialScene, TutorialPicked, 2, true),
+    ROW(content::kTutorialScene, TutorialDestroyed, 1, true),
+    ROW(content::kTutorialScene, TutorialCones, 7, true),
+    ROW(content::kTutorialScene, RoadCones, 1, true),
+    ROW(content::kTutorialScene, TireStack, 4, true),
+    ROW(content::kTutorialScene, PolicePatrol, 1, true),
+    ROW(content::kTutorialScene, GasStation, 3, true),
 
     // The zen switch of the pause menu and of the zen suggestion on the locations; the runs that
     // teach driving (the tutorial, the learner park) explain drifting instead.

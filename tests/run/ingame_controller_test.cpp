@@ -35,6 +35,7 @@
 #include "run/DriftDescription.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
+#include "run/tutorial/TutorialManager.h"
 #include "run/ZenOff.h"
 
 namespace {
@@ -505,8 +506,14 @@ TEST_F(RunScreenTest, TheTutorialPanelShowsTheButtonsOfTheStagesOutcome) {
                {false, true, false, true, false},
                {false, false, true, false, false},
                {true, false, true, false, false}};
+  // A stage keeper of seven stages, playing the last or the first.
+  engine::GameObject* keeper = engine::GameObject::Create("TutorialManager");
+  keeper->SetActive(false);
+  auto* manager = keeper->AddComponent<TutorialManager>();
+  manager->tutorials.resize(TutorialManager::kStageCount);
+  keeper->SetActive(true);
   for (const auto& c : cases) {
-    ic->tutorialFinalStage = c.final;
+    manager->tutorialIndex = c.final ? TutorialManager::kStageCount - 1 : 0;
     ic->TutorialPassed(c.passed);
     EXPECT_EQ(ic->restartTutorialButton->activeSelf(), c.retry) << c.final << c.passed;
     EXPECT_EQ(ic->nextTutorialButton->activeSelf(), c.next) << c.final << c.passed;

@@ -22,7 +22,20 @@ mkdir -p "$scratch"
 # A capture waits for the input script to play out; a key let go at a given time sets the moment.
 # The boot's splash takes six seconds; a run's intro five more before the car drives.
 echo "7s key up f12" >"$scratch/menu.txt"
-echo "14s key up f12" >"$scratch/run.txt"
+# A fresh save's first run holds its clock for the steering and brake panels (shown about 13 s in):
+# frames still count while it stands, so they are passed by frame, as a player with the arrow
+# keys would: one half, then the other, then both at once.
+cat >"$scratch/run.txt" <<'SCRIPT'
+850  key down leftArrow
+852  key up leftArrow
+854  key down rightArrow
+856  key up rightArrow
+1000 key down leftArrow
+1000 key down rightArrow
+1004 key up leftArrow
+1004 key up rightArrow
+14s  key up f12
+SCRIPT
 capture() {
   xvfb-run -a -s "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data_$1" "${@:3}" \
     --input-script "$scratch/$1.txt" --screenshot "$2" 2>"$scratch/$1.err" || {

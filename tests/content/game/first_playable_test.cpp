@@ -64,6 +64,7 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
 
   ASSERT_TRUE(game.PlayScript("poland_run.txt"));
   ASSERT_TRUE(game.WaitForScene("scene_poland_day", 5));
+  ASSERT_TRUE(game.PassFirstRunHints(15)) << "a fresh save's first run holds for its steering and brake panels";
   EXPECT_EQ(engine::Prefs::GetInt("currentTrack", 0), 7);
   EXPECT_EQ(engine::Prefs::GetInt("currentCar", -1), 0);
   CarMovement* car = CarMovement::Instance;
@@ -119,6 +120,9 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
   EXPECT_NEAR(scores->GetTrackTotalDistance(7), km, 0.051);
   EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds + 1) << "the run's seconds and one for its end";
 
+  EXPECT_EQ(engine::Prefs::GetInt("steeringTut"), 1);
+  EXPECT_EQ(engine::Prefs::GetInt("brakesTut"), 1);
+
   // Nothing else changed: the keys a run writes, and the picks made in the menu.
   const std::set<std::string> allowed = {
       "currentTrack",
@@ -139,6 +143,10 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
       "townsVisited_7",
       std::string(GPG::kAchievementsKey),  // the first town's achievement, kept for the games service
       std::string(LevelingManager::kProgressKey),  // the run's challenge progress
+      // The first run's panels, done, and the first-visit card, seen.
+      "steeringTut",
+      "brakesTut",
+      "tutorialSeen",
   };
   for (const std::string& key : ChangedKeys(before, GameHarness::StoreSnapshot()))
     EXPECT_TRUE(allowed.count(key)) << "the run changed \"" << key << "\"";
@@ -162,6 +170,7 @@ TEST(FirstPlayable, TheSceneNamedOnTheCommandLineOpensAfterTheManagersInPlaceOfT
   MainLoader::SetSceneAfterBoot("scene_mars_day");
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("scene_mars_day", 10));
+  ASSERT_TRUE(game.PassFirstRunHints(15));
   EXPECT_GE(engine::Time::time(), MainLoader::kSplashSeconds);
   EXPECT_NE(GPG::Instance, nullptr) << "every manager was made first";
   ASSERT_NE(CarMovement::Instance, nullptr);
@@ -178,6 +187,7 @@ TEST(FirstPlayable, ThePauseMenuRestartsTheRunOrLeavesForTheMenu) {
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("scene_desert_day", 10));
   CarMovement* car = CarMovement::Instance;
+  ASSERT_TRUE(game.PassFirstRunHints(15));
   ASSERT_TRUE(game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10));
   game.StepUntil([] { return false; }, 3);
   const float driven = car->distance;

@@ -16,6 +16,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
@@ -119,6 +120,39 @@ class GameHarness {
     if (!script) return ::testing::AssertionFailure() << error;
     engine::InputSystem::Get().Play(std::move(*script));
     return ::testing::AssertionSuccess();
+  }
+
+  // A save whose player has done the first run's steering and brake panels, for tests of other
+  // things that start a run on a fresh save.
+  static void SeenFirstRunHints() {
+    engine::Prefs::SetInt("steeringTut", 1);
+    engine::Prefs::SetInt("brakesTut", 1);
+  }
+
+  // Passes the first run's start panels as a player does: one finger on each half of the screen
+  // for the steering panel, then both halves at once for the brake panel. False when a panel did
+  // not come or did not close within `maxSeconds` of frames.
+  bool PassFirstRunHints(double maxSeconds) {
+    auto shown = [](const char* name) { return engine::GameObject::Find(name) != nullptr; };
+    auto& input = engine::InputSystem::Get();
+    const float y = 300, left = 320, right = 960;
+    if (!StepUntil([&] { return shown("SteeringTutorial"); }, maxSeconds)) return false;
+    input.Feed(engine::InputEvent::TouchBegin(7, {left, y}));
+    Frame();
+    input.Feed(engine::InputEvent::TouchEnd(7));
+    input.Feed(engine::InputEvent::TouchBegin(8, {right, y}));
+    Frame();
+    input.Feed(engine::InputEvent::TouchEnd(8));
+    Frame();
+    if (shown("SteeringTutorial")) return false;
+    if (!StepUntil([&] { return shown("BrakesTutorial"); }, maxSeconds)) return false;
+    input.Feed(engine::InputEvent::TouchBegin(7, {left, y}));
+    input.Feed(engine::InputEvent::TouchBegin(8, {right, y}));
+    Frame();
+    input.Feed(engine::InputEvent::TouchEnd(7));
+    input.Feed(engine::InputEvent::TouchEnd(8));
+    Frame();
+    return !shown("BrakesTutorial");
   }
 
   // Every key of the store with its value.

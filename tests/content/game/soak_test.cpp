@@ -121,6 +121,7 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
   ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
   CarMovement* car = CarMovement::Instance;
   ASSERT_NE(car, nullptr);
+  ASSERT_TRUE(game.PassFirstRunHints(15)) << "the first run holds for its steering and brake panels";
 
   ScriptedDriver driver;
   std::vector<Figures> figures;

@@ -44,7 +44,8 @@ engine::ui::PressResult PressPhoto(const char* name) {
 
 class PhotoModeSceneTest : public ::testing::Test {
  protected:
-  PhotoModeSceneTest() : game_("photo_mode") {}
+  // The runs start from a save that has done the first run's panels: photo mode is tested.
+  PhotoModeSceneTest() : game_("photo_mode") { GameHarness::SeenFirstRunHints(); }
   ~PhotoModeSceneTest() override { MainLoader::SetSceneAfterBoot({}); }
 
   CarMovement* StartRun() {

@@ -35,6 +35,7 @@ class RunScreenScene : public ::testing::Test {
   void SetUp() override {
     ReviveMe::disableShow = false;
     ReviveMe::currentPostsPrice = 1;
+    game.SeenFirstRunHints();  // the run screen is what is looked at, not the first run's panels
     MainLoader::SetSceneAfterBoot("scene_poland_day");
     game.Boot();
     ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
