@@ -191,6 +191,8 @@ TEST(Soak, EveryOtherRunSceneDrivesRunAfterRunWithinItsBounds) {
     SCOPED_TRACE(scene);
     GameHarness game(std::string("soak_") + scene);
     MainLoader::SetSceneAfterBoot(scene);
+    // The first-run panels are the Poland soak's to pass; here they have been seen.
+    GameHarness::SeenFirstRunHints();
     game.Boot();
     ASSERT_TRUE(game.WaitForScene(scene, 10));
     CarMovement* car = CarMovement::Instance;
@@ -200,7 +202,11 @@ TEST(Soak, EveryOtherRunSceneDrivesRunAfterRunWithinItsBounds) {
     size_t mostLists = 0, mostSequences = 0;
     double endedAt = -1;
     const double until = engine::Time::time() + 3 * 60;
-    while (engine::Time::time() < until) {
+    // Bounded by frames too: a panel holding the game clock must not hold the test for good.
+    for (int frame = 0; engine::Time::time() < until && frame < 3 * 60 * 60; ++frame) {
+      // The tutorial's stage panels wait for the player.
+      engine::ui::PressButton("GoBtn");
+      engine::ui::PressButton("NextBtn");
       driver.Frame(*car);
       game.Frame();
       const double t = engine::Time::time();
@@ -222,7 +228,7 @@ TEST(Soak, EveryOtherRunSceneDrivesRunAfterRunWithinItsBounds) {
     }
     MainLoader::SetSceneAfterBoot({});
     ASSERT_NE(RoadManager::Instance, nullptr);
-    EXPECT_GT(farthestPlane, 60) << "the road went on";
+    EXPECT_GT(farthestPlane, 2 * RoadManager::Instance->planeCount) << "the road went on beyond its first planes";
     EXPECT_LE(mostLists, static_cast<size_t>(RoadManager::Instance->planeCount) + 2);
     EXPECT_LE(mostSequences, 64u);
     std::printf("%-20s runs %d, farthest plane %d, plane lists %zu, road seqs %zu\n", scene, runs, farthestPlane,
