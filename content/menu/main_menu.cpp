@@ -1,3 +1,4 @@
+#include "content/boot/save_notice.h"
 #include "content/menu/main_menu.h"
 
 #include "boot/CameraSafeArea.h"
@@ -226,6 +227,7 @@ void BuildMainMenu() {
   if (auto* hints = canvas->GetComponent<SwitchOnOff>())
     for (auto& h : menu::PadHints()) hints->objectsOn.push_back(h);
   menu::PadHints().clear();
+  AddSaveNotice(&canvas->transform());
   canvas->SetActive(true);
   menu::WireSettingsToPad(settings, *router);
 }

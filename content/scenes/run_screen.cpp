@@ -1,3 +1,4 @@
+#include "content/boot/save_notice.h"
 #include "content/scenes/run_screen.h"
 
 #include <array>
@@ -552,6 +553,7 @@ GameObject* BuildRunScreen(bool tutorial, std::string_view mapId) {
   ic->loadingScreenMain = Hidden(Cover("LoadingScreenMain", root, "LOADING"));
   AddSteeringControls(canvas, *ic);
   BuildPhotoMode(*ic, canvas);
+  AddSaveNotice(root);
   canvas->SetActive(true);
   return canvas;
 }

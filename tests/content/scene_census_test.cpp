@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "boot/MainLoader.h"
+#include "boot/SaveNotice.h"
 #include "car/CarFollow.h"
 #include "car/CarMovement.h"
 #include "car/CarSoundManager.h"
@@ -190,6 +191,7 @@ const Row kCensus[] = {
     // The boot and the menu.
     ROW("boot", MainLoader, 1, true),
     ROW("main_menu", MenuAnimController, 1, true),
+    ROW("main_menu", SaveNotice, 1, true),
     ROW("main_menu", DatabaseManager, 1, true),
     ROW("main_menu", NetworkDebuger, 1, true),
     ROW("main_menu", CarTweener, 1, true),
@@ -235,6 +237,7 @@ const Row kCensus[] = {
     ROW(kEveryRun, RoadManager, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
+    ROW(kEveryRun, SaveNotice, 1, true),
     ROW(kEveryRun, SubtitleManager, 1, true),
     ROW(kEveryRun, ReviveMe, 1, true),
     ROW(kEveryRun, ZenOff, 1, true),
