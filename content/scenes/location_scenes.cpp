@@ -71,6 +71,7 @@ const Location kLocations[] = {
     {kLocationScenes[9], "ukraine_01", false, {50, 35, 0}},
     {kTutorialScene, "poland_01", false, {50, 30, 0}, 1, true},
     {kLearnerParkScene, "forest_01", false, {50, -40, 0}, 1, true},
+    {kHanamiScene, "japan_01", false, {45, -60, 0}},
 };
 
 // Distance gain per difficulty stage.

@@ -30,6 +30,18 @@ constexpr std::string_view kTrackDistance = "totalTrackDistance";
 constexpr std::string_view kTrackDrives = "totalTrackDrives";
 // Location scenes follow the boot and the menu scenes in track order.
 constexpr int kFirstLocationScene = 2;
+// Seasonal scenes stand after the run scenes and count for their location's track.
+struct SeasonalScene {
+  std::string_view scene;
+  int track;
+};
+constexpr SeasonalScene kSeasonalScenes[] = {{"scene_japan_hanami", 3}};
+
+int TrackOfScene(const engine::Scene& scene) {
+  for (const SeasonalScene& s : kSeasonalScenes)
+    if (s.scene == scene.name) return s.track;
+  return scene.buildIndex - kFirstLocationScene;
+}
 
 using Batch = std::vector<std::pair<std::string, engine::StoredValue>>;
 
@@ -242,7 +254,7 @@ bool ScoresManager::SaveScore(int score, const std::string& carSetupName, const 
 }
 
 void ScoresManager::SaveStats(float distanceKm, float points, int carIndex) {
-  int track = engine::SceneManager::GetActiveScene().buildIndex - kFirstLocationScene;
+  int track = TrackOfScene(engine::SceneManager::GetActiveScene());
   if (!ValidTrack(track)) return;
   if (!ValidCar(carIndex)) {
     engine::Log::Warning("SaveStats: no car ", carIndex, "; nothing recorded");

@@ -185,6 +185,19 @@ TEST_F(ScoresTest, InZenModeOnlyTheZenEventIsSent) {
   EXPECT_FALSE(ScoresManager::isZenMode);
 }
 
+TEST_F(ScoresTest, TheSeasonalJapanScenesRunsCountForJapansTrack) {
+  ScoresManager* scores = Start();
+  EnterTrackScene(0);  // the ten location scenes first, so the seasonal one stands after them
+  for (const char* extra : {"test_tutorial", "test_learner_park", "scene_japan_hanami"})
+    if (engine::SceneManager::BuildIndexOf(extra) < 0) engine::SceneManager::Register(extra, [] {});
+  ASSERT_GT(engine::SceneManager::BuildIndexOf("scene_japan_hanami"), 11);
+  engine::SceneManager::LoadScene("scene_japan_hanami");
+  Step();
+  scores->SaveStats(2.0f, 20, 1);
+  EXPECT_EQ(scores->GetTrackTotalDrives(3), 1);
+  EXPECT_NEAR(scores->GetTrackTotalDistance(3), 2.0f, 1e-5);
+}
+
 TEST_F(ScoresTest, SaveStatsRoundsTenthsOfAKilometreAndPointsHalfToEven) {
   ScoresManager* scores = Start();
   auto* leveling = Spawn<LevelingManager>("Main/LevelingManager");

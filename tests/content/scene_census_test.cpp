@@ -58,7 +58,16 @@
 #include "road/MaterialsManager.h"
 #include "road/RoadManager.h"
 #include "road/locations/MexicoRoad.h"
+#include "road/locations/DesertRoad.h"
+#include "road/locations/ForestRoad.h"
+#include "road/locations/FranceRoad.h"
+#include "road/locations/HanamiRoad.h"
+#include "road/locations/JapanRoad.h"
+#include "road/locations/MarsRoad.h"
 #include "road/locations/PolandRoad.h"
+#include "road/locations/SnowRoad.h"
+#include "road/locations/TutorialRoad.h"
+#include "road/locations/VietnamRoad.h"
 #include "road/locations/UkraineRoad.h"
 #include "road/life/AICars.h"
 #include "road/life/CarAI.h"
@@ -285,6 +294,16 @@ const Row kCensus[] = {
     ROW(kPoland, PolandRoad, 1, true),
     ROW(kUkraine, UkraineRoad, 1, true),
     ROW(kMexico, MexicoRoad, 1, true),
+    ROW(kMars, MarsRoad, 1, true),
+    ROW(kFrance, FranceRoad, 1, true),
+    ROW(kJapan, JapanRoad, 1, true),
+    ROW(kVietnam, VietnamRoad, 1, true),
+    ROW(kForest, ForestRoad, 1, true),
+    ROW(kDesert, DesertRoad, 1, true),
+    ROW(kSnow, SnowRoad, 1, true),
+    ROW(content::kHanamiScene, HanamiRoad, 1, true),
+    ROW(content::kHanamiScene, SideObjects, 1, true),
+    ROW(content::kTutorialScene, TutorialRoad, 1, true),
     ROW(kDesert, SideObjects, 1, true),
     ROW(kJapan, SideObjects, 1, true),
     ROW(kVietnam, SideObjects, 1, true),
@@ -344,8 +363,10 @@ const Row kCensus[] = {
 };
 
 bool Covers(const Row& row, std::string_view scene) {
+  // The seasonal Japan scene is a location scene of its own, with everything a location holds.
   const bool location = std::find(content::kLocationScenes.begin(), content::kLocationScenes.end(), scene) !=
-                        content::kLocationScenes.end();
+                            content::kLocationScenes.end() ||
+                        scene == content::kHanamiScene;
   if (row.scene == kEveryLocation) return location;
   if (row.scene == kEveryRun) return location || scene == content::kTutorialScene || scene == content::kLearnerParkScene;
   return row.scene == scene;
@@ -379,6 +400,7 @@ TEST(SceneCensus, EveryScenePlacesTheComponentsItMustHold) {
   std::vector<std::string> scenes(content::kLocationScenes.begin(), content::kLocationScenes.end());
   scenes.emplace_back(content::kTutorialScene);
   scenes.emplace_back(content::kLearnerParkScene);
+  scenes.emplace_back(content::kHanamiScene);
   scenes.emplace_back(content::kPromoMarsScene);
   scenes.emplace_back(content::kPromoTractorScene);
   for (const std::string& scene : scenes) {
@@ -394,7 +416,8 @@ TEST(SceneCensus, EveryScenePlacesTheComponentsItMustHold) {
 TEST(SceneCensus, EveryRowNamesAScene) {
   std::vector<std::string_view> known = {content::kBootScene, "main_menu", content::kTutorialScene,
                                          content::kLearnerParkScene, content::kPromoMarsScene,
-                                         content::kPromoTractorScene, kEveryLocation, kEveryRun};
+                                         content::kPromoTractorScene, content::kHanamiScene, kEveryLocation,
+                                         kEveryRun};
   known.insert(known.end(), content::kLocationScenes.begin(), content::kLocationScenes.end());
   for (const Row& row : kCensus)
     EXPECT_NE(std::find(known.begin(), known.end(), row.scene), known.end()) << row.scene << " / " << row.component;

@@ -77,7 +77,8 @@ void main() {
 )";
 
 // Asphalt (_MainTex) and dirt (_SecTex) blended by the vertex colour's red, which the road
-// generator writes per vertex pair, plus _Value over the whole road. Ground (u_roadBlend 0) tints
+// generator writes per vertex pair, plus _Value over the whole road; green above red draws the
+// two-line centre marking. Ground (u_roadBlend 0) tints
 // by the vertex colour instead.
 const char* const kRoadFragment = "#version 330 core\n" KALVERO_COMMON_FRAGMENT R"(
 uniform sampler2D u_mainTex;
@@ -88,7 +89,16 @@ uniform float u_value;
 void main() {
   vec4 base;
   if (u_roadBlend != 0) {
-    base = mix(texture(u_mainTex, v_uv), texture(u_secTex, v_uv2), clamp(v_color.r + u_value, 0.0, 1.0)) * u_color;
+    float dirt = clamp(v_color.r + u_value, 0.0, 1.0);
+    base = mix(texture(u_mainTex, v_uv), texture(u_secTex, v_uv2), dirt) * u_color;
+    // Green above red: the two-line marking, fading out as the surface turns to dirt.
+    float marking = clamp(v_color.g - v_color.r, 0.0, 1.0) * (1.0 - dirt);
+    float d = abs(v_uv.x - 0.5);
+    // The texture's own centre dash gives way to the asphalt beside it under the marking.
+    vec4 beside = mix(texture(u_mainTex, vec2(v_uv.x + 0.12, v_uv.y)), texture(u_secTex, v_uv2), dirt) * u_color;
+    base.rgb = mix(base.rgb, beside.rgb, (1.0 - smoothstep(0.03, 0.04, d)) * marking);
+    float lines = 1.0 - smoothstep(0.004, 0.008, abs(d - 0.018));
+    base.rgb = mix(base.rgb, vec3(0.95, 0.78, 0.15), lines * marking);
   } else {
     base = texture(u_mainTex, v_uv) * u_color * v_color;
   }

@@ -132,8 +132,9 @@ void LocationRoad::StopsStep() {
     SpawnWaiting(false);
     SpawnWaiting(true);
   }
+  BeforeRoadside();
   PlaceBorder();
-  PlaceFence();
+  if (!tables().fenceOutOfTown || roadVisType > 0) PlaceFence();
   PlaceEdge();
   AfterRoadside();
   --nextGasStation;
@@ -167,12 +168,14 @@ void LocationRoad::ChooseStop() {
       SideAttempt(row.kind);
     }
     // A service pushes a doughnut shop that is about due back, queued or not.
-    if (row.kind == EBigPowerup::Service && nextDShop <= 9) nextDShop = Inclusive(15, 19);
+    if (row.kind == EBigPowerup::Service && nextDShop <= 9)
+      nextDShop = Inclusive(tables().dShopRefillMin, tables().dShopRefillMax);
     return;  // one kind per plane; the rows after a due one wait behind it
   }
 }
 
 void LocationRoad::SideAttempt(EBigPowerup kind) {
+  BeforeSideAttempt(kind);
   bool right = false;
   switch (kind) {
     case EBigPowerup::Gas: right = nextGasStationRight; break;
@@ -209,13 +212,18 @@ void LocationRoad::FuelSigns() {
   if (nextGasStation == 5 && roadVisType <= 1) {
     ShowAt(gasSignRoad.Get(), Beside(Side(nextGasStationRight), 1.4f) + Vec3(0, 0.05f, 0));
   } else if (nextGasStation == 10) {
-    // The station goes on the outside of the last turn, where the driver looks.
-    nextGasStationRight = turnLastY != 0 ? turnLastY < 0 : Flip();
+    nextGasStationRight = FuelStationSide();
     if (!NoEdge(nextGasStationRight))
-      ShowAt(gasSign.Get(), Beside(Side(nextGasStationRight), newRoadWidth + 0.2f) + Vec3(0, 0.05f, 0));
+      ShowAt(gasSign.Get(), Beside(Side(nextGasStationRight), newRoadWidth + tables().gasSignOffset) +
+                                Vec3(0, 0.05f, 0));
     // No new traffic until the station stands, so the car can reach it.
     if (trafficManager) trafficManager->SetCars(false);
   }
+}
+
+bool LocationRoad::FuelStationSide() {
+  // The station goes on the outside of the last turn, where the driver looks.
+  return turnLastY != 0 ? turnLastY < 0 : Flip();
 }
 
 void LocationRoad::OccupancyRays() {
@@ -303,6 +311,7 @@ engine::Sequence LocationRoad::AddRoadObstacles() {
 void LocationRoad::ObstaclesStep() {
   if (!AddPointAlive()) return;
   PlaceDecos();
+  AfterDecos();
   --obstacleLastSpawned;
   // A plane without an edge on either side (a stop, a sign) never counts towards the section.
   if (placeCoins >= 9 && !noEdgeLeft && !noEdgeRight) {
@@ -355,11 +364,15 @@ void LocationRoad::SectionSwitch() {
     case 1:
       // The switch waits for the border step to put the requested sign up.
       if (placingTownSign) return;
-      if (tables().switchKind == SwitchKind::ExitStart) SwitchExitStart(stage);
-      else SwitchExitSign(stage);
+      switch (tables().switchKind) {
+        case SwitchKind::ExitStart: SwitchExitStart(stage); break;
+        case SwitchKind::ExitSign: SwitchExitSign(stage); break;
+        case SwitchKind::ThreeStart: SwitchThreeStart(stage); break;
+      }
       break;
     case 2:
-      if (stage == 2 || stage == 0) placingTownSign = true;
+      // Towns without an exit sign ask only for the entry sign.
+      if (stage == 2 || (stage == 0 && tables().switchKind != SwitchKind::ThreeStart)) placingTownSign = true;
       break;
     case 5:
       // A dirt section ramps back to asphalt five switch planes before its town.
@@ -375,20 +388,24 @@ void LocationRoad::SectionSwitch() {
 }
 
 void LocationRoad::SwitchExitStart(int stage) {
+  const bool fences = tables().startClearsFences;
   if (stage == 2) {
     edgeLSet = edgeRSet = borderLSet = borderRSet = false;
+    if (fences) fenceLSet = fenceRSet = false;
     BeginSection(0);
     RoadNarrow();
   } else if (stage == 1) {
     AddBreakFillBefore();  // while the row ends still hold
     edgeLSet = edgeRSet = borderLSet = borderRSet = false;
+    if (fences) fenceLSet = fenceRSet = false;
     BeginSection(2);
     MakeRoadDirt();
     prevRoadWidth = newRoadWidth;
     newRoadWidth = standardRoadWidth;
     OnDirtBegins();
-    // The dirt sign stands over the road's centre line.
-    GameObject* sign = speedSign.empty() ? nullptr : speedSign[0].Get();
+    // The dirt sign stands over the road's centre line, or as a pair beside it.
+    GameObject* sign = speedSign.empty() || tables().dirtSpeedSignPair ? nullptr : speedSign[0].Get();
+    if (tables().dirtSpeedSignPair) AddSpeedSign(2);
     if (sign) {
       sign->SetActive(true);
       sign->transform().SetPositionAndRotation(addHelper->transform().position(),
@@ -419,6 +436,28 @@ void LocationRoad::SwitchExitSign(int stage) {
   PlaceSectionMarker(stage);
 }
 
+void LocationRoad::SwitchThreeStart(int stage) {
+  edgeLSet = edgeRSet = false;
+  if (tables().startClearsRows) borderLSet = borderRSet = fenceLSet = fenceRSet = false;
+  if (stage == 2) {
+    BeginSection(0);
+    OnTownBegins();
+    RoadNarrow();
+    AddSpeedSign(0);
+  } else if (stage == 1) {
+    BeginSection(2);
+    MakeRoadDirt();
+    AddSpeedSign(2);
+    OnDirtBegins();
+  } else {
+    OnCountryBegins();
+    BeginSection(1);
+    roadLevel = 2;
+    AddSpeedSign(1);
+  }
+  PlaceSectionMarker(stage);
+}
+
 // ---- the turns step: surface, heading and width -----------------------------------------------
 
 engine::Sequence LocationRoad::AddRoadTurns() {
@@ -428,7 +467,8 @@ engine::Sequence LocationRoad::AddRoadTurns() {
 
 void LocationRoad::TurnsStep() {
   if (!AddPointAlive()) return;
-  SurfaceStepOfLevel();
+  if (tables().surfaceCappedAt5) SurfaceStepCapped();
+  else SurfaceStepOfLevel();
   HeadingStep();
   CheckTurnSteps();
 }
@@ -446,10 +486,27 @@ void LocationRoad::SurfaceStepOfLevel() {
   roadType = std::clamp(roadType, 0, roadTypeSegments);
 }
 
+void LocationRoad::SurfaceStepCapped() {
+  // The top is 5 whatever the scene's segment count: the road colour reaches fully dirt there.
+  constexpr int kTop = 5;
+  if (roadTypeChange >= 1) {
+    if (roadType == kTop) roadTypeChange = 0;
+    else roadType += roadTypeChange;
+  }
+  if (roadTypeChange <= -1) {
+    if (roadType == 0) roadTypeChange = 0;
+    else roadType += roadTypeChange;
+  }
+  roadType = std::clamp(roadType, 0, kTop);
+}
+
 void LocationRoad::HeadingStep() {
   const bool hold = placingBigL > 0 || placingBigR > 0 || borderStraightLeft || borderStraightRight ||
                     (roadVisType == 0 && firstStraight);
-  if (hold) return;
+  if (hold) {
+    if (tables().waitOnHolds) waitValue -= 1;
+    return;
+  }
   const float f = turnSteps > 0 ? engine::Clamp01(turnStep / turnSteps) : 1.0f;
   const engine::Quat q =
       glm::normalize(glm::lerp(engine::Euler(startRotation), engine::Euler(targetRotation), f));
@@ -463,7 +520,7 @@ void LocationRoad::CheckTurnSteps() {
   const float now = static_cast<float>(engine::Time::realtimeSinceStartup());
   if (now - lastRoadChange > roadChangeTreshhold && roadChangeStep == -1) {
     prevRoadWidth = newRoadWidth;
-    newRoadWidth = standardRoadWidth;
+    newRoadWidth = WidthTarget();
     if (newRoadWidth != prevRoadWidth) roadChangeStep = roadChangeSteps = 6;
     lastRoadChange = now;
   }
@@ -558,6 +615,12 @@ void LocationRoad::PlaceBorder() {
     return;
   }
   if (PlaceSetPiece(leftFree, rightFree)) return;
+  if (!tables().placesLots) {
+    // No lot takes a free side, so none holds the road straight beyond a sign or a set piece.
+    if (leftFree) borderStraightLeft = false;
+    if (rightFree) borderStraightRight = false;
+    return;
+  }
   float lean = Lean();
   if (leftFree) PlaceLot(false, lean, false);
   if (rightFree) PlaceLot(true, lean, false);
@@ -587,6 +650,7 @@ void LocationRoad::PlaceBorderStart() {
     if (rightFree && leftFree) TownEntry(true);
     return;
   }
+  if (!tables().placesLots) return;
   float lean = Lean();
   if (leftFree) PlaceLot(false, lean, true);
   if (rightFree) PlaceLot(true, lean, true);

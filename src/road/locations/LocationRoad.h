@@ -19,6 +19,7 @@ class LocationRoad : public RoadManager {
   enum class SwitchKind {
     ExitStart,  // the town exit sign of the border step begins the country section
     ExitSign,   // towns have exit signs; the switch itself begins the country section
+    ThreeStart, // towns have no exit sign; the switch begins every section, with its speed signs
   };
 
   // One row of the stop choice: the kind and the section type it is due on (-1: any).
@@ -54,6 +55,24 @@ class LocationRoad : public RoadManager {
     // Before the start, a lot that ends its row is put at its place, and a joined one is not
     // checked for facing the road.
     bool startLotsByEnd;
+    // The border step lines the road with lots from the cycles above (false: it puts up only the
+    // town signs and set pieces of the location).
+    bool placesLots = true;
+    // The big gas sign stands this far beyond the road's edge.
+    float gasSignOffset = 0.2f;
+    // A due repair service pushes a doughnut shop about due back to a countdown in this range.
+    int dShopRefillMin = 15, dShopRefillMax = 19;
+    // The fence step runs only out of town.
+    bool fenceOutOfTown = false;
+    // The switch into a section clears the fence lines with the edges and rows (exit-start kind),
+    // and the switch into dirt puts up the pair of dirt speed signs instead of one over the road.
+    bool startClearsFences = false, dirtSpeedSignPair = false;
+    // The three-start switch clears the lot rows and fences with the edges at each start.
+    bool startClearsRows = true;
+    // The surface step of the later locations: capped at 5, no rule of its own for a level.
+    bool surfaceCappedAt5 = false;
+    // The heading step counts the wait down on held planes as well.
+    bool waitOnHolds = false;
   };
 
   static constexpr int kWaitTurnLength = -1;
@@ -89,7 +108,9 @@ class LocationRoad : public RoadManager {
   void ObstaclesStep();
   void TurnsStep();
   // Plans the next turn from the current state (the planner calls it when a turn has run out).
-  void PlanTurn();
+  virtual void PlanTurn();
+  // The half-width the periodic width check aims at.
+  virtual float WidthTarget() const { return standardRoadWidth; }
 
   SwitchKind switchKind() const { return tables().switchKind; }
 
@@ -108,6 +129,14 @@ class LocationRoad : public RoadManager {
   virtual void OnStopAttempted(EBigPowerup /*kind*/, bool /*isRight*/) {}
   // After a waiting big stop of `kind` was spawned on a side.
   virtual void OnStopSpawned(EBigPowerup /*kind*/, bool /*isRight*/) {}
+  // The side a stop of `kind` is queued on may be set just before the side attempt.
+  virtual void BeforeSideAttempt(EBigPowerup /*kind*/) {}
+  // The side of the coming fuel station, ten planes before it.
+  virtual bool FuelStationSide();
+  // After the spawns, before the roadside rows.
+  virtual void BeforeRoadside() {}
+  // Right after the obstacles step's decorations (the cactus placers).
+  virtual void AfterDecos() {}
   // Cap billboards, between the occupancy rays and the spawns.
   virtual void PlaceBillboards() {}
   // After the roadside rows of the plane, before the countdowns.
@@ -116,6 +145,9 @@ class LocationRoad : public RoadManager {
   virtual void AfterCountdowns() {}
   // The switch into a dirt section (after the width change).
   virtual void OnDirtBegins() {}
+  // The three-start switch begins a town / a country section (after the section type is set).
+  virtual void OnTownBegins() {}
+  virtual void OnCountryBegins() {}
   // A town entry has put up its sign; `preStart` on the road laid before the start.
   virtual void OnTownEntered(bool /*preStart*/) {}
   // The town exit at stage 0 (the exit sign and what comes with it).
@@ -173,8 +205,10 @@ class LocationRoad : public RoadManager {
   void SectionSwitch();
   void SwitchExitStart(int stage);
   void SwitchExitSign(int stage);
+  void SwitchThreeStart(int stage);
   // The turns step's parts.
   void SurfaceStepOfLevel();
+  void SurfaceStepCapped();
   void HeadingStep();
   float NormalTurn(int v, int diff) const;
 

@@ -181,4 +181,59 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
   }
 }
 
+// Every other run scene for a few minutes of runs: its road goes on run after run, and its
+// recycle lists and sequences stay within the road's bounds.
+TEST(Soak, EveryOtherRunSceneDrivesRunAfterRunWithinItsBounds) {
+  const char* scenes[] = {"scene_desert_day", "scene_snow_day",   "scene_forest_day",   "scene_japan_day",
+                          "scene_vietnam_day", "scene_france_day", "scene_mars_day",     "scene_mexico_day",
+                          "scene_ukraine_day", "scene_japan_hanami", "tutorial_scene"};
+  for (const char* scene : scenes) {
+    SCOPED_TRACE(scene);
+    GameHarness game(std::string("soak_") + scene);
+    MainLoader::SetSceneAfterBoot(scene);
+    // The first-run panels are the Poland soak's to pass; here they have been seen.
+    GameHarness::SeenFirstRunHints();
+    game.Boot();
+    ASSERT_TRUE(game.WaitForScene(scene, 10));
+    CarMovement* car = CarMovement::Instance;
+    ASSERT_NE(car, nullptr);
+    ScriptedDriver driver;
+    int runs = 0, farthestPlane = 0;
+    size_t mostLists = 0, mostSequences = 0;
+    double endedAt = -1;
+    const double until = engine::Time::time() + 3 * 60;
+    // Bounded by frames too: a panel holding the game clock must not hold the test for good.
+    for (int frame = 0; engine::Time::time() < until && frame < 3 * 60 * 60; ++frame) {
+      // The tutorial's stage panels wait for the player.
+      engine::ui::PressButton("GoBtn");
+      engine::ui::PressButton("NextBtn");
+      driver.Frame(*car);
+      game.Frame();
+      const double t = engine::Time::time();
+      if (RoadManager* road = RoadManager::Instance) {
+        farthestPlane = std::max(farthestPlane, road->planeNumber);
+        mostLists = std::max(mostLists, road->obstacles.size());
+        mostSequences = std::max(mostSequences, road->cors.size());
+      }
+      if (car->gameEnded && !car->carStillGoing) {
+        if (endedAt < 0) endedAt = t;
+        engine::ui::PressButton("NoBtn");
+        if (engine::ui::IsPresent("FinalMenu") || t - endedAt > 8) {
+          ++runs;
+          if (engine::ui::PressButton("RestartBtn") != engine::ui::PressResult::Pressed && IngameController::Instance)
+            IngameController::Instance->RestartLevel();
+          endedAt = -1;
+        }
+      }
+    }
+    MainLoader::SetSceneAfterBoot({});
+    ASSERT_NE(RoadManager::Instance, nullptr);
+    EXPECT_GT(farthestPlane, 2 * RoadManager::Instance->planeCount) << "the road went on beyond its first planes";
+    EXPECT_LE(mostLists, static_cast<size_t>(RoadManager::Instance->planeCount) + 2);
+    EXPECT_LE(mostSequences, 64u);
+    std::printf("%-20s runs %d, farthest plane %d, plane lists %zu, road seqs %zu\n", scene, runs, farthestPlane,
+                mostLists, mostSequences);
+  }
+}
+
 }  // namespace
