@@ -68,6 +68,8 @@ class LocationRoad : public RoadManager {
   // ---- the special edge lines (their pieces come with the road edges) ----
   bool edgeSLSet = false, edgeSRSet = false;
   engine::Vec3 edgeSLLast{0}, edgeSRLast{0};
+  // The decoration cursors into the location's decor cycles; they carry over between runs.
+  int decorIndexL = 0, decorIndexR = 0;
 
   // ---- virtual operations of the chain ----
   engine::Sequence AddRoadBuildings() override;
@@ -156,6 +158,52 @@ class LocationRoad : public RoadManager {
   bool& BorderStraight(bool isRight) { return isRight ? borderStraightRight : borderStraightLeft; }
   bool& LotHasFence(bool isRight) { return isRight ? lotRHasFence : lotLHasFence; }
   float& Occupied(bool isRight) { return isRight ? borderRightOccupied : borderLeftOccupied; }
+  static float Side(bool isRight) { return isRight ? 1.0f : -1.0f; }
+
+ public:
+  // ---- the roadside rows: edges, fences and decorations (written in RoadsideRows.cpp) ----
+  // One row of pieces on one side: its end, and whether the next piece may continue from it.
+  struct Line {
+    bool& set;
+    engine::Vec3& end;
+  };
+  Line EdgeLine(bool isRight) { return {isRight ? edgeRSet : edgeLSet, isRight ? edgeRLast : edgeLLast}; }
+  Line SpecialEdgeLine(bool isRight) { return {EdgeSpecialSet(isRight), isRight ? edgeSRLast : edgeSLLast}; }
+  Line FenceRow(bool isRight) { return {isRight ? fenceRSet : fenceLSet, isRight ? fenceRLast : fenceLLast}; }
+  // Beside the add point on side s at `dis` road widths (times `jitter`), raised by 0.1.
+  engine::Vec3 RowTarget(float s, float dis, float jitter = 1) const;
+  // Stands an object at a point with the add point's heading plus `yaw` degrees, upright.
+  void PoseFresh(engine::GameObject& object, const engine::Vec3& at, float yaw = 0) const;
+  // Stands an object at `from`, upright, its forward axis towards `to` seen from above.
+  void PoseJoined(engine::GameObject& object, const engine::Vec3& from, const engine::Vec3& to) const;
+  // Whether a ray from the add point to side s hits anything on the layers of `mask`.
+  bool RayHits(float s, uint32_t mask) const;
+  // Shows a placed piece on the front plane's list.
+  void ShowListed(engine::GameObject& object);
+  // The three ways an edge piece goes onto its line; true when it was put down.
+  // Joined unless too far (beyond `factor` lengths) or too near (within one length) or turned
+  // 90 degrees or more from the road.
+  bool JoinEdgeAngleLimited(const Edge& piece, Line line, float s, float factor);
+  // A continuing piece only ever starts its line afresh; a closing one stands and closes it.
+  bool JoinEdgeRestart(const Edge& piece, Line line, float s, bool jitter);
+  // Joined unless too far (beyond `factor` lengths, fresh) or too near (skipped).
+  bool JoinEdgePlain(const Edge& piece, Line line, float s, float factor);
+  // A fence piece: fresh beyond 2.8 lengths, joined beyond `reach` lengths, else none; left
+  // pieces mirrored. True when it was laid.
+  bool JoinFence(const Fence& piece, Line row, float s, float reach);
+  // A decoration on side s (0: the add point itself) at `factor` road widths, with the add
+  // point's heading, shown on the front plane's list.
+  void PlaceDecoration(engine::GameObject* object, float s, float factor);
+  // The decoration gate of a side: no big stop, an edge, and its countdown run out.
+  bool DecoGateOpen(bool isRight) const;
+  // Keeps the two decoration cursors apart and inside a cycle of `length` entries.
+  static void DecoCursorCheck(int& left, int& right, int length);
+  static constexpr int kDecorCycleLength = 15;
+  static constexpr float kFenceJoinFactor = 2.8f;
+  static constexpr int kEdgeLayer = 13, kFenceLayer = 14;
+  static constexpr uint32_t kEdgeMask = 1u << kEdgeLayer, kFenceMask = 1u << kFenceLayer;
+
+ protected:
 
  private:
   // The stops step's parts.
@@ -178,9 +226,6 @@ class LocationRoad : public RoadManager {
   void HeadingStep();
   float NormalTurn(int v, int diff) const;
 
-  // Poses a lot: fresh at its target point, or joined at its row's end facing the target point.
-  void PoseFresh(engine::GameObject& lot, const engine::Vec3& target, float lean) const;
-  void PoseJoined(engine::GameObject& lot, const engine::Vec3& rowEnd, const engine::Vec3& target) const;
   // Shows a placed lot and takes its side: the row goes on from its end when it can be continued.
   void CommitLot(bool isRight, const ObstacleRecord& lot);
 

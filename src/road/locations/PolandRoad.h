@@ -18,6 +18,8 @@ class PolandRoad : public LocationRoad {
   void AddTownSignEnd();
   // Closes the gap between each open row's end and its edge point with a town gap filler.
   void AddCityBreakFillBefore();
+  // Decorations of the road laid before the start (the edge placer hands over to it there).
+  void PlaceDecosStart();
 
   static const Tables kTables;
 
@@ -31,7 +33,18 @@ class PolandRoad : public LocationRoad {
   void OnTownEntered(bool preStart) override;
   void ExitTown() override;
   bool PlaceSetPiece(bool leftFree, bool rightFree) override;
+  void PlaceDecos() override;
+  void PlaceEdge() override;
+  void PlaceEdgeStart() override { PlaceDecosStart(); }
+  void PlaceFence() override { LayFences(1.4f, roadVisType); }
+  void PlaceFenceStart() override { LayFences(1.0f, 2); }
 
  private:
   void RearmEdgeBreaks();
+  // One fence piece a side where the fence rays find the side clear.
+  void LayFences(float reach, int sizeClass);
+  // The normal edge class of a side: by section, the country's by the side's edge break.
+  int NormalEdgeClass(bool isRight) const;
+  // One decoration on a side of entry `e` of its cycle, at the section's distance.
+  void PlaceDeco(bool isRight, int e, bool preStart);
 };

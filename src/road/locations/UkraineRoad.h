@@ -13,6 +13,9 @@ class UkraineRoad : public LocationRoad {
   // No motel stands on these roads: the queued one is let go, and both sides are held briefly.
   void SpawnMotel(bool isRight) override;
 
+  // Decorations of the road laid before the start (the edge placer hands over to it there).
+  void PlaceDecosStart();
+
   static const Tables kTables;
 
  protected:
@@ -20,4 +23,16 @@ class UkraineRoad : public LocationRoad {
   void AfterRoadside() override { prevRoadVisType = roadVisType; }
   void ExitTown() override { AddTownSignEnd(); }
   bool PlaceSetPiece(bool leftFree, bool rightFree) override;
+  void PlaceDecos() override;
+  void PlaceEdge() override;
+  void PlaceEdgeStart() override;
+  // No fences line these roads: the lots, edges and decorations furnish them.
+
+ private:
+  // Both edge lines of each side whose edge ray finds it clear; a fixed class pair when given.
+  void LayEdges(int leftClass, int rightClass, float normalFactor, float specialFactor);
+  // One side decoration of class `k`: at `factor` widths, or by the dirt rule when negative.
+  void PlaceSideDeco(bool isRight, int k, float factor);
+  // The centre-line decoration at the add point itself.
+  void PlaceCentreDeco();
 };

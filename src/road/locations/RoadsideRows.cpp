@@ -1,0 +1,149 @@
+// The rows every location generator lines its road with: edge lines, fence rows and decorations.
+// Each row keeps its end and whether it is open; a new piece either joins the row at its end,
+// facing the point beside the add point where it belongs, or starts the row afresh there.
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/physics/physics.h"
+#include "road/locations/LocationRoad.h"
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec3;
+
+Vec3 LocationRoad::RowTarget(float s, float dis, float jitter) const {
+  return Beside(s, newRoadWidth * dis * jitter) + Vec3(0, 0.1f, 0);
+}
+
+void LocationRoad::PoseFresh(GameObject& object, const Vec3& at, float yaw) const {
+  const float heading = addHelper->transform().eulerAngles().y;
+  object.transform().SetPositionAndRotation(at, engine::Euler(0, heading + yaw, 0));
+}
+
+void LocationRoad::PoseJoined(GameObject& object, const Vec3& from, const Vec3& to) const {
+  Vec3 along = to - from;
+  along.y = 0;
+  object.transform().SetPosition(from);
+  if (engine::SqrMagnitude(along) > 1e-8f) object.transform().SetRotation(engine::LookRotation(along, engine::kUp));
+}
+
+bool LocationRoad::RayHits(float s, uint32_t mask) const {
+  const Transform& add = addHelper->transform();
+  return engine::Physics::Raycast(add.position(), s * add.right(), kSideRayLength, mask);
+}
+
+void LocationRoad::ShowListed(GameObject& object) {
+  object.SetActive(true);
+  ListOnFrontPlane(&object);
+}
+
+namespace {
+// Ends a line at a placed piece: open at its end point when the piece continues, else closed.
+void EndLineAt(LocationRoad::Line line, const Edge& piece) {
+  line.set = piece.newAtEnd;
+  if (piece.newAtEnd) line.end = piece.obj->transform().TransformPoint(piece.endPoint);
+}
+}  // namespace
+
+bool LocationRoad::JoinEdgeAngleLimited(const Edge& piece, Line line, float s, float factor) {
+  GameObject* object = piece.obj.Get();
+  if (!object) return false;
+  const Vec3 target = RowTarget(s, piece.dis);
+  const float gap = engine::Distance(line.end, target);
+  PoseJoined(*object, line.end, target);
+  if (!line.set || gap > factor * piece.length) {
+    PoseFresh(*object, target);
+  } else {
+    const float facing = engine::Angle(addHelper->transform().forward(), object->transform().forward());
+    // Too near to add anything, or the line's end lies ahead: the piece would point backwards.
+    if (!(gap > piece.length) || facing >= 90.0f) return false;
+  }
+  EndLineAt(line, piece);
+  ShowListed(*object);
+  return true;
+}
+
+bool LocationRoad::JoinEdgeRestart(const Edge& piece, Line line, float s, bool jitter) {
+  GameObject* object = piece.obj.Get();
+  if (!object) return false;
+  if (!piece.newAtEnd) {
+    PoseFresh(*object, RowTarget(s, piece.dis));
+    line.set = false;
+    ShowListed(*object);
+    return true;
+  }
+  const Vec3 target = RowTarget(s, piece.dis, jitter ? engine::Random::U(0.97f, 1.03f) : 1.0f);
+  if (line.set && !(engine::Distance(line.end, target) > piece.length)) return false;
+  PoseFresh(*object, target);
+  EndLineAt(line, piece);
+  ShowListed(*object);
+  return true;
+}
+
+bool LocationRoad::JoinEdgePlain(const Edge& piece, Line line, float s, float factor) {
+  GameObject* object = piece.obj.Get();
+  if (!object) return false;
+  const Vec3 target = RowTarget(s, piece.dis);
+  if (!piece.newAtEnd) {
+    PoseFresh(*object, target);
+    line.set = false;
+    ShowListed(*object);
+    return true;
+  }
+  const float gap = engine::Distance(line.end, target);
+  if (!line.set || gap > factor * piece.length) {
+    PoseFresh(*object, target);
+  } else if (!(gap > piece.length)) {
+    return false;
+  } else {
+    PoseJoined(*object, line.end, target);
+  }
+  EndLineAt(line, piece);
+  ShowListed(*object);
+  return true;
+}
+
+bool LocationRoad::JoinFence(const Fence& piece, Line row, float s, float reach) {
+  GameObject* object = piece.obj.Get();
+  if (!object) return false;
+  const Vec3 target = RowTarget(s, piece.dis);
+  const float gap = engine::Distance(row.end, target);
+  const float jitter = engine::Random::U(-5.0f, 5.0f);
+  if (!row.set || gap > kFenceJoinFactor * piece.length) {
+    PoseFresh(*object, target, jitter);
+  } else if (gap > reach * piece.length) {
+    PoseJoined(*object, row.end, target);
+    const float heading = object->transform().eulerAngles().y;
+    object->transform().SetRotation(engine::Euler(0, heading + jitter, 0));
+  } else {
+    return false;
+  }
+  // The left row is the right one mirrored, its end point with it.
+  object->transform().SetLocalScale(s < 0 ? Vec3(-1, 1, 1) : Vec3(1, 1, 1));
+  row.end = object->transform().TransformPoint(piece.endPoint);
+  row.set = true;
+  ShowListed(*object);
+  return true;
+}
+
+void LocationRoad::PlaceDecoration(GameObject* object, float s, float factor) {
+  if (!object) return;
+  PoseFresh(*object, Beside(s, newRoadWidth * factor));
+  ShowListed(*object);
+}
+
+bool LocationRoad::DecoGateOpen(bool isRight) const {
+  const int placing = isRight ? placingBigR : placingBigL;
+  const bool noEdge = isRight ? noEdgeRight : noEdgeLeft;
+  const int next = isRight ? nextDecoR : nextDecoL;
+  return placing <= 0 && !noEdge && next < 0;
+}
+
+void LocationRoad::DecoCursorCheck(int& left, int& right, int length) {
+  // Both sides reading the same entry would mirror each other; the right one jumps ahead, and a
+  // jump past the end starts it over rather than wrapping round.
+  if (left == right) right = left + 7;
+  if (left >= length || left < 0) left = 0;
+  if (right >= length || right < 0) right = 0;
+}
