@@ -21,6 +21,12 @@ class PolandRoad : public LocationRoad {
   // Decorations of the road laid before the start (the edge placer hands over to it there).
   void PlaceDecosStart();
 
+  void PlaceDecos() override;
+  void PlaceEdge() override;
+  void PlaceEdgeStart() override { PlaceDecosStart(); }
+  void PlaceFence() override { LayFences(1.4f, roadVisType); }
+  void PlaceFenceStart() override { LayFences(1.0f, 2); }
+
   static const Tables kTables;
 
  protected:
@@ -33,11 +39,6 @@ class PolandRoad : public LocationRoad {
   void OnTownEntered(bool preStart) override;
   void ExitTown() override;
   bool PlaceSetPiece(bool leftFree, bool rightFree) override;
-  void PlaceDecos() override;
-  void PlaceEdge() override;
-  void PlaceEdgeStart() override { PlaceDecosStart(); }
-  void PlaceFence() override { LayFences(1.4f, roadVisType); }
-  void PlaceFenceStart() override { LayFences(1.0f, 2); }
 
  private:
   void RearmEdgeBreaks();

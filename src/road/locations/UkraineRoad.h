@@ -16,6 +16,11 @@ class UkraineRoad : public LocationRoad {
   // Decorations of the road laid before the start (the edge placer hands over to it there).
   void PlaceDecosStart();
 
+  void PlaceDecos() override;
+  void PlaceEdge() override;
+  void PlaceEdgeStart() override;
+  // No fences line these roads: the lots, edges and decorations furnish them.
+
   static const Tables kTables;
 
  protected:
@@ -23,10 +28,6 @@ class UkraineRoad : public LocationRoad {
   void AfterRoadside() override { prevRoadVisType = roadVisType; }
   void ExitTown() override { AddTownSignEnd(); }
   bool PlaceSetPiece(bool leftFree, bool rightFree) override;
-  void PlaceDecos() override;
-  void PlaceEdge() override;
-  void PlaceEdgeStart() override;
-  // No fences line these roads: the lots, edges and decorations furnish them.
 
  private:
   // Both edge lines of each side whose edge ray finds it clear; a fixed class pair when given.
