@@ -68,8 +68,8 @@ GameObject* Piece(GameObject& templates, const std::string& name) { return GameO
 
 // ---- border blocks -------------------------------------------------------------------------------
 
-constexpr int kBorderClasses = 9;
-constexpr float kBorderLength[kBorderClasses] = {8, 12, 14, 16, 14, 10, 8, 16, 12};
+constexpr int kBorderClasses = 10;
+constexpr float kBorderLength[kBorderClasses] = {8, 12, 14, 16, 14, 10, 8, 16, 12, 10};
 
 // A house with a random number of upper floors and its roof on top.
 void StoreyedHouse(const Kit& kit, GameObject& block, float s, const Vec3& at, const Vec3& size, int variant) {
@@ -206,6 +206,16 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
       block.AddComponent<RandomChild>()->child = glider;
       break;
     }
+    case 9: {
+      // A smallholding on the dirt road: a shed, chopping stumps and a vegetable patch.
+      base.Block(s * 7, 0, L * 0.5f, Vec3(4, 2.6f, 5), variant % 2 ? p.wood : p.wallB);
+      base.Gable(Vec3(s * 7, 2.6f, L * 0.5f), 4.4f, 5.4f, 1.4f, p.roofB);
+      for (int r = 0; r < 3; ++r)
+        base.Block(s * (2.6f + 1.2f * static_cast<float>(r)), 0, L * 0.5f, Vec3(0.7f, 0.35f, L - 3), p.foliageDark);
+      for (int i = 0; i < 3; ++i)
+        base.Cylinder(Vec3(s * 10, 0, 1.5f + 0.8f * static_cast<float>(i)), 0.3f, 0.5f, 6, p.wood);
+      break;
+    }
     default: {
       // A landmark: a water tower, a windmill or a monument, one of them each time.
       auto* one = block.AddComponent<OneOfFew>();
@@ -260,8 +270,10 @@ Obstacle BorderRecord(GameObject* obj, int k) {
   o.newAtEnd = true;
   o.length = kBorderLength[k];
   o.endPoint = Vec3(0, 0, kBorderLength[k]);
-  o.hasFence = k == 3 || k == 4;
-  o.edgeSpecial = k <= 2;
+  // Edges and decorations line every lot but the bare rocks; the town's kerbs and the dirt
+  // road's lamps run beside the houses and the landmarks.
+  o.hasFence = k != 6;
+  o.edgeSpecial = k <= 2 || k == 8;
   return o;
 }
 

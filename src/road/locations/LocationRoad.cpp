@@ -597,7 +597,7 @@ float LocationRoad::Lean() const {
 }
 
 void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
-  ObstacleManager* pool = ObstacleManager::Instance;
+  ObstacleManager* pool = RowPool();
   if (!pool) return;
   int& cursor = LotCursor(isRight);
   cursor = std::clamp(cursor, 0, kLotCycleLength - 1);

@@ -7,6 +7,7 @@
 // the few hooks where its rules differ.
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "road/RoadManager.h"
@@ -124,6 +125,8 @@ class LocationRoad : public RoadManager {
   virtual void ExitTown() = 0;
   // A set piece across both sides instead of this plane's lots; true when one was put up.
   virtual bool PlaceSetPiece(bool /*leftFree*/, bool /*rightFree*/) { return false; }
+  // Whether this location lays fence pieces (all three fence classes then must exist).
+  virtual bool LaysFences() const { return false; }
 
   void OnResetRoad() override;
 
@@ -198,6 +201,11 @@ class LocationRoad : public RoadManager {
   bool DecoGateOpen(bool isRight) const;
   // Keeps the two decoration cursors apart and inside a cycle of `length` entries.
   static void DecoCursorCheck(int& left, int& right, int length);
+  // The roadside pool the rows take from: null, said once, when it lacks a class this location
+  // asks for (a short pool would leave holes or stall a side for the whole run).
+  ObstacleManager* RowPool();
+  // What a pool lacks of this location's classes, or "" when it has them all.
+  std::string MissingRowClasses(const ObstacleManager& pool) const;
   static constexpr int kDecorCycleLength = 15;
   static constexpr float kFenceJoinFactor = 2.8f;
   static constexpr int kEdgeLayer = 13, kFenceLayer = 14;
@@ -231,4 +239,6 @@ class LocationRoad : public RoadManager {
 
   int loggedSection_ = -1;  // the section type last announced in the log this run
   uint32_t missingLotClasses_ = 0;  // size classes already reported as having no lots
+  const ObstacleManager* checkedPool_ = nullptr;  // the pool last checked for this location's classes
+  bool poolRefused_ = false;
 };

@@ -164,7 +164,7 @@ void PolandRoad::AddCityBreakFillBefore() {
 // ---- the roadside rows ---------------------------------------------------------------------
 
 void PolandRoad::LayFences(float reach, int sizeClass) {
-  ObstacleManager* pool = ObstacleManager::Instance;
+  ObstacleManager* pool = RowPool();
   if (!pool || !AddPointAlive()) return;
   const int k = std::clamp(sizeClass, 0, ObstacleManager::kFenceClasses - 1);
   // Both rays first: what stands on one side must not depend on the other side's piece.
@@ -184,7 +184,7 @@ int PolandRoad::NormalEdgeClass(bool isRight) const {
 }
 
 void PolandRoad::PlaceEdge() {
-  ObstacleManager* pool = ObstacleManager::Instance;
+  ObstacleManager* pool = RowPool();
   if (!pool || !AddPointAlive() || placingTownSign) return;
   const int t = std::clamp(roadVisType, 0, 2);
   if (lotLHasFence && !noEdgeLeft) {
@@ -209,7 +209,7 @@ void PolandRoad::PlaceEdge() {
 }
 
 void PolandRoad::PlaceDeco(bool isRight, int e, bool preStart) {
-  ObstacleManager* pool = ObstacleManager::Instance;
+  ObstacleManager* pool = RowPool();
   if (!pool) return;
   const float s = Side(isRight);
   GameObject* object = nullptr;

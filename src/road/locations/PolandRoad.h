@@ -39,6 +39,7 @@ class PolandRoad : public LocationRoad {
   void OnTownEntered(bool preStart) override;
   void ExitTown() override;
   bool PlaceSetPiece(bool leftFree, bool rightFree) override;
+  bool LaysFences() const override { return true; }
 
  private:
   void RearmEdgeBreaks();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "road/locations/LocationRoad.h"
@@ -146,4 +147,50 @@ void LocationRoad::DecoCursorCheck(int& left, int& right, int length) {
   if (left == right) right = left + 7;
   if (left >= length || left < 0) left = 0;
   if (right >= length || right < 0) right = 0;
+}
+
+std::string LocationRoad::MissingRowClasses(const ObstacleManager& pool) const {
+  std::string missing;
+  auto lack = [&](const char* kind, int k) {
+    missing += missing.empty() ? "" : ", ";
+    missing += kind;
+    missing += ' ';
+    missing += std::to_string(k);
+  };
+  uint32_t lotClasses = 0;
+  for (const LotCycle& cycle : tables().lotCycles)
+    for (int k : cycle) lotClasses |= 1u << static_cast<uint32_t>(std::clamp(k, 0, 31));
+  for (int k = 0; k < 32; ++k) {
+    if (!(lotClasses & (1u << static_cast<uint32_t>(k)))) continue;
+    if (!pool.HasBorderClass(false, k)) lack("left lot class", k);
+    if (!pool.HasBorderClass(true, k)) lack("right lot class", k);
+  }
+  auto has = [](const auto& sets, int k, auto member) {
+    return k < static_cast<int>(sets.size()) && !(sets[static_cast<size_t>(k)].*member).empty();
+  };
+  for (int k = 0; k < ObstacleManager::kEdgeClasses; ++k) {
+    if (!has(pool.edgeObjects, k, &MDEdge::edgeArray)) lack("edge class", k);
+    if (!has(pool.specEdgeObjects, k, &MDEdge::edgeArray)) lack("special edge class", k);
+  }
+  if (LaysFences())
+    for (int k = 0; k < ObstacleManager::kFenceClasses; ++k)
+      if (!has(pool.fenceObjects, k, &MDFence::fenceArray)) lack("fence class", k);
+  for (int k = 0; k < ObstacleManager::kMaxDecorationClasses; ++k)
+    if (!has(pool.decorationObjects, k, &MDObject::objectArray)) lack("decoration class", k);
+  return missing;
+}
+
+ObstacleManager* LocationRoad::RowPool() {
+  ObstacleManager* pool = ObstacleManager::Instance;
+  if (!pool) return nullptr;
+  if (pool != checkedPool_) {
+    // Checked once per pool, when the scene's road first builds its roadside.
+    checkedPool_ = pool;
+    const std::string missing = MissingRowClasses(*pool);
+    poolRefused_ = !missing.empty();
+    if (poolRefused_)
+      engine::Log::Error("road: the roadside pool '", pool->gameObject()->name(), "' lacks ", missing,
+                         "; this road's roadside rows are left bare");
+  }
+  return poolRefused_ ? nullptr : pool;
 }

@@ -76,7 +76,7 @@ bool UkraineRoad::PlaceSetPiece(bool /*leftFree*/, bool /*rightFree*/) {
 // ---- the roadside rows ---------------------------------------------------------------------
 
 void UkraineRoad::LayEdges(int leftClass, int rightClass, float normalFactor, float specialFactor) {
-  ObstacleManager* pool = ObstacleManager::Instance;
+  ObstacleManager* pool = RowPool();
   if (!pool || !AddPointAlive()) return;
   const bool rightHit = RayHits(1, kEdgeMask);
   const bool leftHit = RayHits(-1, kEdgeMask);
@@ -106,7 +106,7 @@ void UkraineRoad::PlaceCentreDeco() {
 }
 
 void UkraineRoad::PlaceSideDeco(bool isRight, int k, float factor) {
-  ObstacleManager* pool = ObstacleManager::Instance;
+  ObstacleManager* pool = RowPool();
   if (!pool) return;
   PlaceDecoration(pool->GetNewDecoration(k), Side(isRight), factor);
   ++(isRight ? decorIndexR : decorIndexL);

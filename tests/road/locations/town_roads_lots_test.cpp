@@ -111,8 +111,10 @@ TEST(TownRoadsLots, AJoinedLotMovesItsRowsEndToItsOwnEnd) {
 TEST(TownRoadsLots, ASizeClassWithNoLotsIsReportedOnceAndSkipped) {
   Stood<PolandRoad> s("poland");
   PolandRoad& r = s.road();
-  // Poland's dirt cycle asks for a class 9 at cursor 19, which this pool does not hold.
+  // Poland's dirt cycle asks for a class 9 at cursor 19; the pool loses its lots of that class
+  // after the scene has loaded.
   ASSERT_EQ(PolandRoad::kTables.lotCycles[2][19], 9);
+  ObstacleManager::Instance->obstacleLObjects[9].obstacleArray.clear();
   ASSERT_FALSE(ObstacleManager::Instance->HasBorderClass(false, 9));
   r.roadVisType = 2;
   const int warnings = engine::Log::WarningCount();
@@ -231,8 +233,34 @@ Vec3 FootprintMiddle(const Obstacle& lot, float s) {
   return lot.obj->transform().TransformPoint(Vec3(s * 6, 0, lot.length * 0.5f));
 }
 
+// Every pooled piece the pool holds (grown or not) and those standing now.
+struct PoolCount {
+  size_t all = 0, edges = 0, specialEdges = 0, fences = 0, decorations = 0;
+};
+PoolCount CountPool(const ObstacleManager& pool) {
+  PoolCount c;
+  auto add = [&](const auto& lists, size_t& shown) {
+    for (const auto& [k, list] : lists)
+      for (const auto& piece : list) {
+        ++c.all;
+        const GameObject* o = nullptr;
+        if constexpr (requires { piece.obj; }) o = piece.obj.Get();
+        else o = piece.Get();
+        if (o && o->activeSelf()) ++shown;
+      }
+  };
+  size_t lots = 0;
+  add(pool.bordersL, lots);
+  add(pool.bordersR, lots);
+  add(pool.edges, c.edges);
+  add(pool.specEdges, c.specialEdges);
+  add(pool.fences, c.fences);
+  add(pool.decorations, c.decorations);
+  return c;
+}
+
 template <class Generator>
-void DriveLinesBothSides(const char* location) {
+void DriveLinesBothSides(const char* location, bool fences) {
   SCOPED_TRACE(location);
   TownRoad<Generator> t(location);
   Generator& r = t.road();
@@ -241,17 +269,19 @@ void DriveLinesBothSides(const char* location) {
   std::array<std::array<int, 3>, 2> placed{};  // side, section
   int overlaps = 0, checks = 0;
   size_t grownAt1500 = 0;
+  PoolCount rows;  // the row pieces standing, summed over the samples
   std::vector<const Obstacle*> shown;
   for (int guard = 0; r.planeNumber < 3000 && guard < 60 * 60 * 60; ++guard) {
     const int plane = r.planeNumber;
     t.headless.Step();
     if (r.planeNumber == plane) continue;
-    if (r.planeNumber == 1500) {
-      grownAt1500 = 0;
-      for (auto* lists : {&pool->bordersL, &pool->bordersR})
-        for (auto& [k, list] : *lists) grownAt1500 += list.size();
-    }
+    if (r.planeNumber == 1500) grownAt1500 = CountPool(*pool).all;
     if (r.planeNumber % 50 != 0) continue;
+    const PoolCount now = CountPool(*pool);
+    rows.edges += now.edges;
+    rows.specialEdges += now.specialEdges;
+    rows.fences += now.fences;
+    rows.decorations += now.decorations;
     // Every lot standing now, by side.
     for (int side = 0; side < 2; ++side) {
       shown.clear();
@@ -275,16 +305,18 @@ void DriveLinesBothSides(const char* location) {
           << "side " << side << " section " << section << ": lots line it";
   EXPECT_GT(checks, 100);
   EXPECT_EQ(overlaps, 0) << "no two lots of one side stand on one place";
-  size_t grownAt3000 = 0;
-  for (auto* lists : {&pool->bordersL, &pool->bordersR})
-    for (auto& [k, list] : *lists) grownAt3000 += list.size();
-  EXPECT_EQ(grownAt3000, grownAt1500) << "the lot pools stop growing once warm";
+  EXPECT_GT(rows.edges, 100u) << "edges line the road";
+  EXPECT_GT(rows.specialEdges, 10u);
+  EXPECT_GT(rows.decorations, 50u);
+  if (fences) EXPECT_GT(rows.fences, 100u);
+  else EXPECT_EQ(rows.fences, 0u) << "no fences on these roads";
+  EXPECT_EQ(CountPool(*pool).all, grownAt1500) << "the roadside pools stop growing once warm";
 }
 
-TEST(TownRoadsLots, ADriveLinesBothSidesOfEverySection) {
-  DriveLinesBothSides<PolandRoad>("poland");
-  DriveLinesBothSides<UkraineRoad>("ukraine");
-  DriveLinesBothSides<MexicoRoad>("mexico");
+TEST(TownRoadsLots, ADriveLinesBothSidesOfEverySectionWithLotsEdgesFencesAndDecorations) {
+  DriveLinesBothSides<PolandRoad>("poland", true);
+  DriveLinesBothSides<UkraineRoad>("ukraine", false);
+  DriveLinesBothSides<MexicoRoad>("mexico", false);
 }
 
 }  // namespace

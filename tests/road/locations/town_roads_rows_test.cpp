@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "road/locations/MexicoRoad.h"
 #include "road/locations/PolandRoad.h"
@@ -359,6 +360,34 @@ TEST(TownRoadsRows, UkrainesPreStartTownBringsTheNextDecorationsForward) {
   EXPECT_EQ(s.Listed(), before + 2) << "both at -1 now: the next plane places";
   r.PlaceDecosStart();
   EXPECT_EQ(s.Listed(), before + 5) << "the centre and both sides";
+}
+
+TEST(TownRoadsRows, APoolShortOfTheLocationsClassesIsRefusedAtLoadAndTheRowsStayBare) {
+  TownRoad<PolandRoad> t("poland");
+  PolandRoad& r = t.road();
+  ObstacleManager* pool = ObstacleManager::Instance;
+  pool->fenceObjects[2].fenceArray.clear();
+  EXPECT_EQ(r.MissingRowClasses(*pool), "fence class 2");
+  const int said = engine::Log::WarningCount();
+  EXPECT_EQ(r.RowPool(), nullptr);
+  EXPECT_NE(engine::Log::LastLine().find("lacks fence class 2"), std::string::npos) << engine::Log::LastLine();
+  EXPECT_EQ(r.RowPool(), nullptr);
+  EXPECT_EQ(engine::Log::WarningCount() - said, 1) << "said once";
+  r.ResetRoad();
+  for (auto& [k, list] : pool->fences)
+    for (const Fence& f : list) EXPECT_FALSE(f.obj->activeSelf()) << "nothing laid from a refused pool";
+  for (auto& [k, list] : pool->bordersL)
+    for (const Obstacle& o : list) EXPECT_FALSE(o.obj->activeSelf());
+}
+
+TEST(TownRoadsRows, UkraineDoesNotNeedFences) {
+  TownRoad<UkraineRoad> t("ukraine");
+  ObstacleManager* pool = ObstacleManager::Instance;
+  for (MDFence& set : pool->fenceObjects) set.fenceArray.clear();
+  EXPECT_EQ(t.road().MissingRowClasses(*pool), "");
+  pool->decorationObjects[5].objectArray.clear();
+  pool->obstacleRObjects[8].obstacleArray.clear();
+  EXPECT_EQ(t.road().MissingRowClasses(*pool), "right lot class 8, decoration class 5");
 }
 
 }  // namespace
