@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -339,6 +340,20 @@ TEST(TownRoadsRows, UkrainePutsACentreDecorationOnEveryTownAndDirtPlaneEvenWhenB
     for (const auto& o : CityDecors::Instance->cityDecorList) fromCityDecors |= o.Get() == centre;
     EXPECT_TRUE(fromCityDecors);
     EXPECT_LT(engine::Distance(centre->transform().position(), s.Add().position()), 1e-3f);
+  }
+}
+
+TEST(TownRoadsRows, TheCentreLineDecorationsLeaveTheRoadFree) {
+  for (const char* location : {"ukraine", "mexico"}) {
+    TownRoad<UkraineRoad> t(location);
+    ASSERT_FALSE(CityDecors::Instance->cityDecorList.empty()) << location;
+    // Only triggers (a speed camera's detector), which the car's ground probe does not see.
+    std::function<void(const engine::Transform&)> solidFree = [&](const engine::Transform& t) {
+      const auto* c = t.gameObject()->GetComponent<engine::Collider>();
+      EXPECT_TRUE(!c || c->isTrigger()) << location << " " << t.gameObject()->name();
+      for (int i = 0; i < t.childCount(); ++i) solidFree(*t.GetChild(i));
+    };
+    for (const auto& o : CityDecors::Instance->cityDecorList) solidFree(o->transform());
   }
 }
 
