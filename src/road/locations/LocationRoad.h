@@ -206,6 +206,19 @@ class LocationRoad : public RoadManager {
   ObstacleManager* RowPool();
   // What a pool lacks of this location's classes, or "" when it has them all.
   std::string MissingRowClasses(const ObstacleManager& pool) const;
+  // A big stop standing in its side's lot row: at `width` road widths, turned to face its place
+  // when the row's end lies more than `facing` from it, taking `frontage` of the row.
+  struct RowStop {
+    float width, facing, frontage;
+  };
+  // Puts a stop at its row's end (or at its place when the row is closed) and opens the row at
+  // the end of its frontage. `backwards`: a stop that would face 90 degrees or more from the road
+  // keeps the road's heading instead.
+  void PutStopInRow(engine::GameObject* stop, bool isRight, const RowStop& row, bool backwards);
+  // Empties a side's queue of big stops.
+  void ClearQueue(bool isRight);
+  // The police post in its side's lot row: the side held, the heading kept, no edge beside it.
+  void PutPoliceInRow(bool isRight);
   static constexpr int kDecorCycleLength = 15;
   static constexpr float kFenceJoinFactor = 2.8f;
   static constexpr int kEdgeLayer = 13, kFenceLayer = 14;

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "road/roadside/BreakFillers.h"
+#include "road/roadside/RoadIndicators.h"
 #include "road/roadside/CityDecors.h"
 #include "road/roadside/FrontTrees.h"
 
@@ -265,4 +266,31 @@ void PolandRoad::PlaceDecosStart() {
   if (right) PlaceDeco(true, kStartDecorCycle[static_cast<size_t>(decorIndexR)], true);
   --nextDecoL;
   --nextDecoR;
+}
+
+// ---- the big stops in the lot rows -----------------------------------------------------------
+
+void PolandRoad::SpawnDoughnut(bool isRight) {
+  if (!AddPointAlive()) return;
+  PlaceStopArrow(riObj ? riObj->GetDonutIndicator() : nullptr, isRight);
+  PutStopInRow((isRight ? doughnutR : doughnutL).Get(), isRight, {1, 3.5f, 4.2f}, !isRight);
+  // A small shop: the edge line runs on along it, decorations wait a few planes.
+  NoEdge(isRight) = false;
+  LotHasFence(isRight) = true;
+  NextDeco(isRight) = 5;
+  ClearQueue(isRight);
+  nextDShopRight = Random::Value() > 0.5f;
+}
+
+void PolandRoad::SpawnPolice(bool isRight) { PutPoliceInRow(isRight); }
+
+void PolandRoad::SpawnMotel(bool isRight) {
+  if (!AddPointAlive()) return;
+  PutStopInRow((isRight ? motelR : motelL).Get(), isRight, {1.05f, 8, 12}, false);
+  EdgeLine(isRight).set = false;
+  NoEdge(isRight) = false;
+  (isRight ? placingBigR : placingBigL) = 7;
+  ClearQueue(isRight);
+  nextMotelRight = Random::Value() > 0.5f;
+  nextMotel = Random::R(80, 120);
 }

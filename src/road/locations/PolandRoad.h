@@ -14,6 +14,10 @@ class PolandRoad : public LocationRoad {
   engine::Ref<BreakFillers> cityBreakfillersL, cityBreakfillersR;  // town gap fillers (either may be absent)
 
   void PlaceRockets() override;
+  // The doughnut shop, police post and motel stand in their side's lot row.
+  void SpawnDoughnut(bool isRight) override;
+  void SpawnMotel(bool isRight) override;
+  void SpawnPolice(bool isRight) override;
   // The town exit sign; the country section begins, with stage 0's marker at the sign.
   void AddTownSignEnd();
   // Closes the gap between each open row's end and its edge point with a town gap filler.

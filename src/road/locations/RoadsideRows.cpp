@@ -194,3 +194,43 @@ ObstacleManager* LocationRoad::RowPool() {
   }
   return poolRefused_ ? nullptr : pool;
 }
+
+void LocationRoad::PutStopInRow(GameObject* stop, bool isRight, const RowStop& row, bool backwards) {
+  if (!stop) {
+    engine::Log::Warning("road: no stop object linked for the ", isRight ? "right" : "left", " side");
+    return;
+  }
+  const Vec3 target = Beside(Side(isRight), row.width * newRoadWidth);
+  if (RowSet(isRight)) {
+    const Vec3 end = RowEnd(isRight);
+    if (engine::Distance(end, target) > row.facing) {
+      PoseJoined(*stop, end, target);
+      const float facing = engine::Angle(addHelper->transform().forward(), stop->transform().forward());
+      // The row's end lies level with the stop's place or beyond: facing it would turn the stop away.
+      if (backwards && facing >= 90.0f) PoseFresh(*stop, end);
+    } else {
+      PoseFresh(*stop, end);
+    }
+  } else {
+    PoseFresh(*stop, target);
+  }
+  RowEnd(isRight) = stop->transform().TransformPoint(Vec3(0, 0, row.frontage));
+  RowSet(isRight) = true;
+  ShowListed(*stop);
+}
+
+void LocationRoad::ClearQueue(bool isRight) {
+  (isRight ? bigTypeRight : bigTypeLeft) = EBigPowerup::None;
+  (isRight ? waitingBigRight : waitingBigLeft) = false;
+}
+
+void LocationRoad::PutPoliceInRow(bool isRight) {
+  if (!AddPointAlive()) return;
+  PutStopInRow((isRight ? policePatrolR : policePatrolL).Get(), isRight, {1.4f, 15, 14.3f}, false);
+  EdgeLine(isRight).set = false;
+  NoEdge(isRight) = true;
+  BorderStraight(isRight) = true;
+  (isRight ? placingBigR : placingBigL) = 7;
+  ClearQueue(isRight);
+  nextPoliceRight = engine::Random::Value() > 0.5f;
+}

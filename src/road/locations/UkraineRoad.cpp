@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "road/roadside/CityDecors.h"
+#include "road/roadside/RoadIndicators.h"
 
 using engine::Random;
 
@@ -159,3 +160,18 @@ void UkraineRoad::PlaceDecosStart() {
   --nextDecoL;
   --nextDecoR;
 }
+
+// ---- the big stops in the lot rows -----------------------------------------------------------
+
+void UkraineRoad::SpawnDoughnut(bool isRight) {
+  if (!AddPointAlive()) return;
+  PlaceStopArrow(riObj ? riObj->GetDonutIndicator() : nullptr, isRight);
+  PutStopInRow((isRight ? doughnutR : doughnutL).Get(), isRight, {1.2f, 13, 15.3f}, false);
+  EdgeLine(isRight).set = false;
+  NoEdge(isRight) = false;
+  BorderStraight(isRight) = true;
+  ClearQueue(isRight);
+  nextDShopRight = Random::Value() > 0.5f;
+}
+
+void UkraineRoad::SpawnPolice(bool isRight) { PutPoliceInRow(isRight); }

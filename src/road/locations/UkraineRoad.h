@@ -12,6 +12,9 @@ class UkraineRoad : public LocationRoad {
   void AddTownSignEnd();
   // No motel stands on these roads: the queued one is let go, and both sides are held briefly.
   void SpawnMotel(bool isRight) override;
+  // The doughnut shop and police post stand in their side's lot row.
+  void SpawnDoughnut(bool isRight) override;
+  void SpawnPolice(bool isRight) override;
 
   // Decorations of the road laid before the start (the edge placer hands over to it there).
   void PlaceDecosStart();

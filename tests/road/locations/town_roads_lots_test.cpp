@@ -267,7 +267,7 @@ void DriveLinesBothSides(const char* location, bool fences) {
   t.Start();
   ObstacleManager* pool = ObstacleManager::Instance;
   std::array<std::array<int, 3>, 2> placed{};  // side, section
-  int overlaps = 0, checks = 0;
+  int overlaps = 0, checks = 0, stopsSeen = 0;
   size_t grownAt1500 = 0;
   PoolCount rows;  // the row pieces standing, summed over the samples
   std::vector<const Obstacle*> shown;
@@ -295,6 +295,20 @@ void DriveLinesBothSides(const char* location, bool fences) {
           const float s = side ? 1.0f : -1.0f;
           if (engine::Distance(FootprintMiddle(*shown[i], s), FootprintMiddle(*shown[j], s)) < 4) ++overlaps;
         }
+      // The big stops standing in this side's row keep off its lots too.
+      const float s = side ? 1.0f : -1.0f;
+      for (auto [stop, frontage] : {std::pair{side ? r.doughnutR.Get() : r.doughnutL.Get(), fences ? 4.2f : 15.3f},
+                                    std::pair{side ? r.motelR.Get() : r.motelL.Get(), 12.0f}}) {
+        if (!stop || !stop->activeSelf()) continue;
+        ++stopsSeen;
+        const Vec3 front = stop->transform().TransformPoint(Vec3(s, 0, frontage * 0.5f));
+        for (const Obstacle* lot : shown) {
+          ++checks;
+          // Measured along their fronts, where a row's pieces meet end to start even round a bend.
+          const Vec3 lotFront = lot->obj->transform().TransformPoint(Vec3(s, 0, lot->length * 0.5f));
+          if (engine::Distance(front, lotFront) < 0.5f * (frontage + lot->length) - 1.5f) ++overlaps;
+        }
+      }
       placed[static_cast<size_t>(side)][static_cast<size_t>(std::clamp(r.roadVisType, 0, 2))] +=
           static_cast<int>(shown.size());
     }
@@ -304,7 +318,8 @@ void DriveLinesBothSides(const char* location, bool fences) {
       EXPECT_GT(placed[static_cast<size_t>(side)][static_cast<size_t>(section)], 0)
           << "side " << side << " section " << section << ": lots line it";
   EXPECT_GT(checks, 100);
-  EXPECT_EQ(overlaps, 0) << "no two lots of one side stand on one place";
+  EXPECT_EQ(overlaps, 0) << "no two lots (or a lot and a stop) of one side stand on one place";
+  EXPECT_GT(stopsSeen, 0) << "doughnut shops stand in the rows";
   EXPECT_GT(rows.edges, 100u) << "edges line the road";
   EXPECT_GT(rows.specialEdges, 10u);
   EXPECT_GT(rows.decorations, 50u);

@@ -15,6 +15,7 @@
 #include "road/locations/UkraineRoad.h"
 #include "road/roadside/CityDecors.h"
 #include "road/roadside/ObstacleManager.h"
+#include "road/roadside/RoadIndicators.h"
 #include "town_road_fixture.h"
 
 namespace {
@@ -403,6 +404,88 @@ TEST(TownRoadsRows, UkraineDoesNotNeedFences) {
   pool->decorationObjects[5].objectArray.clear();
   pool->obstacleRObjects[8].obstacleArray.clear();
   EXPECT_EQ(t.road().MissingRowClasses(*pool), "right lot class 8, decoration class 5");
+}
+
+// A stop of `spawn` on side s with the side's row end `gap` behind its place (ahead when negative).
+struct StopCase {
+  const char* what;
+  bool right, open;
+  float gap;
+  bool atEnd, facesPlace;
+};
+
+template <class Generator, class Spawn>
+void StopsInTheRow(const char* location, float width, float frontage, const StopCase& c, Spawn spawn,
+                   GameObject* (*stopOf)(Generator&, bool)) {
+  Stood<Generator> s(location);
+  Generator& r = s.road();
+  const float side = c.right ? 1.0f : -1.0f;
+  const Vec3 place = s.Add().position() + side * width * r.newRoadWidth * s.Add().right();
+  (c.right ? r.borderRSet : r.borderLSet) = c.open;
+  Vec3& end = c.right ? r.borderRLast : r.borderLLast;
+  end = place - c.gap * s.Add().forward();
+  const Vec3 oldEnd = end;
+  spawn(r, c.right);
+  GameObject* stop = stopOf(r, c.right);
+  ASSERT_TRUE(stop->activeSelf()) << c.what;
+  EXPECT_EQ(s.LastListed(), stop) << c.what << ": on the front plane's list";
+  EXPECT_LT(engine::Distance(stop->transform().position(), c.atEnd ? oldEnd : place), 1e-3f) << c.what;
+  if (c.facesPlace)
+    EXPECT_GT(glm::dot(stop->transform().forward(), glm::normalize(place - oldEnd)), 0.999f) << c.what;
+  else
+    EXPECT_LE(YawDifference(*stop, s.Add().eulerAngles().y), 1e-2f) << c.what << ": the road's heading";
+  EXPECT_TRUE(c.right ? r.borderRSet : r.borderLSet) << c.what << ": the row goes on behind the stop";
+  EXPECT_LT(engine::Distance(end, stop->transform().TransformPoint(Vec3(0, 0, frontage))), 1e-3f) << c.what;
+  EXPECT_FALSE(c.right ? r.waitingBigRight : r.waitingBigLeft) << c.what;
+}
+
+TEST(TownRoadsRows, BigStopsStandInTheirSidesLotRow) {
+  auto doughnut = [](PolandRoad& r, bool right) { r.SpawnDoughnut(right); };
+  auto doughnutOf = +[](PolandRoad& r, bool right) { return (right ? r.doughnutR : r.doughnutL).Get(); };
+  const StopCase shop[] = {
+      {"closed row", true, false, 10, false, false},
+      {"row end at the facing threshold", true, true, 3.5f, true, false},
+      {"row end far behind", true, true, 30, true, true},
+      {"right, row end ahead: turned backwards to face its place", true, true, -6, true, true},
+      {"left, row end ahead: keeps the road's heading", false, true, -6, true, false},
+      {"left, row end behind", false, true, 6, true, true},
+  };
+  for (const StopCase& c : shop) StopsInTheRow<PolandRoad>("poland", 1, 4.2f, c, doughnut, doughnutOf);
+  auto motel = [](PolandRoad& r, bool right) { r.SpawnMotel(right); };
+  auto motelOf = +[](PolandRoad& r, bool right) { return (right ? r.motelR : r.motelL).Get(); };
+  StopsInTheRow<PolandRoad>("poland", 1.05f, 12, {"motel", false, true, 20, true, true}, motel, motelOf);
+  auto police = [](UkraineRoad& r, bool right) { r.SpawnPolice(right); };
+  auto policeOf = +[](UkraineRoad& r, bool right) { return (right ? r.policePatrolR : r.policePatrolL).Get(); };
+  StopsInTheRow<UkraineRoad>("ukraine", 1.4f, 14.3f, {"police post", true, true, 15, true, false}, police, policeOf);
+  auto ukShop = [](UkraineRoad& r, bool right) { r.SpawnDoughnut(right); };
+  auto ukShopOf = +[](UkraineRoad& r, bool right) { return (right ? r.doughnutR : r.doughnutL).Get(); };
+  StopsInTheRow<UkraineRoad>("ukraine", 1.2f, 15.3f, {"no angle test", false, true, -20, true, true}, ukShop, ukShopOf);
+}
+
+TEST(TownRoadsRows, AStopsFieldsHoldItsSideAsItsKindWants) {
+  Stood<PolandRoad> s("poland");
+  PolandRoad& r = s.road();
+  r.noEdgeRight = true;
+  r.lotRHasFence = false;
+  r.placingBigR = 0;
+  r.edgeRSet = true;
+  r.SpawnDoughnut(true);
+  EXPECT_FALSE(r.noEdgeRight) << "the edge runs on along a doughnut shop";
+  EXPECT_TRUE(r.lotRHasFence);
+  EXPECT_TRUE(r.edgeRSet);
+  EXPECT_EQ(r.placingBigR, 0) << "the next lot may follow on this plane";
+  EXPECT_EQ(r.nextDecoR, 5);
+  // The arrow at the marker 11 planes back, half a unit towards the shop.
+  GameObject* arrow = r.riObj->GetDonutIndicator();
+  ASSERT_TRUE(arrow->activeSelf());
+  const engine::Transform* m = r.PlaneMarker(r.planeNumber - 11);
+  const engine::Transform* n = r.PlaneMarker(r.planeNumber - 10);
+  EXPECT_LT(engine::Distance(arrow->transform().position(), m->position() + 0.5f * n->right()), 1e-3f);
+  r.SpawnPolice(false);
+  EXPECT_TRUE(r.noEdgeLeft);
+  EXPECT_FALSE(r.edgeLSet);
+  EXPECT_TRUE(r.borderStraightLeft);
+  EXPECT_EQ(r.placingBigL, 7);
 }
 
 }  // namespace
