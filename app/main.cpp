@@ -10,6 +10,7 @@
 
 #include "boot/MainLoader.h"
 #include "content/registry.h"
+#include "engine/core/quit_request.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
 #include "engine/core/command_line.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     }
     world.Frame(delta);
     ++frame;
+    if (QuitRequest::requested()) break;
     if (!options.screenshot.empty()) settle.Frame();
     if (captureRequested) {
       std::error_code ec;

@@ -3,8 +3,6 @@
 #include "boot/CameraSafeArea.h"
 #include "boot/MainSceneController.h"
 #include "content/boot/device_fitting.h"
-#include "content/levels/level_panels.h"
-#include "run/LevelingManager.h"
 #include "content/menu/menu_scenery.h"
 #include "content/menu/menu_controls.h"
 #include "content/online/online_content.h"
@@ -21,7 +19,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "content/levels/level_panels.h"
+#include "content/menu/menu_kit.h"
+#include "content/menu/menu_panels.h"
 #include "menu/CarTweener.h"
+#include "menu/FpsChecker.h"
+#include "menu/SimpleImage.h"
+#include "menu/MainMenuController.h"
+#include "menu/MenuNames.h"
+#include "menu/SwitchOnOff.h"
 #include "menu/MenuAnimController.h"
 #include "menu/TrackTweener.h"
 
@@ -36,7 +42,7 @@ using engine::Vec3;
 constexpr Color kSky{0.42f, 0.6f, 0.78f, 1};
 
 // The showroom: a floor, a round stand, the sun and the camera looking at the stand.
-GameObject* BuildShowroom() {
+GameObject* BuildShowroom(GameObject** mainCamera) {
   engine::RenderSettings::ResetLook();
   engine::RenderSettings::fog = true;
   engine::RenderSettings::fogColor = kSky;
@@ -66,6 +72,7 @@ GameObject* BuildShowroom() {
   background->AddComponent<engine::MeshRenderer>(engine::MakeBoxMesh({260, 7, 1}), hillsMaterial);
   cam->AddComponent<CameraSafeArea>()->background = background;
   camera->cullingMask &= ~(1u << kDioramaLayer);
+  *mainCamera = cam;
 
   GameObject* sun = GameObject::Create("Sun");
   sun->transform().SetEulerAngles({45, 140, 0});
@@ -89,26 +96,67 @@ GameObject* BuildShowroom() {
   return slot;
 }
 
-engine::ui::Text* Centered(engine::ui::Text* t) {
-  t->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
-  return t;
-}
+// The panels' cameras beside the main one, all looking at the stand from their own places; only
+// the open panel's camera is on.
+struct PanelCameras {
+  GameObject *main, *pick, *track, *ach, *keys, *chr;
+};
 
+GameObject* PanelCamera(const char* name, Transform* rig, const Vec3& at, const Vec3& euler) {
+  GameObject* o = GameObject::Create(name, rig);
+  o->SetTag("MainCamera");
+  o->transform().SetLocalPosition(at);
+  o->transform().SetLocalEulerAngles(euler);
+  auto* camera = o->AddComponent<engine::Camera>();
+  camera->fieldOfView = 45;
+  camera->backgroundColor = kSky;
+  camera->cullingMask &= ~(1u << kDioramaLayer);
+  o->SetActive(false);
+  return o;
+}
 
 }  // namespace
 
 void BuildMainMenu() {
-  GameObject* slot = BuildShowroom();
+  PanelCameras cams{};
+  GameObject* slot = BuildShowroom(&cams.main);
+  Transform* rig = cams.main->transform().parent();
+  // Closer in on the car for the car picker, from higher and to the side for the track picker.
+  cams.pick = PanelCamera("PickCamera", rig, {-0.6f, 0, 1.2f}, {-5, -12, 0});
+  cams.track = PanelCamera("TrackCamera", rig, {2.2f, 0.8f, -0.6f}, {8, -14, 0});
+  cams.ach = PanelCamera("AchCamera", rig, {0, 2.5f, -2}, {20, 0, 0});
+  cams.keys = PanelCamera("KeysCamera", rig, {-2, 1, 0}, {6, 10, 0});
+  cams.chr = PanelCamera("CharCamera", rig, {2, 1, 0}, {6, -10, 0});
 
   GameObject* canvas = engine::ui::CreateCanvas("MenuCanvas", 0, {1280, 720}, 0.5f);
-  canvas->SetActive(false);  // wakes once its texts are linked
+  canvas->SetActive(false);  // wakes once its panels are linked
   Transform* root = FitCanvasToScreen(canvas);
-  auto* menu = canvas->AddComponent<MenuAnimController>();
+  auto* anim = canvas->AddComponent<MenuAnimController>();
+  auto* router = canvas->AddComponent<MainMenuController>();
   auto* cars = canvas->AddComponent<CarTweener>();
   auto* tracks = canvas->AddComponent<TrackTweener>();
+  canvas->AddComponent<FpsChecker>();
+  anim->mainCamera = cams.main;
+  anim->pickCamera = cams.pick;
+  anim->trackCamera = cams.track;
+  anim->achCamera = cams.ach;
+  anim->keysCamera = cams.keys;
+  anim->charCamera = cams.chr;
+  menu::PadHints().clear();
 
-  // Title and counters.
+  // The panels, under the top bar.
+  GameObject* mainPanel = menu::BuildMainPanel(root, *anim, *router);
+  menu::BuildCarPanel(root, *anim, *cars, slot);
+  menu::BuildTrackPanel(root, *anim, *tracks);
+  menu::BuildWallPanels(root, *anim);
+
+  // Title and counters, over every panel.
   Box("TopBar", root, kPanel, Anchor::Top, 0, 0, 1280, 70);
+  GameObject* line = engine::ui::CreateUiObject("TopBarLine", root);
+  Place(line, Anchor::Top, 0, 70, 1280, 3);
+  auto* stripe = line->AddComponent<SimpleImage>();
+  stripe->SetColor(kAccent);
+  stripe->SetRaycastTarget(false);
   Label("Title", root, "<b>KALVERO</b>", 40, Anchor::TopLeft, 28, 10, 360, 52)->SetColor(kAccent);
   Label("CapsLabel", root, "CAPS", 16, Anchor::TopRight, 520, 26, 80, 24)->SetColor(kDim);
   engine::ui::Text* caps = Label("MoneyText", root, "0", 30, Anchor::TopRight, 400, 18, 112, 40);
@@ -116,56 +164,18 @@ void BuildMainMenu() {
   engine::ui::Text* posts = Label("PostText", root, "0", 30, Anchor::TopRight, 180, 18, 84, 40);
   Label("LevelLabel", root, "LEVEL", 16, Anchor::TopRight, 90, 26, 60, 24)->SetColor(kDim);
   engine::ui::Text* level = Label("LevelText", root, "0", 30, Anchor::TopRight, 28, 18, 56, 40);
-  menu->moneyText.push_back(caps);
-  menu->postText.push_back(posts);
-  menu->levelsText.push_back(level);
+  anim->moneyText.push_back(caps);
+  anim->postText.push_back(posts);
+  anim->levelsText.push_back(level);
 
-  // The car picker, bottom left.
-  GameObject* carPanel = Box("CarPanel", root, kPanel, Anchor::BottomLeft, 28, 120, 440, 150)->gameObject();
-  Transform* cp = &carPanel->transform();
-  Label("CarLabel", cp, "CAR", 16, Anchor::TopLeft, 20, 12, 100, 24)->SetColor(kDim);
-  cars->carCountText = Label("CarCount", cp, "", 16, Anchor::TopRight, 20, 12, 120, 24);
-  cars->carCountText->SetAlignment(engine::ui::TextAnchor::UpperRight);
-  cars->carCountText->SetColor(kDim);
-  cars->carNameText = Centered(Label("CarName", cp, "", 24, Anchor::Center, 0, 6, 300, 60));
-  cars->carNameText->SetBold(true);
-  Button("PrevCarBtn", cp, "<", kNeutral, Anchor::Left, 16, 6, 54, 54, On(cars, [](CarTweener& c) { c.PrevCar(); }));
-  Button("NextCarBtn", cp, ">", kNeutral, Anchor::Right, 16, 6, 54, 54, On(cars, [](CarTweener& c) { c.NextCar(); }));
-  cars->carStand = slot;
-
-  // The track picker, bottom right.
-  GameObject* trackPanel = Box("TrackPanel", root, kPanel, Anchor::BottomRight, 28, 120, 440, 150)->gameObject();
-  Transform* tp = &trackPanel->transform();
-  Label("TrackLabel", tp, "TRACK", 16, Anchor::TopLeft, 20, 12, 100, 24)->SetColor(kDim);
-  tracks->trackNumberText = Label("TrackNumber", tp, "", 16, Anchor::TopRight, 20, 12, 120, 24);
-  tracks->trackNumberText->SetAlignment(engine::ui::TextAnchor::UpperRight);
-  tracks->trackNumberText->SetColor(kDim);
-  tracks->trackNameText = Centered(Label("TrackName", tp, "", 28, Anchor::Center, 0, -4, 300, 44));
-  tracks->trackNameText->SetBold(true);
-  tracks->recordText = Centered(Label("TrackRecord", tp, "", 18, Anchor::Center, 0, 30, 300, 26));
-  tracks->recordText->SetColor(kAccent);
-  tracks->statsText = Centered(Label("TrackStats", tp, "", 15, Anchor::Bottom, 0, 10, 360, 22));
-  tracks->statsText->SetColor(kDim);
-  Button("PrevTrackBtn", tp, "<", kNeutral, Anchor::Left, 16, 6, 54, 54,
-         On(tracks, [](TrackTweener& t) { t.PrevTrack(); }));
-  Button("NextTrackBtn", tp, ">", kNeutral, Anchor::Right, 16, 6, 54, 54,
-         On(tracks, [](TrackTweener& t) { t.NextTrack(); }));
-
-  BuildCarRowTags(cp, *cars);
-  BuildTrackPreview(root, *tracks);
-  BuildGift(root);
-
-  Button("PlayBtn", root, "PLAY", kGo, Anchor::Bottom, 0, 28, 300, 76, On(menu, [](MenuAnimController& m) { m.GoToPlay(); }))
-      ->GetComponentInChildren<engine::ui::Text>(true)
-      ->SetFontSize(36);
-
-  // The player's level: the progress panel, a tap on the level counter for the level window, and
-  // the town bars of the chosen track; under the notices, the consent panel and the loading cover.
+  // The player's level: the progress panel, a tap on the level counter (or the left trigger) for
+  // the level window, and the challenge description; under the notices, the services' panels and
+  // the dialogs.
   levels::BuildLevelInfoPanel(root);
-  Button("LevelBtn", root, "", Color(0, 0, 0, 0), Anchor::TopRight, 20, 8, 150, 56, [] {
-    if (LevelingManager::Instance) LevelingManager::Instance->ShowInfo();
-  });
-  levels::BuildTownBars(tp);
+  engine::ui::Button* levelBtn = Button(std::string(menunames::kLevelingBtn), root, "", Color(0, 0, 0, 0),
+                                        Anchor::TopRight, 20, 8, 150, 56,
+                                        On(anim, [](MenuAnimController& m) { m.ShowLevelsInfo(); }));
+  menu::PadHint(levelBtn->gameObject(), "LT");
   levels::BuildChallengeDescription(root);
 
   AddUpdateNotice(root);
@@ -173,15 +183,51 @@ void BuildMainMenu() {
   AddGraphicsSettings();
   // Under the loading cover, so a run start hides them too.
   online::AddMenuServices(root);
+  if (Transform* consent = root->Find("PrivacyPanel")) router->consentObj = consent->gameObject();
+  // The games service's achievements and the privacy choice belong to the main panel's corner;
+  // the pickers' own buttons hold the lower corners of the other panels.
+  const struct {
+    const char* name;
+    float y, w;
+  } corner[] = {{"AchievementsBtn", 100, 210}, {"PrivacyBtn", 30, 210}};
+  for (const auto& c : corner)
+    if (Transform* b = root->Find(c.name)) {
+      b->SetParent(&mainPanel->transform(), false);
+      Place(b->gameObject(), Anchor::BottomRight, 28, c.y, c.w, 48);
+    }
+  if (Transform* b = mainPanel->transform().Find("AchievementsBtn")) menu::PadHint(b->gameObject(), "LB");
 
+  // Dialogs over the panels: the settings and the question before leaving.
+  GameObject* settings = menu::BuildSettingsDialog(root, *anim);
+  engine::Ref<GameObject> settingsRef = settings;
+  for (engine::ui::Button* b : mainPanel->GetComponentsInChildren<engine::ui::Button>(true))
+    if (b->gameObject()->name() == menunames::kSettingsBtn)
+      b->onClick.AddListener([settingsRef] {
+        if (GameObject* s = settingsRef.Get()) s->SetActive(true);
+      });
+  router->exitObj = menu::BuildExitDialog(root, *anim);
+  // The panels' own dialogs stand over everything the panels share.
+  if (Transform* zenInfo = root->Find("ZenInfo")) zenInfo->SetAsLastSibling();
+
+  // The backdrop that covers the menu for a moment on the way back from a run, and the loading
+  // screen of a run start, over everything.
+  engine::ui::Image* back = engine::ui::CreateImage("LoadingScreenBack", root, {0.05f, 0.06f, 0.08f, 1});
+  Fill(back->gameObject());
+  back->gameObject()->SetActive(false);
+  anim->loadingScreenBack = back->gameObject();
   engine::ui::Image* cover = engine::ui::CreateImage("LoadingScreen", root, {0.05f, 0.06f, 0.08f, 1});
   Fill(cover->gameObject());
-  Centered(Label("Text", &cover->transform(), "LOADING", 40, Anchor::Center, 0, 0, 600, 60))->SetColor(kAccent);
+  Label("Text", &cover->transform(), "LOADING", 40, Anchor::Center, 0, 0, 600, 60)
+      ->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
   cover->gameObject()->SetActive(false);
-  menu->loadingScreen = cover->gameObject();
+  anim->loadingScreen = cover->gameObject();
 
   AddMenuControls(canvas);
+  if (auto* hints = canvas->GetComponent<SwitchOnOff>())
+    for (auto& h : menu::PadHints()) hints->objectsOn.push_back(h);
+  menu::PadHints().clear();
   canvas->SetActive(true);
+  menu::WireSettingsToPad(settings, *router);
 }
 
 }  // namespace content

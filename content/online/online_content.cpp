@@ -11,6 +11,7 @@
 #include "online/PrivacyPolicy.h"
 #include "online/RemoteConfigManager.h"
 #include "online/ShareImage.h"
+#include "menu/MenuNames.h"
 
 namespace content::online {
 namespace {
@@ -26,10 +27,11 @@ engine::ui::Text* Wrapped(engine::ui::Text* t) {
 }
 }  // namespace
 
-void AddShareButton(Transform* resultsBox) {
+Transform* AddShareButton(Transform* resultsBox) {
   auto* share = resultsBox->gameObject()->AddComponent<ShareImage>();
-  Button("ShareBtn", resultsBox, "SHARE", kAccent, Anchor::Bottom, 0, 112, 200, 40,
-         On(share, [](ShareImage& s) { s.OnShareButtonClick(); }));
+  return &Button("ShareBtn", resultsBox, "SHARE", kAccent, Anchor::Bottom, 0, 112, 200, 40,
+                 On(share, [](ShareImage& s) { s.OnShareButtonClick(); }))
+              ->transform();
 }
 
 void AddMenuServices(Transform* menuRoot) {
@@ -51,7 +53,7 @@ void AddMenuServices(Transform* menuRoot) {
                 "Nothing is sent without a games service you sign in to; scores reach a leaderboard "
                 "only once you agree.",
                 20, Anchor::Top, 0, 80, 560, 96));
-  engine::ui::Toggle* toggle = engine::ui::CreateToggle("ConsentToggle", t, "I agree to the privacy policy");
+  engine::ui::Toggle* toggle = engine::ui::CreateToggle(std::string(menunames::kTogglePrivButton), t, "I agree to the privacy policy");
   Place(toggle->gameObject(), Anchor::Top, -40, 168, 420, 40);
   toggle->GetComponentInChildren<engine::ui::Text>(true)->SetColor(kInk);
   privacy->consentToggle = toggle->gameObject();
@@ -60,8 +62,9 @@ void AddMenuServices(Transform* menuRoot) {
   privacy->arrow = arrow;
   Button("PolicyBtn", t, "PRIVACY POLICY", kNeutral, Anchor::BottomLeft, 40, 26, 250, 54,
          On(privacy, [](PrivacyPolicy& p) { p.ShowPP(); }));
-  engine::ui::Button* ok = Button("ConsentBtn", t, "OK", kGo, Anchor::BottomRight, 40, 26, 200, 54, {});
-  // Consenting closes the panel; OK without the tick leaves it open.
+  engine::ui::Button* ok = Button(std::string(menunames::kPrivButton), t, "OK", kGo, Anchor::BottomRight, 40, 26, 200, 54, {});
+  // Consenting closes the panel; OK without the tick leaves it open. The gamepad ticks the box
+  // with its west button and presses OK with its south one, by these names.
   engine::Ref<engine::ui::Toggle> tick = toggle;
   engine::Ref<PrivacyPolicy> panel = privacy;
   ok->onClick.AddListener([tick, panel] {

@@ -8,8 +8,8 @@ class Transform;
 
 namespace content::online {
 
-// The share button and its `ShareImage`, on the results box.
-void AddShareButton(engine::Transform* resultsBox);
+// The share button and its `ShareImage`, on the results box; returns the button's transform.
+engine::Transform* AddShareButton(engine::Transform* resultsBox);
 // The remote-configuration manager (its own object, kept across scenes), the consent panel over the
 // menu, and the ACHIEVEMENTS and PRIVACY buttons in the lower corners.
 void AddMenuServices(engine::Transform* menuRoot);

@@ -14,8 +14,10 @@
 #include "content/carmodels/run_car_look.h"
 #include "content/enviro/enviro_content.h"
 #include "content/road/roadside/roadside_content.h"
+#include "content/scenes/first_run_hints.h"
 #include "content/scenes/road_generators.h"
 #include "content/scenes/run_screen.h"
+#include "content/scenes/tutorial_stages.h"
 #include "content/road/life/roadlife_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -33,6 +35,7 @@
 #include "road/PlaneID.h"
 #include "road/life/PolicePatrol.h"
 #include "road/RoadManager.h"
+#include "run/IngameController.h"
 #include "content/audio/mars_announcements.h"
 #include "content/road/roadside/roadside_content.h"
 
@@ -207,7 +210,8 @@ void BuildLocation(const Location& loc) {
   BuildSun(loc);
   BuildGround();
   BuildSounds();
-  FitCanvasToScreen(BuildRunScreen(loc.tutorial));
+  GameObject* runScreen = BuildRunScreen(loc.tutorial, loc.trackName);
+  FitCanvasToScreen(runScreen);
   RoadLinks road = BuildRoad(loc);
   // The camera rig exists before the car, which hands it the model's follow points as it loads.
   CarFollow* camera = cars::MakeChaseCamera(nullptr, true);
@@ -227,9 +231,12 @@ void BuildLocation(const Location& loc) {
     // The location's stops, signs, caps and roadside pools; the map id without its "_01".
     std::string_view mapId = loc.trackName;
     roadside::AttachRoadside(*generator, mapId.substr(0, mapId.find('_')));
+    AttachFirstRunHints(*car->GetComponent<CarMovement>(), *generator, *runScreen->GetComponent<IngameController>(),
+                        mapId.substr(0, mapId.find('_')));
     roadside::AttachLocationScenery(mapId.substr(0, mapId.find('_')), camera->cam.Get());
     roadlife::AttachWreckPlacer(*road.road);
   }
+  if (loc.scene == kTutorialScene) BuildTutorialStages(*car->GetComponent<CarMovement>(), *runScreen);
   if (std::string_view(loc.trackName) == "mars_01") AddMarsAnnouncements(*road.road);
   road.road->SetActive(true);
   car->SetActive(true);

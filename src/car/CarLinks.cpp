@@ -30,6 +30,11 @@
 #include "run/ChallengeData.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
+#include "run/tutorial/Tutorial.h"
+#include "run/tutorial/TutorialBehaviour.h"
+#include "run/tutorial/TutorialDestroyed.h"
+#include "run/tutorial/TutorialManager.h"
+#include "run/SubtitleManager.h"
 #include "road/life/AICars.h"
 #include "road/life/CarAI.h"
 #include "road/roadside/CoffeeMissed.h"
@@ -227,11 +232,15 @@ void CarLinks::SetReviveDisabled(bool disabled) { ReviveMe::disableShow = disabl
 void CarLinks::ReportBrakeChallenge() {
   if (LevelingManager::Instance) LevelingManager::Instance->ReportProgress(ChallengeType::Brakes, 1, true);
 }
-bool CarLinks::TutorialExists() { return false; }
-void CarLinks::ResetTutorial() {}
-bool CarLinks::SteeringFirst() { return false; }
-bool CarLinks::BrakesFirst() { return false; }
-void CarLinks::ShowSubtitle(int, float) {}
+bool CarLinks::TutorialExists() { return Tutorial::Instance != nullptr; }
+void CarLinks::ResetTutorial() {
+  if (Tutorial::Instance) Tutorial::Instance->ResetTutorial();
+}
+bool CarLinks::SteeringFirst() { return Tutorial::Instance && Tutorial::Instance->SteeringFirst(); }
+bool CarLinks::BrakesFirst() { return Tutorial::Instance && Tutorial::Instance->BrakesFirst(); }
+void CarLinks::ShowSubtitle(int set, float delay) {
+  if (SubtitleManager::Instance) SubtitleManager::Instance->ShowSubtitle(set, delay);
+}
 
 // --- music and sound effects ---
 void CarLinks::RestartMusic() {
@@ -336,8 +345,8 @@ void CarLinks::ToggleGamepadHints(bool on) {
 }
 
 // ===== what the car meets and how a run ends =====
-// Neighbours that have not arrived yet (the tutorial and photo mode) are reached here once they
-// exist; until then their calls do nothing.
+// Neighbours that have not arrived yet (photo mode) are reached here once they exist; until then
+// their calls do nothing.
 namespace {
 ScoresManager* Scores() { return ScoresManager::Instance; }
 LevelingManager* Leveling() { return LevelingManager::Instance; }
@@ -439,12 +448,24 @@ void CarLinks::ReportProgress(ChallengeType challenge, float value, bool addIt) 
   if (LevelingManager* leveling = Leveling()) leveling->ReportProgress(challenge, value, addIt);
 }
 bool CarLinks::IsLearner() { return Leveling() && Leveling()->IsLearner(); }
-void CarLinks::TutSeen(int) {}
-void CarLinks::BreakTutorial() {}
-void CarLinks::TutorialSetDone() {}
-void CarLinks::TutorialDestroyed(engine::GameObject*) {}
-void CarLinks::TutorialSetPassed(bool) {}
-void CarLinks::TutorialSetTexts() {}
+void CarLinks::TutSeen(int index) {
+  if (Tutorial::Instance) Tutorial::Instance->TutSeen(index);
+}
+void CarLinks::BreakTutorial() {
+  if (TutorialBehaviour::Instance) TutorialBehaviour::Instance->BreakTutorial();
+}
+void CarLinks::TutorialSetDone() {
+  if (TutorialBehaviour::Instance) TutorialBehaviour::Instance->SetDone();
+}
+void CarLinks::TutorialDestroyed(engine::GameObject* target) {
+  if (auto* marker = target ? target->GetComponent<::TutorialDestroyed>() : nullptr) marker->Destroyed();
+}
+void CarLinks::TutorialSetPassed(bool passed) {
+  if (TutorialManager::Instance) TutorialManager::Instance->SetPassed(passed);
+}
+void CarLinks::TutorialSetTexts() {
+  if (TutorialManager::Instance) TutorialManager::Instance->SetTexts();
+}
 
 // --- games service ---
 void CarLinks::IncrementAch(const std::string& id, int steps) {

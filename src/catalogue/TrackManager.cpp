@@ -1,5 +1,7 @@
 #include "catalogue/TrackManager.h"
 
+#include <algorithm>
+
 #include "catalogue/ManagerSingleton.h"
 #include "catalogue/SaveText.h"
 #include "catalogue/ScoresManager.h"
@@ -39,9 +41,9 @@ void TrackManager::LoadSaved() {
     if (entries.size() < static_cast<size_t>(tracksCount)) WriteUnlocks();
   }
 
-  int stored = engine::Prefs::GetInt(kCurrentTrackKey, 0);
-  if (stored < kLearnerPark || stored >= tracksCount || (stored >= 0 && !tracksUnlocked[static_cast<size_t>(stored)]))
-    stored = 0;
+  // A stored track out of range reads as the nearest one there is; one not owned as the first.
+  int stored = std::clamp(engine::Prefs::GetInt(kCurrentTrackKey, 0), kLearnerPark, tracksCount - 1);
+  if (stored >= 0 && !tracksUnlocked[static_cast<size_t>(stored)]) stored = 0;
   currentTrackIndex = stored;
 }
 

@@ -113,11 +113,16 @@ TEST_F(TracksTest, PricesAndTheStoredCurrentTrack) {
     int stored;
     int current;
   };
-  const Case cases[] = {{-1, -1}, {3, 3}, {4, 0}, {10, 0}, {-2, 0}, {-100, 0}};
+  // Out of range reads as the nearest track there is (the learner park below, the last track
+  // above), and a track not owned as the first.
+  const Case cases[] = {{-1, -1}, {3, 3}, {4, 0}, {10, 0}, {-2, -1}, {-100, -1}};
   for (const Case& c : cases) {
     store().SetInt("currentTrack", c.stored);
     EXPECT_EQ(Start()->currentTrackIndex, c.current) << c.stored;
   }
+  Start()->UnlockTrack(9);
+  store().SetInt("currentTrack", 12);
+  EXPECT_EQ(Start()->currentTrackIndex, 9);
 }
 
 TEST_F(TracksTest, CloudTracksMergeAsAUnionAndResetKeepsTheDesert) {

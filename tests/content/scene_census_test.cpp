@@ -14,6 +14,7 @@
 #include "car/CarFollow.h"
 #include "car/CarMovement.h"
 #include "car/CarSoundManager.h"
+#include "car/ReviveMe.h"
 #include "car/CarEffects.h"
 #include "car/CheckGamepadOn.h"
 #include "car/ControllerOnOff.h"
@@ -27,7 +28,21 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "menu/CarTweener.h"
+#include "car/SteeringType.h"
+#include "car/SensitivityControler.h"
+#include "menu/ButtonAnimationController.h"
+#include "menu/ButtonSelector.h"
+#include "menu/FpsChecker.h"
+#include "menu/IndiToggle.h"
+#include "menu/MainMenuController.h"
 #include "menu/MenuAnimController.h"
+#include "menu/MusicToggle.h"
+#include "menu/ReviveToggle.h"
+#include "menu/SoundToggle.h"
+#include "menu/SubsToggle.h"
+#include "menu/SimpleImage.h"
+#include "menu/UILeanedRect.h"
+#include "menu/ZenModeToggle.h"
 #include "menu/PlayerPresenter.h"
 #include "online/DatabaseManager.h"
 #include "online/NetworkDebuger.h"
@@ -56,6 +71,7 @@
 #include "road/life/LearnerRobotsRoute.h"
 #include "road/life/ObjectAI.h"
 #include "road/life/PolicePatrol.h"
+#include "road/life/TireStack.h"
 #include "road/life/WreckedCarPlacer.h"
 #include "road/roadside/BreakFillers.h"
 #include "road/roadside/CityDecors.h"
@@ -79,6 +95,7 @@
 #include "road/scenery/Clearer.h"
 #include "road/scenery/Cobblestone.h"
 #include "road/scenery/CustomCullDistance.h"
+#include "road/scenery/DelayedOff.h"
 #include "road/scenery/DifferentVfxBreak.h"
 #include "road/scenery/FallingSnow.h"
 #include "road/scenery/Hologram.h"
@@ -95,6 +112,11 @@
 #include "road/scenery/TriggerOn.h"
 #include "road/scenery/TurnOnOther.h"
 #include "road/scenery/TurnOtherOn.h"
+#include "run/DriftDescription.h"
+#include "run/IngameController.h"
+#include "run/SubtitleManager.h"
+#include "run/ZenModeIngame.h"
+#include "run/ZenOff.h"
 #include "run/AchievementTrack.h"
 #include "run/ChallengeDescription.h"
 #include "run/CameraRotate.h"
@@ -103,6 +125,22 @@
 #include "run/PhotoMode.h"
 #include "run/LevelingInfo.h"
 #include "run/LevelingUI.h"
+#include "run/tutorial/SteeringHalves.h"
+#include "run/tutorial/Tutorial.h"
+#include "run/tutorial/Tutorial01.h"
+#include "run/tutorial/Tutorial01Coin.h"
+#include "run/tutorial/Tutorial02.h"
+#include "run/tutorial/Tutorial03.h"
+#include "run/tutorial/Tutorial04.h"
+#include "run/tutorial/Tutorial05.h"
+#include "run/tutorial/TutorialBrakes.h"
+#include "run/tutorial/TutorialCones.h"
+#include "run/tutorial/TutorialDestroyed.h"
+#include "run/tutorial/TutorialInfo.h"
+#include "run/tutorial/TutorialLearner.h"
+#include "run/tutorial/TutorialManager.h"
+#include "run/tutorial/TutorialPicked.h"
+#include "run/tutorial/TutorialSteering.h"
 
 namespace {
 using game_testing::GameHarness;
@@ -165,6 +203,21 @@ const Row kCensus[] = {
     ROW("main_menu", ControllerOnOff, 1, true),
     ROW("main_menu", AchievementTrack, 1, true),
     ROW("main_menu", ChallengeDescription, 1, true),
+    ROW("main_menu", MainMenuController, 1, true),
+    ROW("main_menu", ButtonAnimationController, 10, true),
+    ROW("main_menu", ButtonSelector, 1, true),
+    ROW("main_menu", FpsChecker, 1, true),
+    ROW("main_menu", UILeanedRect, 5, true),
+    ROW("main_menu", SimpleImage, 1, true),
+    ROW("main_menu", SoundToggle, 1, true),
+    ROW("main_menu", MusicToggle, 1, true),
+    ROW("main_menu", SubsToggle, 1, true),
+    ROW("main_menu", IndiToggle, 1, true),
+    ROW("main_menu", ZenModeToggle, 1, true),
+    ROW("main_menu", ReviveToggle, 1, true),
+    ROW("main_menu", CameraType, 1, true),
+    ROW("main_menu", SteeringType, 1, true),
+    ROW("main_menu", SensitivityControler, 1, true),
 
     // Every run: the car, its camera and sounds, the road, the look, the run screen.
     ROW(kEveryRun, CarMovement, 1, true),
@@ -173,6 +226,10 @@ const Row kCensus[] = {
     ROW(kEveryRun, RoadManager, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
+    ROW(kEveryRun, SubtitleManager, 1, true),
+    ROW(kEveryRun, ReviveMe, 1, true),
+    ROW(kEveryRun, ZenOff, 1, true),
+    ROW(kEveryRun, DelayedOff, 1, true),  // the achievement notice's timer
     ROW(kEveryRun, SideAlerts, 1, true),
     // The leaderboard manager lives from the boot on, its network overlay among its children.
     ROW(kEveryRun, DatabaseManager, 1, true),
@@ -238,6 +295,36 @@ const Row kCensus[] = {
     ROW(kMars, Hologram, 1, true),
     ROW(kJapan, Hologram, 1, true),
     ROW(kMars, DifferentVfxBreak, 1, true),
+
+    // Every location: the first run's panels, the stops' hint signs and the first-visit card.
+    ROW(kEveryLocation, Tutorial, 1, true),
+    ROW(kEveryLocation, TutorialSteering, 1, true),
+    ROW(kEveryLocation, SteeringHalves, 1, true),
+    ROW(kEveryLocation, TutorialBrakes, 1, true),
+    ROW(kEveryLocation, TutorialInfo, 1, true),
+
+    // The tutorial: the stage keeper, its seven stages and their furniture.
+    ROW(content::kTutorialScene, TutorialManager, 1, true),
+    ROW(content::kTutorialScene, Tutorial01, 2, true),
+    ROW(content::kTutorialScene, Tutorial02, 1, true),
+    ROW(content::kTutorialScene, Tutorial03, 3, true),
+    ROW(content::kTutorialScene, Tutorial04, 1, true),
+    ROW(content::kTutorialScene, Tutorial05, 1, true),
+    ROW(content::kTutorialScene, TutorialLearner, 1, true),
+    ROW(content::kTutorialScene, Tutorial01Coin, 30, true),
+    ROW(content::kTutorialScene, TutorialPicked, 2, true),
+    ROW(content::kTutorialScene, TutorialDestroyed, 1, true),
+    ROW(content::kTutorialScene, TutorialCones, 7, true),
+    ROW(content::kTutorialScene, RoadCones, 1, true),
+    ROW(content::kTutorialScene, TireStack, 4, true),
+    ROW(content::kTutorialScene, PolicePatrol, 1, true),
+    ROW(content::kTutorialScene, GasStation, 3, true),
+
+    // The zen switch of the pause menu and of the zen suggestion on the locations; the runs that
+    // teach driving (the tutorial, the learner park) explain drifting instead.
+    ROW(kEveryLocation, ZenModeIngame, 2, true),
+    ROW(content::kTutorialScene, DriftDescription, 1, true),
+    ROW(kPark, DriftDescription, 1, true),
 
     // The learner park.
     ROW(kPark, LearnerRobotsManager, 1, true),

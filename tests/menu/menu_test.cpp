@@ -18,43 +18,12 @@
 #include "menu/MenuAnimController.h"
 #include "menu/TrackTweener.h"
 #include "online/RemoteConfigManager.h"
+#include "menu/menu_fixture.h"
 #include "services/Services.h"
 #include "services/recording_services.h"
 
 namespace {
-using catalogue_testing::CatalogueTest;
-
-class MenuTest : public CatalogueTest {
- protected:
-  void SetUp() override {
-    CatalogueTest::SetUp();
-    engine::Screen::ReportSize(1280, 720);
-    cars = Spawn<CarsManager>("Main/CarsManager");
-    scores = Spawn<ScoresManager>("Main/ScoresManager");
-    tracks = Spawn<TrackManager>("Main/TrackManager");
-    Spawn<CarColorManager>("Main/ColorManager");
-  }
-  void TearDown() override {
-    ScoresManager::isZenMode = false;
-    engine::Screen::Reset();
-  }
-  // Opens the menu scene and lets its pickers start.
-  void OpenMenu() {
-    engine::SceneManager::LoadScene("main_menu");
-    Step(2);
-    ASSERT_NE(TrackTweener::Instance, nullptr);
-    ASSERT_NE(CarTweener::Instance, nullptr);
-  }
-  static std::string TextOf(const char* name) {
-    engine::GameObject* o = engine::GameObject::Find(name);
-    auto* t = o ? o->GetComponent<engine::ui::Text>() : nullptr;
-    return t ? t->text() : "<none>";
-  }
-
-  CarsManager* cars = nullptr;
-  ScoresManager* scores = nullptr;
-  TrackManager* tracks = nullptr;
-};
+using menu_testing::MenuTest;
 
 TEST_F(MenuTest, PickedTracksNameTheLocationScenesInTrackOrder) {
   const char* expected[] = {"",
@@ -108,7 +77,7 @@ TEST_F(MenuTest, TheTrackPickerRingsThroughTheLearnerParkAndTheOwnedTracksOnly) 
 TEST_F(MenuTest, TheCarPickerPagesThroughTheOwnedCarsInRowsAndStoresThePick) {
   // Seven owned cars: rows of five are [0 1 2 3 4] and [5 6] by position.
   for (int car : {3, 5, 9, 12, 40}) cars->UnlockCar(car);
-  OpenMenu();
+  OpenMenu(false);
   CarTweener* picker = CarTweener::Instance;
   ASSERT_EQ(picker->ownedCars, (std::vector<int>{0, 3, 5, 9, 12, 28, 40}));
   EXPECT_EQ(picker->CurrentCar(), 0);

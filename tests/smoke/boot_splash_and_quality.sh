@@ -47,6 +47,6 @@ capture run "$scratch/run.png" --scene scene_poland_day
 grep -q "render texture .* is incomplete" "$scratch/data_run/kalvero.log" && {
   echo "FAILED: a render target of the high level is incomplete"; grep "incomplete" "$scratch/data_run/kalvero.log"; exit 1; }
 # The fuel gauge kAccent (255, 184, 56) over the road, which the frames show.
-python3 "$here/layout_check.py" "$scratch/run.png" --size 1280x720 --expect 200,60=255,184,56 \
+python3 "$here/layout_check.py" "$scratch/run.png" --size 1280x720 --expect 200,34=255,184,56 \
   --varied 540,380,740,560
 echo "boot splash and high quality smoke test passed"

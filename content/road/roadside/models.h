@@ -15,8 +15,10 @@ void BuildGarage(const Kit& kit, engine::GameObject& root, float side);
 void BuildDoughnutShop(const Kit& kit, engine::GameObject& root, float side);
 void BuildMotel(const Kit& kit, engine::GameObject& root, float side);
 void BuildJunkyard(const Kit& kit, engine::GameObject& root, float side);
-// A cap's look on `root`, its centre `height` up, `scale` times the size of a cap.
+// A cap's look on `root`, its centre `height` up, `scale` times the size of a cap; gold unless
+// another colour is asked for (the tutorial's caps are white).
 void BuildCapModel(const Kit& kit, engine::GameObject& root, float scale, float height);
+void BuildCapModel(const Kit& kit, engine::GameObject& root, float scale, float height, const engine::Color& colour);
 
 // Signs and arrows.
 void BuildTownSign(const Kit& kit, engine::GameObject& root);

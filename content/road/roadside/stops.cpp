@@ -68,8 +68,12 @@ void Cap(Shapes& s, const Vec3& at, float scale, const Color& c) {
 }  // namespace
 
 void BuildCapModel(const Kit& kit, GameObject& root, float scale, float height) {
+  BuildCapModel(kit, root, scale, height, kCapGold);
+}
+
+void BuildCapModel(const Kit& kit, GameObject& root, float scale, float height, const Color& colour) {
   Shapes s;
-  Cap(s, Vec3(0, height, 0), scale, kCapGold);
+  Cap(s, Vec3(0, height, 0), scale, colour);
   kit.Draw(root, s, "cap");
 }
 

@@ -205,8 +205,14 @@ struct LineParser {
     if (device == "touch") return Touch();
     if (device == "mouse") return Mouse();
     if (device == "pad") return Pad();
+    if (device == "app") {
+      if (!Count(3, 3, "TIME app pause|resume")) return false;
+      if (w[2] != "pause" && w[2] != "resume") return Fail("app wants pause or resume, not '" + w[2] + "'");
+      event.event = InputEvent::AppPause(w[2] == "pause");
+      return true;
+    }
     if (device == "window") return Window();
-    return Fail("unknown device '" + device + "' (key, touch, mouse, pad or window)");
+    return Fail("unknown device '" + device + "' (key, touch, mouse, pad, window or app)");
   }
 };
 

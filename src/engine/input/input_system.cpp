@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/action.h"
@@ -131,6 +132,11 @@ InputEvent InputEvent::PadButton(int slot, GamepadButton button, bool down) {
   e.type = down ? Type::PadButtonDown : Type::PadButtonUp;
   e.id = slot;
   e.button = button;
+  return e;
+}
+InputEvent InputEvent::AppPause(bool paused) {
+  InputEvent e;
+  e.type = paused ? Type::AppPause : Type::AppResume;
   return e;
 }
 InputEvent InputEvent::PadAxis(int slot, GamepadAxis axis, float value) {
@@ -477,6 +483,8 @@ void InputSystem::Apply(const InputEvent& e) {
       p->axes[static_cast<size_t>(a)] = Clamp(e.value, trigger ? 0.0f : -1.0f, 1.0f);
       return;
     }
+    case T::AppPause:
+    case T::AppResume: Application::NotifyPause(e.type == T::AppPause); return;
     case T::WindowResize:
       // A windowed run asks the window, which reports its new size back to the screen at once;
       // headless, the screen takes the size itself. Either way it leaves full screen.

@@ -39,6 +39,8 @@ struct InputEvent {
     PadButtonDown,
     PadButtonUp,
     PadAxis,
+    AppPause,   // the application goes to the background
+    AppResume,  // and comes back
     WindowResize,  // position holds the new width and height
   };
   Type type = Type::KeyDown;
@@ -65,6 +67,7 @@ struct InputEvent {
   static InputEvent PadDisconnect(int slot);
   static InputEvent PadButton(int slot, GamepadButton button, bool down);
   static InputEvent PadAxis(int slot, GamepadAxis axis, float value);
+  static InputEvent AppPause(bool paused);
   // Asks for the window (headless: the screen) to take a new size, as a player dragging its edge.
   static InputEvent WindowResize(int width, int height);
 };

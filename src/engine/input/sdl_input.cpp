@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/sdl_events.h"
@@ -260,6 +261,16 @@ void InputSystem::OnSdlEvent(const SDL_Event& e) {
       Feed(InputEvent::PadAxis(slot, a, v));
       return;
     }
+    // A minimised window is the desktop's background; phones report it themselves.
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Feed(InputEvent::AppPause(true));
+      else if (e.window.event == SDL_WINDOWEVENT_RESTORED) Feed(InputEvent::AppPause(false));
+      return;
+    case SDL_APP_WILLENTERBACKGROUND: Feed(InputEvent::AppPause(true)); return;
+    case SDL_APP_DIDENTERFOREGROUND: Feed(InputEvent::AppPause(false)); return;
+    // Told at once: the program ends before another frame would drain the queue.
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: Application::NotifyQuit(); return;
     default: return;
   }
 }

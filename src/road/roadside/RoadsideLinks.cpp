@@ -4,6 +4,7 @@
 #include "engine/scene/scene_manager.h"
 #include "menu/TrackTweener.h"
 #include "online/GPG.h"
+#include "run/SubtitleManager.h"
 
 namespace {
 RoadsideLinks* installed = nullptr;
@@ -35,7 +36,9 @@ void RoadsideLinks::IncrementAch(const std::string& id, int steps) {
   if (GPG::Instance) GPG::Instance->IncrementAch(id, steps);
 }
 
-void RoadsideLinks::ShowWelcome(const std::string&) {}
+void RoadsideLinks::ShowWelcome(const std::string& townName) {
+  if (SubtitleManager::Instance) SubtitleManager::Instance->ShowWelcome(townName);
+}
 
 bool RoadsideLinks::TrackCatalogueExists() { return TrackManager::Instance != nullptr; }
 

@@ -24,8 +24,7 @@ class RoadsideLinks {
   virtual void IncrementAch(const std::string& id, int steps);
 
   // --- run screens ---
-  // The welcome subtitle for a town. The subtitles are not part of the game yet, so the live form
-  // shows nothing.
+  // The welcome subtitle for a town.
   virtual void ShowWelcome(const std::string& townName);
 
   // --- track catalogue and the menu's track picker ---

@@ -113,8 +113,9 @@ TEST(ScreenFitting, TheMenuAndTheRunScreenKeepInsideTheSafeAreaAndScaleByTheScre
   ASSERT_NE(safe, nullptr);
   EXPECT_FLOAT_EQ(safe->anchorMin().x, 64.0f / 1280);
   EXPECT_FLOAT_EQ(safe->anchorMax().y, 700.0f / 720);
-  EXPECT_EQ(Object("PlayBtn")->transform().parent(), &safe->transform()) << "the menu sits inside it";
-  EXPECT_GE(Object("CarPanel")->GetComponent<engine::ui::RectTransform>()->worldRect().x, 64.0f);
+  EXPECT_EQ(Object("MainPanel")->transform().parent(), &safe->transform()) << "the menu sits inside it";
+  game.OpenTrackPicker();
+  EXPECT_GE(Object("BackButton")->GetComponent<engine::ui::RectTransform>()->worldRect().x, 64.0f);
 
   auto* scaler = Object("MenuCanvas")->GetComponent<engine::ui::CanvasScaler>();
   ASSERT_NE(Object("MenuCanvas")->GetComponent<CanvasScalerSetup>(), nullptr);
@@ -124,7 +125,7 @@ TEST(ScreenFitting, TheMenuAndTheRunScreenKeepInsideTheSafeAreaAndScaleByTheScre
   game.Frame();
   EXPECT_NEAR(scaler->matchWidthOrHeight, (800.0f / 600 - 1.28f) / 0.28f, 1e-4f);
   EXPECT_FLOAT_EQ(safe->anchorMin().x, 0) << "the new window's safe area is all of it";
-  EXPECT_LE(Object("NextTrackBtn")->GetComponent<engine::ui::RectTransform>()->worldRect().xMax(), 800.0f);
+  EXPECT_LE(Object("TrackRight")->GetComponent<engine::ui::RectTransform>()->worldRect().xMax(), 800.0f);
 
   ToRun(game);
   engine::GameObject* runCanvas = Object("IngameController");

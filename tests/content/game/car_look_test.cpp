@@ -40,7 +40,8 @@ using game_testing::GameHarness;
 
 class RunCarLookTest : public ::testing::Test {
  protected:
-  RunCarLookTest() : game_("car_look") {}
+  // The runs start from a save that has done the first run's panels: the car's look is tested.
+  RunCarLookTest() : game_("car_look") { GameHarness::SeenFirstRunHints(); }
   ~RunCarLookTest() override { MainLoader::SetSceneAfterBoot({}); }
 
   // Boots into a run scene with the given car (owned, and in its cool variant when asked), and

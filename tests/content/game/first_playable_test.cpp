@@ -16,6 +16,7 @@
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
 #include "content/game/game_harness.h"
+#include "menu/MenuAnimController.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -55,7 +56,7 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
   game.Frame();  // the pickers show their picks when they start
   EXPECT_EQ(TextOf("MoneyText"), "500");
   EXPECT_EQ(TextOf("PostText"), "5");
-  EXPECT_EQ(TextOf("TrackName"), "DESERT");
+  EXPECT_TRUE(Shown("MainPanel")) << "the first menu of a start opens on the main panel";
 
   // The track picker cannot buy tracks yet: own Poland the way a purchase would leave it.
   TrackManager::Instance->UnlockTrack(7);
@@ -63,6 +64,7 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
 
   ASSERT_TRUE(game.PlayScript("poland_run.txt"));
   ASSERT_TRUE(game.WaitForScene("scene_poland_day", 5));
+  ASSERT_TRUE(game.PassFirstRunHints(15)) << "a fresh save's first run holds for its steering and brake panels";
   EXPECT_EQ(engine::Prefs::GetInt("currentTrack", 0), 7);
   EXPECT_EQ(engine::Prefs::GetInt("currentCar", -1), 0);
   CarMovement* car = CarMovement::Instance;
@@ -104,17 +106,22 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
   ScoresManager* scores = ScoresManager::Instance;
   EXPECT_EQ(engine::Prefs::GetInt(scores->scoreName + "poland_01"), score);
   EXPECT_EQ(engine::Prefs::GetInt(scores->scoreName + "poland_01" + setup), score);
-  EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney + earned) << "declining the revive cost nothing";
-  EXPECT_EQ(engine::Prefs::GetInt(std::string(ScoresManager::moneyKey)), ScoresManager::kDefaultMoney + earned);
+  // The end-of-run caps and postcards are doubled.
+  EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney + 2 * earned) << "declining the revive cost nothing";
+  EXPECT_EQ(engine::Prefs::GetInt(std::string(ScoresManager::moneyKey)), ScoresManager::kDefaultMoney + 2 * earned);
   // Poland's road opens with a town: driving under its sign earns the first postcard.
   EXPECT_GE(car->roadDiff, 0) << "the run passed the first town's sign";
-  EXPECT_EQ(scores->GetPostcards(), ScoresManager::kDefaultPostcards + IngameController::PostcardsFor(car->roadDiff));
+  EXPECT_EQ(scores->GetPostcards(),
+            ScoresManager::kDefaultPostcards + 2 * IngameController::PostcardsFor(car->roadDiff));
   EXPECT_EQ(scores->GetCarTotalDrives(0), 1);
   EXPECT_EQ(scores->GetTrackTotalDrives(7), 1);
   EXPECT_EQ(scores->GetCarTotalPoints(0), score);
   EXPECT_NEAR(scores->GetCarTotalDistance(0), km, 0.051);
   EXPECT_NEAR(scores->GetTrackTotalDistance(7), km, 0.051);
-  EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds);
+  EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds + 1) << "the run's seconds and one for its end";
+
+  EXPECT_EQ(engine::Prefs::GetInt("steeringTut"), 1);
+  EXPECT_EQ(engine::Prefs::GetInt("brakesTut"), 1);
 
   // Nothing else changed: the keys a run writes, and the picks made in the menu.
   const std::set<std::string> allowed = {
@@ -136,18 +143,26 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
       "townsVisited_7",
       std::string(GPG::kAchievementsKey),  // the first town's achievement, kept for the games service
       std::string(LevelingManager::kProgressKey),  // the run's challenge progress
+      // The first run's panels, done, and the first-visit card, seen.
+      "steeringTut",
+      "brakesTut",
+      "tutorialSeen",
   };
   for (const std::string& key : ChangedKeys(before, GameHarness::StoreSnapshot()))
     EXPECT_TRUE(allowed.count(key)) << "the run changed \"" << key << "\"";
 
-  // Back to the menu from the results.
+  // Back to the menu from the results, once the count-up has brought the buttons.
+  ASSERT_TRUE(game.StepUntil([] { return Shown("BackBtn"); }, 5));
   EXPECT_EQ(engine::ui::PressButton("BackBtn"), engine::ui::PressResult::Pressed);
   ASSERT_TRUE(game.WaitForScene("main_menu", 5));
   game.Frame();
-  EXPECT_EQ(TextOf("MoneyText"), std::to_string(ScoresManager::kDefaultMoney + earned));
+  EXPECT_EQ(TextOf("MoneyText"), std::to_string(ScoresManager::kDefaultMoney + 2 * earned));
+  EXPECT_TRUE(Shown("CarPicker")) << "back from a run, the menu opens on the car picker";
+  MenuAnimController::Instance->GoToTrackPicker();
+  game.Seconds(1);
   EXPECT_EQ(TextOf("TrackName"), "POLAND");
   EXPECT_EQ(TextOf("TrackRecord"), "BEST " + std::to_string(score));
-  EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds + 1);
+  EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds + 2);
 }
 
 TEST(FirstPlayable, TheSceneNamedOnTheCommandLineOpensAfterTheManagersInPlaceOfTheMenu) {
@@ -155,6 +170,7 @@ TEST(FirstPlayable, TheSceneNamedOnTheCommandLineOpensAfterTheManagersInPlaceOfT
   MainLoader::SetSceneAfterBoot("scene_mars_day");
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("scene_mars_day", 10));
+  ASSERT_TRUE(game.PassFirstRunHints(15));
   EXPECT_GE(engine::Time::time(), MainLoader::kSplashSeconds);
   EXPECT_NE(GPG::Instance, nullptr) << "every manager was made first";
   ASSERT_NE(CarMovement::Instance, nullptr);
@@ -171,6 +187,7 @@ TEST(FirstPlayable, ThePauseMenuRestartsTheRunOrLeavesForTheMenu) {
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("scene_desert_day", 10));
   CarMovement* car = CarMovement::Instance;
+  ASSERT_TRUE(game.PassFirstRunHints(15));
   ASSERT_TRUE(game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10));
   game.StepUntil([] { return false; }, 3);
   const float driven = car->distance;
@@ -204,9 +221,10 @@ TEST(FirstPlayable, TheLearnerParkPickedInTheMenuEndsAtItsExitBackInTheMenu) {
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("main_menu", 10));
   game.Frame();
-  EXPECT_EQ(engine::ui::PressButton("PrevTrackBtn"), engine::ui::PressResult::Pressed);
+  game.OpenTrackPicker();
+  EXPECT_EQ(engine::ui::PressButton("TrackLeft"), engine::ui::PressResult::Pressed);
   EXPECT_EQ(TextOf("TrackName"), "LEARNER PARK");
-  EXPECT_EQ(engine::ui::PressButton("PlayBtn"), engine::ui::PressResult::Pressed);
+  EXPECT_EQ(engine::ui::PressButton("PlayButton"), engine::ui::PressResult::Pressed);
   ASSERT_TRUE(game.WaitForScene("learner_park_scene", 3));
   CarMovement* car = CarMovement::Instance;
   ASSERT_NE(car, nullptr);

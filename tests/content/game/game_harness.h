@@ -16,6 +16,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/text.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_system.h"
+#include "menu/MenuAnimController.h"
 #include "menu/SwitchOnOff.h"
 
 namespace game_testing {
@@ -52,6 +54,8 @@ class GameHarness {
     content::RegisterGameContent();
     MainLoader::SetSceneAfterBoot({});
     SwitchOnOff::isControllerOn = false;  // a start of the program is in touch mode
+    MenuAnimController::firstShot = true;  // and its first menu opens on the main panel
+    MenuAnimController::resetProgressBack = false;
     engine::Screen::ReportSize(1280, 720);
     world_ = std::make_unique<engine::World>();
     world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));
@@ -92,6 +96,21 @@ class GameHarness {
   }
 
   void Boot() { engine::SceneManager::LoadScene(content::kBootScene); }
+  void Seconds(double seconds) {
+    for (long i = 0, n = static_cast<long>(seconds * 60); i < n; ++i) Frame();
+  }
+  // The menu's moves from its main panel to the car picker, and on to the track picker, as the
+  // panels' buttons make them.
+  void OpenCarPicker() {
+    ASSERT_NE(MenuAnimController::Instance, nullptr);
+    MenuAnimController::Instance->GoToCarPicker();
+    Seconds(1);
+  }
+  void OpenTrackPicker() {
+    OpenCarPicker();
+    MenuAnimController::Instance->GoToTrackPicker();
+    Seconds(1);
+  }
 
   // Plays a script file of tests/content/game/; false with the reason on a bad file.
   ::testing::AssertionResult PlayScript(const std::string& fileName) {
@@ -101,6 +120,39 @@ class GameHarness {
     if (!script) return ::testing::AssertionFailure() << error;
     engine::InputSystem::Get().Play(std::move(*script));
     return ::testing::AssertionSuccess();
+  }
+
+  // A save whose player has done the first run's steering and brake panels, for tests of other
+  // things that start a run on a fresh save.
+  static void SeenFirstRunHints() {
+    engine::Prefs::SetInt("steeringTut", 1);
+    engine::Prefs::SetInt("brakesTut", 1);
+  }
+
+  // Passes the first run's start panels as a player does: one finger on each half of the screen
+  // for the steering panel, then both halves at once for the brake panel. False when a panel did
+  // not come or did not close within `maxSeconds` of frames.
+  bool PassFirstRunHints(double maxSeconds) {
+    auto shown = [](const char* name) { return engine::GameObject::Find(name) != nullptr; };
+    auto& input = engine::InputSystem::Get();
+    const float y = 300, left = 320, right = 960;
+    if (!StepUntil([&] { return shown("SteeringTutorial"); }, maxSeconds)) return false;
+    input.Feed(engine::InputEvent::TouchBegin(7, {left, y}));
+    Frame();
+    input.Feed(engine::InputEvent::TouchEnd(7));
+    input.Feed(engine::InputEvent::TouchBegin(8, {right, y}));
+    Frame();
+    input.Feed(engine::InputEvent::TouchEnd(8));
+    Frame();
+    if (shown("SteeringTutorial")) return false;
+    if (!StepUntil([&] { return shown("BrakesTutorial"); }, maxSeconds)) return false;
+    input.Feed(engine::InputEvent::TouchBegin(7, {left, y}));
+    input.Feed(engine::InputEvent::TouchBegin(8, {right, y}));
+    Frame();
+    input.Feed(engine::InputEvent::TouchEnd(7));
+    input.Feed(engine::InputEvent::TouchEnd(8));
+    Frame();
+    return !shown("BrakesTutorial");
   }
 
   // Every key of the store with its value.

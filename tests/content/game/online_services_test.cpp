@@ -18,6 +18,7 @@
 #include "services/ShareSheet.h"
 #include "services/Services.h"
 #include "services/recording_services.h"
+#include "menu/MenuAnimController.h"
 
 namespace {
 using game_testing::GameHarness;
@@ -60,24 +61,27 @@ TEST_F(OnlineServicesTest, TheMenuAsksForConsentOnceAndHoldsTheRemoteConfigurati
 
   // A fresh installation shows the consent panel, with the tick off.
   ASSERT_TRUE(engine::ui::IsPresent("PrivacyPanel"));
-  auto* toggle = engine::GameObject::Find("ConsentToggle")->GetComponent<engine::ui::Toggle>();
+  auto* toggle = engine::GameObject::Find("TogglePrivButton")->GetComponent<engine::ui::Toggle>();
   EXPECT_FALSE(toggle->isOn());
-  EXPECT_EQ(engine::ui::PressButton("ConsentBtn"), engine::ui::PressResult::Pressed);
+  EXPECT_EQ(engine::ui::PressButton("PrivButton"), engine::ui::PressResult::Pressed);
   EXPECT_TRUE(engine::ui::IsPresent("PrivacyPanel")) << "OK without the tick does not consent";
   toggle->SetIsOn(true);
-  engine::ui::PressButton("ConsentBtn");
+  engine::ui::PressButton("PrivButton");
   EXPECT_FALSE(engine::ui::IsPresent("PrivacyPanel"));
   EXPECT_EQ(engine::Prefs::GetInt("privacyConsent", 0), 1);
 
-  // The next opening of the menu keeps it hidden; withdrawing shows it again at once, tick off.
+  // The next opening of the menu keeps it hidden; withdrawing, on the main panel, shows it again
+  // at once, tick off.
   engine::SceneManager::LoadScene("main_menu");
   harness.Frame();
   harness.Frame();
   EXPECT_FALSE(engine::ui::IsPresent("PrivacyPanel"));
+  MenuAnimController::Instance->GoBackCarPicker();
+  for (int i = 0; i < 60; ++i) harness.Frame();
   EXPECT_EQ(engine::ui::PressButton("PrivacyBtn"), engine::ui::PressResult::Pressed);
   EXPECT_TRUE(engine::ui::IsPresent("PrivacyPanel"));
   EXPECT_EQ(engine::Prefs::GetInt("privacyConsent", 1), 0);
-  EXPECT_FALSE(engine::GameObject::Find("ConsentToggle")->GetComponent<engine::ui::Toggle>()->isOn());
+  EXPECT_FALSE(engine::GameObject::Find("TogglePrivButton")->GetComponent<engine::ui::Toggle>()->isOn());
   EXPECT_EQ(engine::ui::PressButton("PolicyBtn"), engine::ui::PressResult::Pressed);  // headless: logged only
 }
 
@@ -88,8 +92,8 @@ TEST_F(OnlineServicesTest, TheResultsScreensShareButtonCopiesTheScorePictureToTh
   harness.Frame();
   ASSERT_NE(IngameController::Instance, nullptr);
   IngameController::Instance->ShowScore(1234, 10, 0, false, "poland_01");
-  for (int i = 0; i < 3; ++i) harness.Frame();
-  ASSERT_TRUE(engine::ui::IsPresent("ShareBtn"));
+  // The button comes with the others once the caps have counted up.
+  ASSERT_TRUE(harness.StepUntil([] { return engine::ui::IsPresent("ShareBtn"); }, 5));
   EXPECT_EQ(engine::ui::PressButton("ShareBtn"), engine::ui::PressResult::Pressed);
   auto* share = engine::GameObject::Find("ShareBtn")->transform().parent()->gameObject()->GetComponent<ShareImage>();
   ASSERT_NE(share, nullptr);

@@ -58,6 +58,7 @@ CarMovement* OpenRun(GameHarness& game, const char* scene) {
 // drives through, not only beside the start it leaves behind within a second.
 TEST(RoadsideRun, TheLearnerParksRobotsAreOutAheadOfTheCarDuringTheRun) {
   GameHarness game("learner_robots");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "learner_park_scene");
   ASSERT_NE(car, nullptr);
   auto* manager = game.world().FindObjectOfType<LearnerRobotsManager>();
@@ -89,6 +90,7 @@ TEST(RoadsideRun, TheLearnerParksRobotsAreOutAheadOfTheCarDuringTheRun) {
 // again.
 TEST(RoadsideRun, AMotelsCapsBringOutItsPrizesEveryTimeTheRoadPlacesIt) {
   GameHarness game("motel_caps");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_desert_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
@@ -130,6 +132,7 @@ TEST(RoadsideRun, AMotelsCapsBringOutItsPrizesEveryTimeTheRoadPlacesIt) {
 // reset takes every arrow off the road, so none is left over from an earlier run.
 TEST(RoadsideRun, StopArrowsGoWithTheirPlaneAndWithARoadReset) {
   GameHarness game("stop_arrows");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_desert_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
@@ -172,6 +175,7 @@ TEST(RoadsideRun, StopArrowsGoWithTheirPlaneAndWithARoadReset) {
 // with the score on its label.
 TEST(RoadsideRun, ARivalsScoreStandsOnTheRoadAsAWreckOfTheRivalsOwnCar) {
   GameHarness game("rival_wreck");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_mars_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
@@ -212,6 +216,7 @@ TEST(RoadsideRun, ARivalsScoreStandsOnTheRoadAsAWreckOfTheRivalsOwnCar) {
 // it has flashed, and a camera placed again starts dark.
 TEST(RoadsideRun, ATownsSpeedCameraFlashesAtTheCarGoingByAndIsDarkWhenPlacedAgain) {
   GameHarness game("speed_camera");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_japan_day");
   ASSERT_NE(car, nullptr);
   auto* decors = game.world().FindObjectOfType<CityDecors>(true);
@@ -239,6 +244,7 @@ TEST(RoadsideRun, ATownsSpeedCameraFlashesAtTheCarGoingByAndIsDarkWhenPlacedAgai
 // dusty look.
 TEST(RoadsideRun, TrafficThroughADirtRoadsSpeedSignTakesOnTheDustyLook) {
   GameHarness game("traffic_look");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_desert_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
@@ -271,6 +277,7 @@ TEST(RoadsideRun, TrafficThroughADirtRoadsSpeedSignTakesOnTheDustyLook) {
 // The cobbles rumble with the car's speed in a cobbled location.
 TEST(RoadsideRun, TheCobblesRumbleWithTheCarsSpeedInFrance) {
   GameHarness game("cobbles");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_france_day");
   ASSERT_NE(car, nullptr);
   auto* rumble = game.world().FindObjectOfType<Cobblestone>();
@@ -287,6 +294,7 @@ TEST(RoadsideRun, TheCobblesRumbleWithTheCarsSpeedInFrance) {
 // Snow streams past the camera on the snow road, faster once the car is going.
 TEST(RoadsideRun, SnowStreamsPastTheCameraOnTheSnowRoad) {
   GameHarness game("snow");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_snow_day");
   ASSERT_NE(car, nullptr);
   auto* snow = game.world().FindObjectOfType<FallingSnow>();
@@ -304,6 +312,7 @@ TEST(RoadsideRun, SnowStreamsPastTheCameraOnTheSnowRoad) {
 // Japan's side objects hold scooters that ride along the pavement once the road sets them off.
 TEST(RoadsideRun, AJapaneseScooterRidesThePavementAlongTheRoad) {
   GameHarness game("scooter");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   CarMovement* car = OpenRun(game, "scene_japan_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;

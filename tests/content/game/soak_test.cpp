@@ -121,6 +121,7 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
   ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
   CarMovement* car = CarMovement::Instance;
   ASSERT_NE(car, nullptr);
+  ASSERT_TRUE(game.PassFirstRunHints(15)) << "the first run holds for its steering and brake panels";
 
   ScriptedDriver driver;
   std::vector<Figures> figures;
@@ -128,7 +129,8 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
   double endedAt = -1;
   double nextReport = 5 * 60;
   constexpr double kSoakSeconds = 30 * 60;
-  while (engine::Time::time() < kSoakSeconds) {
+  // The last figures are taken at the first moment on the road after the thirty minutes.
+  while (figures.size() < 6 && engine::Time::time() < kSoakSeconds + 120) {
     driver.Frame(*car);
     game.Frame();
     const double t = engine::Time::time();
@@ -145,7 +147,9 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
         endedAt = -1;
       }
     }
-    if (t >= nextReport) {
+    // Measured while a run is on the road: a run being reset holds the old and the new road's
+    // pieces for a frame, which says nothing about what the runs keep.
+    if (t >= nextReport && !car->gameEnded && !car->startDelay) {
       figures.push_back(Measure(game, runs));
       nextReport += 5 * 60;
     }
@@ -164,7 +168,9 @@ TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
   for (const Figures& f : figures) {
     // A run's objects, colliders and sequences are made once and reused by the next run.
     EXPECT_LE(f.objects, first.objects + 8) << "minute " << f.minute;
-    EXPECT_LE(f.colliders, first.colliders + 8) << "minute " << f.minute;
+    // The town road's stops in view swing the count by about ten between samples; a leak grows
+    // with every run, thirty or more of them here.
+    EXPECT_LE(f.colliders, first.colliders + 16) << "minute " << f.minute;
     EXPECT_LE(f.sequences, first.sequences + 16) << "minute " << f.minute;
     EXPECT_LE(f.recycleLists, static_cast<size_t>(RoadManager::Instance->planeCount) + 2) << "minute " << f.minute;
     EXPECT_LE(f.roadSequences, 64u) << "minute " << f.minute;

@@ -77,6 +77,7 @@ TEST(SteeringControls, AGamepadTakenUpInTheMenuSteersTheRunWithItsStick) {
 
 TEST(SteeringControls, AnArrowHeldThroughTheStartDelaySteersAsSoonAsTheCarTakesInput) {
   GameHarness game("held_through_delay");
+  game.SeenFirstRunHints();  // the run starts without holding for the panels
   MainLoader::SetSceneAfterBoot("scene_desert_day");
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("scene_desert_day", 10));
@@ -105,7 +106,8 @@ TEST(SteeringControls, TheMenuSwipesThePickerAndOffersTheGamepadWhilePlugged) {
   EXPECT_FALSE(Shown("GamepadHint"));
   EXPECT_FALSE(Shown("GamepadSwitch")) << "no switch without a gamepad";
 
-  // A drag to the left across the middle of the screen shows the next owned car.
+  // On the car picker, a drag to the left across the middle of the screen shows the next owned car.
+  game.OpenCarPicker();
   const std::string first = TextOf("CarName");
   InputSystem& input = InputSystem::Get();
   input.Feed(InputEvent::TouchBegin(1, {900, 360}));
@@ -214,6 +216,7 @@ class CarResponse {
 
   void Drive(Manoeuvre m, Response& r) {
     GameHarness game("response_" + std::to_string(carIndex_));
+    game.SeenFirstRunHints();  // the run starts without holding for the panels
     game.Boot();
     ASSERT_TRUE(game.WaitForScene("main_menu", 10));
     CarsManager::Instance->UnlockCar(carIndex_);

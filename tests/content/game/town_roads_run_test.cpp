@@ -25,6 +25,7 @@ namespace {
 using game_testing::GameHarness;
 
 CarMovement* OpenRun(GameHarness& game, const char* scene) {
+  game.SeenFirstRunHints();  // the road is what is looked at, not the first run's panels
   MainLoader::SetSceneAfterBoot(scene);
   game.Boot();
   const bool opened = game.WaitForScene(scene, 10);

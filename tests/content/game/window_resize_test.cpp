@@ -43,6 +43,7 @@ TEST(WindowResize, AfterAResizeClicksHitTheCarPickerAndMissWhatIsNotUnderThem) {
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("main_menu", 10));
   game.Frame();
+  game.OpenCarPicker();
   ASSERT_NE(CarTweener::Instance, nullptr);
   const int firstCar = CarTweener::Instance->CurrentCar();
 
@@ -55,25 +56,25 @@ TEST(WindowResize, AfterAResizeClicksHitTheCarPickerAndMissWhatIsNotUnderThem) {
   ASSERT_EQ(engine::Screen::width(), 800);
   ASSERT_EQ(engine::Screen::height(), 600);
 
-  const engine::Rect next = DrawnRect("NextCarBtn");
+  const engine::Rect next = DrawnRect("CarRight");
   const engine::Rect panel = DrawnRect("CarPanel");
-  const engine::Rect play = DrawnRect("PlayBtn");
+  const engine::Rect play = DrawnRect("PlayButton");
   ASSERT_GT(next.width, 0);
   ASSERT_LE(next.xMax(), 800) << "the picker is drawn inside the window";
 
   ClickAt(game, Centre(next));
   EXPECT_NE(CarTweener::Instance->CurrentCar(), firstCar) << "the click on '>' picked the next car";
 
-  // Below the car panel, left of the play button: nothing is drawn there but the showroom.
-  const engine::Vec2 empty{panel.x + panel.width * 0.25f, panel.y * 0.5f};
+  // Right of the car panel: nothing is drawn there but the showroom.
+  const engine::Vec2 empty{panel.xMax() + 40, panel.y + panel.height * 0.5f};
   ASSERT_FALSE(play.Contains(empty));
   ClickAt(game, empty);
-  EXPECT_FALSE(engine::GameObject::Find("LoadingScreen")) << "no run was started";
-  for (int i = 0; i < 30; ++i) game.Frame();
-  EXPECT_EQ(game.ActiveScene(), "main_menu");
+  for (int i = 0; i < 60; ++i) game.Frame();
+  EXPECT_TRUE(engine::GameObject::Find("CarPicker")) << "the click moved nothing on";
 
   ClickAt(game, Centre(play));
-  EXPECT_TRUE(engine::GameObject::Find("LoadingScreen")) << "the play button still starts a run";
+  for (int i = 0; i < 60; ++i) game.Frame();
+  EXPECT_TRUE(engine::GameObject::Find("TrackPicker")) << "the pick-track button still works";
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ using game_testing::TextOf;
 
 TEST(LevelPanels, ARunThatFinishesTheLastChallengeOfALevelStampsItRaisesTheLevelAndGivesTheFreeCar) {
   GameHarness game("level_up");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   // Level 6 ("Drive 2km") with 1.9 km driven and the other two done and shown: a short run does it.
   engine::Prefs::SetString(LevelingManager::kProgressKey, "5;1.00;1.90;100.00;1;0;1");
   MainLoader::SetSceneAfterBoot("scene_poland_day");
@@ -86,6 +87,7 @@ TEST(LevelPanels, ARunThatFinishesTheLastChallengeOfALevelStampsItRaisesTheLevel
 TEST(LevelPanels, TheLevelUpSavesTheNewLevelToTheCloudWithItsPlayedTime) {
   services_testing::ResetServicesOnExit resetServices;
   GameHarness game("level_up_cloud");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   const std::filesystem::path folder =
       game.dataDir().parent_path() / ("kalvero_level_cloud_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
@@ -127,6 +129,7 @@ TEST(LevelPanels, TheLevelUpSavesTheNewLevelToTheCloudWithItsPlayedTime) {
 
 TEST(LevelPanels, ARunShortOfTheTargetStoresItsProgressAndTheLevelStays) {
   GameHarness game("level_progress");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   MainLoader::SetSceneAfterBoot("scene_poland_day");
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
@@ -152,7 +155,7 @@ TEST(LevelPanels, TheMenuShowsTheLevelItsChallengesAndTheLevelWindow) {
   EXPECT_FALSE(Shown("Done2"));
   EXPECT_TRUE(Shown("InfoCar4"));
 
-  EXPECT_EQ(engine::ui::PressButton("LevelBtn"), engine::ui::PressResult::Pressed);
+  EXPECT_EQ(engine::ui::PressButton("Leveling Btn"), engine::ui::PressResult::Pressed);
   EXPECT_TRUE(Shown("LevelInfoWindow"));
   EXPECT_EQ(TextOf("InfoTitle"), "LEVEL 12/20");
   EXPECT_EQ(TextOf("InfoDescr"), "Next FREE CAR at level 15");
@@ -172,6 +175,7 @@ TEST(LevelPanels, TheTownBarsShowTheTownsReachedOnTheChosenTrack) {
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("main_menu", 10));
   game.Frame();
+  game.OpenTrackPicker();
   AchievementTrack* bars = AchievementTrack::Instance;
   ASSERT_NE(bars, nullptr);
   const int track = TrackManager::Instance->currentTrackIndex;

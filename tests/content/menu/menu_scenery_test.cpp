@@ -30,15 +30,16 @@ using game_testing::Shown;
 using game_testing::TextOf;
 
 
-void OpenMenu(GameHarness& game) {
+void OpenMenu(GameHarness& game, bool trackPicker) {
   game.Boot();
   ASSERT_TRUE(game.WaitForScene("main_menu", 10));
   game.Frame();
+  trackPicker ? game.OpenTrackPicker() : game.OpenCarPicker();
 }
 
 TEST(MenuScenery, TheGiftHandsOutItsTrackOnceAndSelectsItInTheTrackPicker) {
   GameHarness game("menu_gift");
-  OpenMenu(game);
+  OpenMenu(game, true);
   ASSERT_NE(TrackManager::Instance, nullptr);
   ASSERT_FALSE(TrackManager::Instance->TrackUnlocked(ChristmasGift::kGiftTrack));
   ASSERT_NE(engine::GameObject::Find("GiftBtn"), nullptr) << "the gift shows while its track is not owned";
@@ -53,16 +54,18 @@ TEST(MenuScenery, TheGiftHandsOutItsTrackOnceAndSelectsItInTheTrackPicker) {
   EXPECT_EQ(engine::Prefs::GetInt(content::kGiftKey, 0), 1);
   EXPECT_EQ(engine::GameObject::Find("GiftBtn"), nullptr) << "taken, the gift goes";
 
-  // Back in the menu later, it stays away.
+  // Back in the menu later, on the car picker, it stays away.
   engine::SceneManager::LoadScene("main_menu");
   for (int i = 0; i < 5; ++i) game.Frame();
+  MenuAnimController::Instance->GoToTrackPicker();
+  game.Seconds(1);
   ASSERT_NE(TrackTweener::Instance, nullptr);
   EXPECT_EQ(engine::GameObject::Find("GiftBtn"), nullptr);
 }
 
 TEST(MenuScenery, TheCarRowTagAndTheTrackDioramaShowThePicks) {
   GameHarness game("menu_pieces");
-  OpenMenu(game);
+  OpenMenu(game, false);
   CarTweener* cars = CarTweener::Instance;
   ASSERT_NE(cars, nullptr);
   ASSERT_FALSE(cars->rowTags.empty());
@@ -89,6 +92,8 @@ TEST(MenuScenery, TheCarRowTagAndTheTrackDioramaShowThePicks) {
   }
 
   // The diorama's camera draws into the picture, in the unlocked look of an owned track.
+  MenuAnimController::Instance->GoToTrackPicker();
+  game.Seconds(1);
   auto* clearer = game.world().FindObjectOfType<Clearer>();
   ASSERT_NE(clearer, nullptr);
   ASSERT_NE(clearer->rt, nullptr);

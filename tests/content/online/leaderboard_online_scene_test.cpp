@@ -55,6 +55,7 @@ TEST(LeaderboardOnline, ARunRacesTheServersScoresAndItsOwnScoreAndNicknameReachT
   ASSERT_GT(server.port(), 0);
   LogTap log;
   GameHarness game("leaderboard_online");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
   std::ofstream(game.dataDir() / "online.conf") << "leaderboard_url=" << server.base() << "\n"
                                                 << "leaderboard_token_file=" << server.tokenFile() << "\n";
   DatabaseAPI::Configure(LeaderboardConfig::Load(game.dataDir().string()));

@@ -21,6 +21,8 @@
 #include "engine/storage/kv_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/press_button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_factory.h"
 #include "engine/ui/text.h"
 #include "car/CarObject.h"
 #include "run/CameraRotate.h"
@@ -42,7 +44,8 @@ engine::ui::PressResult PressPhoto(const char* name) {
 
 class PhotoModeSceneTest : public ::testing::Test {
  protected:
-  PhotoModeSceneTest() : game_("photo_mode") {}
+  // The runs start from a save that has done the first run's panels: photo mode is tested.
+  PhotoModeSceneTest() : game_("photo_mode") { GameHarness::SeenFirstRunHints(); }
   ~PhotoModeSceneTest() override { MainLoader::SetSceneAfterBoot({}); }
 
   CarMovement* StartRun() {
@@ -81,11 +84,12 @@ TEST_F(PhotoModeSceneTest, FromThePauseMenuTheCameraMovesTheEffectsToggleAndBack
   ASSERT_TRUE(car->gamePaused);
   const float scaleWhilePaused = engine::Time::timeScale();
 
-  // A tap on PHOTO, as a player does it (screen points count up from the bottom).
+  // A tap on PHOTO, as a player does it, in the middle of where the pause menu shows it.
   ASSERT_TRUE(Shown("PhotoBtn"));
-  InputSystem::Get().Feed(InputEvent::MouseDown({792, 500}));
+  const engine::Vec2 photo = engine::ui::RectOf(engine::GameObject::Find("PhotoBtn"))->worldRect().center();
+  InputSystem::Get().Feed(InputEvent::MouseDown(photo));
   game_.Frame();
-  InputSystem::Get().Feed(InputEvent::MouseUp({792, 500}));
+  InputSystem::Get().Feed(InputEvent::MouseUp(photo));
   Frames(0.1);
   EXPECT_TRUE(pm->on());
   EXPECT_TRUE(pm->pmCameraBox.Get()->activeInHierarchy());

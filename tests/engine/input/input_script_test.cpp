@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/input/action.h"
 #include "engine/input/sample_assets.h"
 #include "engine/render/screen.h"
@@ -128,6 +129,8 @@ TEST(InputScriptParse, BadLinesAreRefusedWithTheirLineAndReason) {
       {"4 pad 0 axis leftStick/x nan", "test:1: 'nan' is not a value"},
       {"4 pad 0 wiggle", "test:1: pad wants connect, disconnect, press, release or axis"},
       {"4 pad 0 connect \"Unclosed", "test:1: a quoted name is not closed"},
+      {"4 app sleep", "test:1: app wants pause or resume, not 'sleep'"},
+      {"4 app pause now", "test:1: expected: TIME app pause|resume"},
       {"4 window resize 800", "test:1: expected: TIME window resize WIDTH HEIGHT"},
       {"4 window resize 800 tall", "test:1: '800 tall' is not a window size"},
       {"4 window resize 0 600", "test:1: '0 600' is not a window size"},
@@ -244,6 +247,22 @@ TEST_F(ScriptTest, AScriptDrivesActionMapsLikeAPlayer) {
   Step();
   EXPECT_EQ(stick, 1.0f);
   EXPECT_EQ(Input::GetJoystickNames(), std::vector<std::string>{"Scripted"});
+}
+
+TEST_F(ScriptTest, TheApplicationsPauseAndResumeReachItsListenersOnTheirFrames) {
+  std::vector<bool> told;
+  const int id = engine::Application::AddPauseListener([&told](bool paused) { told.push_back(paused); });
+  Play("1 app pause\n3 app resume\n");
+  Step();
+  EXPECT_TRUE(told.empty());
+  Step();
+  EXPECT_EQ(told, std::vector<bool>{true});
+  Step(2);
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  engine::Application::Remove(id);
+  input().Feed(engine::InputEvent::AppPause(true));
+  Step();
+  EXPECT_EQ(told.size(), 2u) << "a removed listener hears nothing";
 }
 
 TEST_F(ScriptTest, PlayingAFileFromDisk) {

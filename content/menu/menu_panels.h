@@ -1,0 +1,33 @@
+#pragma once
+// The menu's panels and dialogs, one builder per file, put together by the menu scene's builder.
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+class CarTweener;
+class MenuAnimController;
+class MainMenuController;
+class TrackTweener;
+
+namespace content::menu {
+
+// main_panel.cpp: the title panel with PLAY, the tutorial, the settings and leaving the game.
+engine::GameObject* BuildMainPanel(engine::Transform* root, MenuAnimController& menu, MainMenuController& router);
+// car_panel.cpp: the car picker; the car itself stands on the showroom's stand (`carStand`).
+engine::GameObject* BuildCarPanel(engine::Transform* root, MenuAnimController& menu, CarTweener& cars,
+                                  engine::GameObject* carStand);
+// track_panel.cpp: the track picker, zen mode, the camera type and PLAY.
+engine::GameObject* BuildTrackPanel(engine::Transform* root, MenuAnimController& menu, TrackTweener& tracks);
+// wall_panels.cpp: the panels of the key wall, the achievement wall, the avatar wall and the car
+// close-up, each with its way back.
+void BuildWallPanels(engine::Transform* root, MenuAnimController& menu);
+// settings_panel.cpp: the settings dialog, opened by the main panel's SETTINGS, with the reset of
+// progress behind its own question.
+engine::GameObject* BuildSettingsDialog(engine::Transform* root, MenuAnimController& menu);
+// exit_dialog.cpp: the question before leaving the game.
+engine::GameObject* BuildExitDialog(engine::Transform* root, MenuAnimController& menu);
+// Lets the gamepad work the settings dialog: up and down move the focus, left and right step a
+// slider, confirm presses the focused button; only while the dialog is shown.
+void WireSettingsToPad(engine::GameObject* settings, MainMenuController& router);
+
+}  // namespace content::menu
