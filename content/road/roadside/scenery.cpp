@@ -594,6 +594,25 @@ void CentreLineDecors(const Kit& kit, GameObject& templates, CityDecors& pool) {
   pool.cityDecorObjs.emplace_back(TownBoard(kit, templates, true));
 }
 
+void BuildCityBreakFillers(const Kit& kit, GameObject& root) {
+  root.SetName("CityBreakFillers");
+  GameObject* templates = TemplatesOf(root);
+  auto* pool = root.AddComponent<BreakFillers>();
+  Ref<GameObject>* slots[] = {&pool->objs3, &pool->objs6, &pool->objs9, &pool->objs12};
+  const Palette& p = kit.pal;
+  for (int type = 0; type < BreakFillers::kTypes; ++type) {
+    const float L = 3.0f * static_cast<float>(type + 1);
+    Shapes s;
+    s.Ground(Vec3(0, 0.02f, L * 0.5f), 4, L, Shade(p.metal, 0.25f));
+    // A planter every few metres; the longer strips get a bench between them.
+    for (float z = 1.5f; z < L; z += 3) s.Block(0, 0, z, Vec3(1.1f, 0.5f, 1.1f), p.rock).Rock(Vec3(0, 0.8f, z), Vec3(1, 0.6f, 1), static_cast<int>(z), p.foliage);
+    if (type >= 1) s.Block(0.9f, 0.4f, 3, Vec3(0.5f, 0.1f, 1.6f), p.wood);
+    GameObject* piece = Piece(*templates, "CityFiller" + std::to_string(static_cast<int>(L)));
+    kit.Draw(*piece, s, piece->name());
+    *slots[type] = piece;
+  }
+}
+
 void BuildCityDecors(const Kit& kit, GameObject& root) {
   root.SetName("CityDecors");
   GameObject* templates = TemplatesOf(root);

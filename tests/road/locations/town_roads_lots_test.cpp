@@ -15,6 +15,7 @@
 #include "road/locations/MexicoRoad.h"
 #include "road/locations/PolandRoad.h"
 #include "road/locations/UkraineRoad.h"
+#include "road/roadside/BreakFillers.h"
 #include "road/roadside/ObstacleManager.h"
 #include "town_road_fixture.h"
 
@@ -226,6 +227,39 @@ TEST(TownRoadsLots, PolandsFarmComesOnFreeSidesOutOfTheCountryOnceItsClockHasRun
       EXPECT_LT(engine::Distance(r.borderLLast, r.hugeFarm->transform().TransformPoint(Vec3(-4, 0, 14))), 1e-3f);
     }
   }
+}
+
+TEST(TownRoadsLots, PolandsTrainStandsOnTheOtherDrawAndTheTownsGapsAreFilledFirst) {
+  Stood<PolandRoad> s("poland");
+  PolandRoad& r = s.road();
+  ASSERT_NE(r.trainObj.Get(), nullptr);
+  ASSERT_NE(r.cityBreakfillersL.Get(), nullptr);
+  ASSERT_NE(r.cityBreakfillersL.Get(), r.cityBreakfillersR.Get()) << "one pool a side";
+  r.placingTownSign = false;
+  r.placingBigL = r.placingBigR = 0;
+  for (auto* lists : {&ObstacleManager::Instance->bordersL, &ObstacleManager::Instance->bordersR})
+    for (auto& [k, list] : *lists)
+      for (Obstacle& o : list)
+        if (o.obj) o.obj->SetActive(false);
+  s.headless.Step();
+  r.roadVisType = 0;
+  r.lastHugeFarm = static_cast<float>(engine::Time::time()) - 1;
+  r.borderLeftOccupied = r.borderRightOccupied = 0;
+  // Both rows open with their ends 7 short of the side's edge point: a gap a filler closes.
+  const engine::Transform& add = r.addHelper->transform();
+  r.borderLSet = r.borderRSet = true;
+  r.borderLLast = r.addHelperLeft->transform().position() - 7.0f * add.forward();
+  r.borderRLast = r.addHelperRight->transform().position() - 7.0f * add.forward();
+  const size_t before = r.ObstaclesOf(r.planeNumber)->size();
+  engine::Random::Script({0.1});  // the train, not the farm
+  r.PlaceBorder();
+  engine::Random::ClearScript();
+  ASSERT_TRUE(r.trainObj->activeSelf());
+  EXPECT_FALSE(r.hugeFarm->activeSelf());
+  const auto& list = *r.ObstaclesOf(r.planeNumber);
+  ASSERT_EQ(list.size(), before + 3) << "two town fillers, then the train";
+  for (size_t i = before; i < before + 2; ++i) EXPECT_EQ(list[i]->name().rfind("CityFiller", 0), 0u) << list[i]->name();
+  EXPECT_LT(engine::Distance(r.borderRLast, r.trainObj->transform().TransformPoint(Vec3(4, 0, 14))), 1e-3f);
 }
 
 // The middle of a lot's footprint (its ground reaches 12 outward of its pivot and its length along).
