@@ -26,6 +26,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/data_lock.h"
 #include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
 #include "engine/ui/ui_system.h"
@@ -39,6 +40,10 @@ namespace {
 // the input script has played. The boot's splash alone takes six seconds.
 constexpr int kSettleFrames = 5;
 constexpr long kSettleGiveUpFrames = 1800;
+// A script that never ends (one that pauses the game stops its game-time events) must not keep a
+// capture waiting for good: it gives up this many frames after the script should have played
+// out at 60 frames a second.
+constexpr long kCaptureGiveUpMargin = 300;
 
 // Tracks how long the active scene has been the one to capture.
 class SettleWatch {
@@ -93,9 +98,29 @@ int main(int argc, char** argv) {
   }
 
   std::string dataDir = ResolveDataDir(options);
+  // One game per data folder, decided before the log or the save is touched: a second copy would
+  // overwrite the first one's runs with its own stale memory of the save.
+  DataDirLock::Result lockResult;
+  std::string lockDetail;
+  auto dataLock = DataDirLock::Acquire(dataDir, lockResult, lockDetail);
+  if (lockResult == DataDirLock::Result::HeldElsewhere) {
+    std::string holder = lockDetail.empty() ? std::string() : " (process " + lockDetail + ")";
+    std::fprintf(stderr,
+                 "kalvero: another copy of the game%s is already running on the data folder '%s'; close it first, "
+                 "or start this one with another --data-dir\n",
+                 holder.c_str(), dataDir.c_str());
+    return 3;
+  }
   Application::SetPersistentDataPath(dataDir);
   Log::SetFile((std::filesystem::path(dataDir) / "kalvero.log").string());
+  if (lockResult == DataDirLock::Result::Unsupported)
+    Log::Warning("the data folder cannot be locked (", lockDetail, "); another copy of the game would not be noticed");
   Prefs::Set(std::make_unique<SqliteStore>((std::filesystem::path(dataDir) / "save.db").string()));
+  // Declared before the world, so the save closes after the world's last writes and before the
+  // log and the folder lock go.
+  struct SaveCloser {
+    ~SaveCloser() { Prefs::Set(nullptr); }
+  } closeSaveLast;
   Random::Seed(options.seedGiven ? options.seed : 1);
   services::InstallLocalServices(serviceOptions, dataDir);
 
@@ -138,6 +163,7 @@ int main(int argc, char** argv) {
   if (options.scene != content::kBootScene) MainLoader::SetSceneAfterBoot(options.scene);
   SceneManager::LoadScene(content::kBootScene);
 
+  const long scriptGiveUp = InputSystem::Get().scriptDueByFrame() + kCaptureGiveUpMargin;
   // Headless: a virtual clock of 1/60 s per frame, as fast as the machine allows.
   // Windowed: real time; vsync paces the frames, or a sleep to the target frame rate without it.
   const float virtualDelta = 1.0f / 60.0f;
@@ -159,6 +185,14 @@ int main(int argc, char** argv) {
       frameStart = now;
     }
     const bool scriptDone = !InputSystem::Get().scriptPlaying();
+    if (!options.screenshot.empty() && !captureRequested && !scriptDone && frame >= scriptGiveUp) {
+      std::fprintf(stderr,
+                   "kalvero: gave up on the screenshot after %ld frames: the input script had not played to its "
+                   "end (game-time events stand still while the game is paused; use frame numbers there); no "
+                   "screenshot written\n",
+                   frame);
+      return 1;
+    }
     if (!options.screenshot.empty() && !captureRequested && settle.settled() && scriptDone) {
       if (settle.gaveUp()) Log::Warning("the scene did not settle; capturing anyway");
       std::error_code ec;

@@ -1,8 +1,10 @@
-// A run on Poland as the program plays it: the managers from the boot, the location scene with its
-// car, road, traffic, look and run screen, the input system and the interface. Headless on the
-// null renderer it reports game seconds simulated per wall second; in a real window (run under
-// `xvfb-run -a -s "-screen 0 1280x720x24"` where there is no display) the time of a frame at
-// 1280x720 on the GL back end.
+// A run as the program plays it: the managers from the boot, the location scene with its car, road,
+// traffic, look and run screen, the input system and the interface, on Poland and on every other
+// location scene. Headless on the null renderer it reports game seconds simulated per wall second;
+// in a real window (run under `xvfb-run -a -s "-screen 0 1280x720x24"` where there is no display)
+// the cost of a frame at 1280x720 on the GL back end: wall time, CPU time of the whole process
+// (the driver's rasteriser threads included), draw calls, triangles, allocations; and the same
+// frame with each of the run screen's panels (revive offer, pause, results) up over the run.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,6 +12,8 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "process_cpu.h"
+#include "content/scenes/location_scenes.h"
 #include "boot/MainLoader.h"
 #include "car/CarMovement.h"
 #include "content/registry.h"
@@ -23,6 +27,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/kv_store.h"
 #include "engine/ui/input_bridge.h"
 #include "engine/ui/ui_system.h"
 #include "run/IngameController.h"
@@ -33,17 +38,20 @@ using namespace engine;
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The game booted into Poland, stepped until the car drives.
+// The game booted into a location scene (Poland unless told), stepped until the car drives.
 class RunOnPoland {
  public:
-  explicit RunOnPoland(std::unique_ptr<RenderDevice> device) {
+  explicit RunOnPoland(std::unique_ptr<RenderDevice> device, std::string_view scene = "scene_poland_day") {
     AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Silent);
     Screen::ReportSize(1280, 720);
-    world_.world().AddSystem(std::make_unique<RenderSystem>(std::move(device)));
+    render_ = world_.world().AddSystem(std::make_unique<RenderSystem>(std::move(device)));
     InputSystem::Get();
     world_.world().AddSystem(std::make_unique<ui::UiSystem>())->SetInput(&uiInput_);
     content::RegisterGameContent();
-    MainLoader::SetSceneAfterBoot("scene_poland_day");
+    // The first run's start panels wait for taps: a benchmark drives runs that have had them.
+    Prefs::SetInt("steeringTut", 1);
+    Prefs::SetInt("brakesTut", 1);
+    MainLoader::SetSceneAfterBoot(std::string(scene));
     SceneManager::LoadScene(content::kBootScene);
     for (int i = 0; i < 60 * 20 && !Driving(); ++i) world_.Step(1, kFrame);
   }
@@ -64,8 +72,11 @@ class RunOnPoland {
       IngameController::Instance->RestartLevel();
   }
 
+ RenderSystem& render() { return *render_; }
+
  private:
   testing_support::HeadlessWorld world_;
+  RenderSystem* render_ = nullptr;
   ui::InputSystemUiSource uiInput_;
 };
 
@@ -109,7 +120,35 @@ static void BM_HeadlessDrivingMinute(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessDrivingMinute)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-static void BM_RunFrameGl(benchmark::State& state) {
+// The location scene of benchmark argument `index` (0..9, track order).
+std::string_view SceneArg(int64_t index) { return content::kLocationScenes[static_cast<size_t>(index)]; }
+
+static void BM_HeadlessRun(benchmark::State& state) {
+  RunOnPoland run(std::make_unique<NullDevice>(), SceneArg(state.range(0)));
+  if (!run.Driving()) {
+    state.SkipWithError("the run did not start");
+    return;
+  }
+  for (int i = 0; i < 600; ++i) run.Frame();
+  const uint64_t before = bench::AllocationCount();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 60; ++i) run.Frame();
+    frames += 60;
+  }
+  state.SetLabel(std::string(SceneArg(state.range(0))));
+  state.counters["game_seconds_per_wall_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_HeadlessRun)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+namespace {
+// What lies over the run in a GL frame benchmark.
+enum class Panel { None, Revive, Pause, Results };
+
+void RunFrameGl(benchmark::State& state, std::string_view scene, Panel panel) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
     state.SkipWithError("needs a display: run under xvfb-run -a -s \"-screen 0 1280x720x24\"");
@@ -131,20 +170,41 @@ static void BM_RunFrameGl(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
-    RunOnPoland run(std::move(device));
+    RunOnPoland run(std::move(device), scene);
     if (!run.Driving()) {
-      state.SkipWithError("the run on Poland did not start");
+      state.SkipWithError("the run did not start");
       return;
     }
-    for (int i = 0; i < 60; ++i) run.Frame();
+    // The panel goes up over a run that goes on under it, so the difference is the panel's cost.
+    if (IngameController* ic = IngameController::Instance) {
+      if (panel == Panel::Revive) ic->ShowRevive();
+      if (panel == Panel::Pause) ic->ShowPauseMenu(true);
+      if (panel == Panel::Results) ic->ShowScore(1234, 10, 0, false, "poland_01");
+    }
+    // Ten seconds first: the driver has built its programs for what the run shows.
+    for (int i = 0; i < 600; ++i) run.Frame();
     const uint64_t before = bench::AllocationCount();
+    const double cpuBefore = bench::ProcessCpuSeconds();
     int64_t frames = 0;
     for (auto _ : state) {
       run.Frame();
       ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+    const double n = static_cast<double>(frames);
+    state.SetLabel(std::string(scene));
+    state.counters["process_cpu_ms_per_frame"] = (bench::ProcessCpuSeconds() - cpuBefore) * 1000.0 / n;
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / n;
+    state.counters["draw_calls"] = run.render().stats().drawCalls;
+    state.counters["triangles"] = run.render().stats().triangles;
   }
 }
-BENCHMARK(BM_RunFrameGl)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+}  // namespace
+
+static void BM_RunFrameGl(benchmark::State& state) { RunFrameGl(state, SceneArg(state.range(0)), Panel::None); }
+BENCHMARK(BM_RunFrameGl)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Poland's run frame under each panel: 1 the revive offer, 2 pause, 3 results.
+static void BM_RunFrameGlPanel(benchmark::State& state) {
+  RunFrameGl(state, "scene_poland_day", static_cast<Panel>(state.range(0)));
+}
+BENCHMARK(BM_RunFrameGlPanel)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/storage/kv_store.h"
 
 namespace {
 constexpr float kOfferAgainAfter = 45;  // seconds of game time since the previous offer
@@ -198,6 +199,9 @@ int CarMovement::EarnedCaps() const {
 }
 
 void CarMovement::SaveScore(float delay) {
+  // The run is credited whole or not at all: records, statistics, the results' caps and
+  // postcards and the drive time go to the save in one commit when this ends.
+  engine::StoreTransaction wholeRun;
   CarLinks& links = CarLinks::Get();
   const int earned = EarnedCaps();
   const int score = Score();

@@ -1,5 +1,6 @@
 #include "catalogue/CarSetup.h"
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -9,16 +10,65 @@
 namespace {
 using nlohmann::json;
 
-void ReadFloat(const json& item, const char* field, float& out, std::string_view where) {
+// The range each handling value may take. Far wider than any car drives, they only keep out what
+// no car can be: a top speed of 1e39 would fly the car off the road for good, and a NaN would
+// poison every step after it.
+struct Range {
+  const char* field;
+  double lo, hi;
+};
+constexpr Range kSetupRanges[] = {{"multiplier", 0, 10}, {"bodyLean", -10, 10}};
+constexpr Range kLevelRanges[] = {{"maxSpeed", 0, 2},       {"acceleration", 0, 1},      {"grip", 0, 100},
+                                  {"turningSpeed", 0, 500}, {"turningResponse", 0, 500}, {"fuelConsumption", 0, 100}};
+
+const Range& RangeOf(const char* field) {
+  for (const Range& r : kSetupRanges)
+    if (std::string_view(r.field) == field) return r;
+  for (const Range& r : kLevelRanges)
+    if (std::string_view(r.field) == field) return r;
+  static const Range any{"", -1e30, 1e30};
+  return any;
+}
+
+// False when the value is a number outside its range (or not finite): the whole setup is then
+// not to be trusted.
+bool ReadFloat(const json& item, const char* field, float& out, std::string_view where) {
   auto it = item.find(field);
-  if (it == item.end()) return;
+  if (it == item.end()) return true;
   if (!it->is_number()) {
     engine::Log::Warning(where, ".", field, " is not a number; kept ", out);
-    return;
+    return true;
   }
-  out = it->get<float>();
+  const double v = it->get<double>();
+  const Range& range = RangeOf(field);
+  if (!std::isfinite(v) || v < range.lo || v > range.hi) {
+    engine::Log::Warning(where, ".", field, " is ", v, ", outside ", range.lo, " to ", range.hi);
+    return false;
+  }
+  out = static_cast<float>(v);
+  return true;
 }
 }  // namespace
+
+CarSetup DefaultCarSetup(std::string_view name) {
+  CarSetup setup;
+  setup.objectName = std::string(name);
+  setup.multiplier = 1.2f;
+  setup.bodyLean = 0.8f;
+  setup.stats = {70, 70, 70};
+  // A middle car of the catalogue, a little faster and grippier stage by stage.
+  for (int stage = 0; stage < 3; ++stage) {
+    Difficulty d;
+    d.maxSpeed = 0.24f + 0.012f * static_cast<float>(stage);
+    d.acceleration = 0.038f + 0.002f * static_cast<float>(stage);
+    d.grip = 6.2f + 0.2f * static_cast<float>(stage);
+    d.turningSpeed = 2.4f;
+    d.turningResponse = 18.5f;
+    d.fuelConsumption = 1;
+    setup.difficultyLevels.push_back(d);
+  }
+  return setup;
+}
 
 std::vector<CarSetup> ParseCarSetups(std::string_view jsonText, std::string_view source) {
   std::vector<CarSetup> out;
@@ -47,9 +97,9 @@ std::vector<CarSetup> ParseCarSetups(std::string_view jsonText, std::string_view
       continue;
     }
     setup.objectName = name->get<std::string>();
-    where += " (" + setup.objectName + ")";
-    ReadFloat(item, "multiplier", setup.multiplier, where);
-    ReadFloat(item, "bodyLean", setup.bodyLean, where);
+    where += " (" + engine::Printable(setup.objectName) + ")";
+    bool trusted = ReadFloat(item, "multiplier", setup.multiplier, where);
+    trusted = ReadFloat(item, "bodyLean", setup.bodyLean, where) && trusted;
     if (auto stats = item.find("stats"); stats != item.end()) {
       if (!stats->is_array()) {
         engine::Log::Warning(where, ".stats is not a list; left empty");
@@ -71,17 +121,20 @@ std::vector<CarSetup> ParseCarSetups(std::string_view jsonText, std::string_view
         if (!level.is_object()) {
           engine::Log::Warning(at, " is not an object; all its values are 0");
         } else {
-          ReadFloat(level, "maxSpeed", d.maxSpeed, at);
-          ReadFloat(level, "acceleration", d.acceleration, at);
-          ReadFloat(level, "grip", d.grip, at);
-          ReadFloat(level, "turningSpeed", d.turningSpeed, at);
-          ReadFloat(level, "turningResponse", d.turningResponse, at);
-          ReadFloat(level, "fuelConsumption", d.fuelConsumption, at);
+          for (auto [field, value] : {std::pair{"maxSpeed", &d.maxSpeed}, std::pair{"acceleration", &d.acceleration},
+                                      std::pair{"grip", &d.grip}, std::pair{"turningSpeed", &d.turningSpeed},
+                                      std::pair{"turningResponse", &d.turningResponse},
+                                      std::pair{"fuelConsumption", &d.fuelConsumption}})
+            trusted = ReadFloat(level, field, *value, at) && trusted;
         }
         setup.difficultyLevels.push_back(d);
       }
       if (setup.difficultyLevels.size() < 3)
         engine::Log::Warning(where, " has ", setup.difficultyLevels.size(), " stages where a run reads three");
+    }
+    if (!trusted) {
+      engine::Log::Warning(where, ": a value out of range; the car takes the default handling setup");
+      setup = DefaultCarSetup(setup.objectName);
     }
     out.push_back(std::move(setup));
   }

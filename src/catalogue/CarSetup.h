@@ -82,7 +82,12 @@ class MaterialReplacer : public engine::Component {};
 //   {"setups": [{"name": "...", "multiplier": 1, "bodyLean": 1, "stats": [..],
 //                "difficultyLevels": [{"maxSpeed": .., "acceleration": .., "grip": ..,
 //                                      "turningSpeed": .., "turningResponse": .., "fuelConsumption": ..}, ..]}]}
-// An item or field that is wrong is logged by its path and left at its default; a file that
-// cannot be read gives no setups.
+// An item or field that is wrong is logged by its path and left at its default; a number that is
+// not finite or out of its range (maxSpeed 0 to 2, acceleration 0 to 1, grip 0 to 100,
+// turningSpeed 0 to 50, turningResponse 0 to 500, fuelConsumption 0 to 100, multiplier 0 to 10,
+// bodyLean -10 to 10) gives the car DefaultCarSetup under its name; a file that cannot be read
+// gives no setups.
 std::vector<CarSetup> ReadCarSetups(const std::string& path);
+// A middle handling with three stages, named `name`, for a car whose own setup cannot be trusted.
+CarSetup DefaultCarSetup(std::string_view name);
 std::vector<CarSetup> ParseCarSetups(std::string_view jsonText, std::string_view source);

@@ -17,7 +17,8 @@ constexpr savetext::Guard kAvatarGuard{PlayerManager::AVATARS_KEY, savekeys::kAv
 void PlayerManager::Awake() {
   if (!singleton::Claim(Instance, this)) return;
   LoadSaved();
-  engine::Log::Info("PlayerManager ready: '", playerName, "', avatar ", playerAvatarIndex);
+  // The nickname is the player's own: it stays out of a log written at every start.
+  engine::Log::Info("PlayerManager ready: avatar ", playerAvatarIndex);
 }
 
 void PlayerManager::OnDestroy() { singleton::Release(Instance, this); }
@@ -51,7 +52,10 @@ void PlayerManager::LoadSaved() {
   // A mismatching avatar list is ignored in memory only: the stored text stays until the next
   // unlock rewrites it.
   std::string avatars = store.GetString(AVATARS_KEY, "");
-  if (store.GetString(AVATARS_HASH_KEY) != savetext::Digest(avatars, AVATARS_HASH_ADDON)) avatars.clear();
+  if (store.GetString(AVATARS_HASH_KEY) != savetext::Digest(avatars, AVATARS_HASH_ADDON)) {
+    savetext::ReportMismatch(AVATARS_KEY, AVATARS_HASH_KEY, "the avatars start again from the defaults");
+    avatars.clear();
+  }
   LoadAvatars(avatars);
   GenerateNewIdIfEmpty();
   AvatarsLoader::LoadAvatars();

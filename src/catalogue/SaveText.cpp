@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "catalogue/Helpers.h"
+#include "engine/core/log.h"
 
 namespace savetext {
 
@@ -43,12 +44,20 @@ std::string Digest(std::string_view text, std::string_view addon) {
   return Helpers::Md5Sum(joined);
 }
 
+void ReportMismatch(std::string_view key, std::string_view digestKey, std::string_view outcome) {
+  auto& store = engine::Prefs::Store();
+  if (!store.HasKey(key) && !store.HasKey(digestKey)) return;
+  engine::Log::Warning("save: the stored '", engine::Printable(key), "' does not match its digest (edited or damaged); ",
+                       outcome);
+}
+
 std::string LoadGuarded(const Guard& guard, std::string_view defaultText, bool* reset) {
   auto& store = engine::Prefs::Store();
   std::string text = store.HasKey(guard.key) ? store.GetString(guard.key) : std::string(defaultText);
   std::string stored = store.GetString(guard.digestKey);
   bool mismatch = stored != Digest(text, guard.addon);
   if (mismatch) {
+    ReportMismatch(guard.key, guard.digestKey, "it starts again from its default");
     text.assign(defaultText);
     WriteGuarded(guard, text);
   }

@@ -40,6 +40,10 @@ std::string Join(const Range& values, char separator) {
 // The digest stored beside a guarded value: Md5Sum of the value's text followed by its addon.
 std::string Digest(std::string_view text, std::string_view addon);
 
+// Logs a warning naming the key of a guarded value whose digest did not match (hand-edited or
+// damaged) and what happens to it; silent on a fresh install, where neither key was ever stored.
+void ReportMismatch(std::string_view key, std::string_view digestKey, std::string_view outcome);
+
 // One guarded string value: the key it lives under, the key of its digest and its addon.
 struct Guard {
   std::string_view key;

@@ -33,6 +33,14 @@ constexpr int kFirstLocationScene = 2;
 
 using Batch = std::vector<std::pair<std::string, engine::StoredValue>>;
 
+// Counts and totals never run below zero; a hand-edited negative one reads as zero.
+int Count(std::string_view key, int stored) {
+  if (stored >= 0) return stored;
+  engine::Log::Warning("save: '", engine::Printable(key), "' holds ", stored, ", below zero; read as 0");
+  return 0;
+}
+int StoredCount(const std::string& key) { return Count(key, engine::Prefs::GetInt(key, 0)); }
+
 // Cloud merge of one list: each present entry raises the local one; a longer list, or an empty
 // one, is ignored, and an entry that is not a number leaves its local value.
 template <class T>
@@ -82,13 +90,15 @@ void ScoresManager::LoadSaved() {
   currentMoney = store.GetInt(moneyKey, kDefaultMoney);
   currentPostcards = store.GetInt(postcardKey, kDefaultPostcards);
   if (store.GetString(hashKey) != CurrencyDigest(currentMoney, currentPostcards)) {
+    if (store.HasKey(moneyKey) || store.HasKey(postcardKey))
+      savetext::ReportMismatch(moneyKey, hashKey, "the caps and postcards start again from 500 and 5");
     currentMoney = kDefaultMoney;
     currentPostcards = kDefaultPostcards;
     WriteCurrencies();
   }
-  currentDonuts = store.GetInt(donutKey, 0);
-  currentRobots = store.GetInt(robotKey, 0);
-  currentCoffins = store.GetInt(coffinKey, 0);
+  currentDonuts = Count(donutKey, store.GetInt(donutKey, 0));
+  currentRobots = Count(robotKey, store.GetInt(robotKey, 0));
+  currentCoffins = Count(coffinKey, store.GetInt(coffinKey, 0));
 
   carsCount = CarsManager::Instance ? CarsManager::Instance->GetCarsCount() : CarNames::kCarCount;
   auto cars = static_cast<size_t>(carsCount), tracks = static_cast<size_t>(TracksCount);
@@ -97,9 +107,10 @@ void ScoresManager::LoadSaved() {
   totalCarPoints.assign(cars, 0);
   for (int i = 0; i < carsCount; ++i) {
     auto at = static_cast<size_t>(i);
-    totalCarDistance[at] = store.GetInt(CarStatKey(kCarDistance, i), 0);
-    totalCarDrives[at] = store.GetInt(CarStatKey(kCarDrives, i), 0);
-    totalCarPoints[at] = savetext::ParseInt64(store.GetString(CarStatKey(kCarPoints, i), "0")).value_or(0);
+    totalCarDistance[at] = StoredCount(CarStatKey(kCarDistance, i));
+    totalCarDrives[at] = StoredCount(CarStatKey(kCarDrives, i));
+    std::string pointsKey = CarStatKey(kCarPoints, i);
+    totalCarPoints[at] = std::max<int64_t>(0, savetext::ParseInt64(store.GetString(pointsKey, "0")).value_or(0));
   }
   totalTrackDistance.assign(tracks, 0);
   totalTrackDrives.assign(tracks, 0);
@@ -107,43 +118,44 @@ void ScoresManager::LoadSaved() {
   postsValues.assign(tracks, 0);
   for (int i = 0; i < TracksCount; ++i) {
     auto at = static_cast<size_t>(i);
-    totalTrackDistance[at] = store.GetInt(CarStatKey(kTrackDistance, i), 0);
-    totalTrackDrives[at] = store.GetInt(CarStatKey(kTrackDrives, i), 0);
-    recordValues[at] = store.GetInt(scoreName + trackNames[at], 0);
-    postsValues[at] = store.GetInt(postsName + trackNames[at], 0);
+    totalTrackDistance[at] = StoredCount(CarStatKey(kTrackDistance, i));
+    totalTrackDrives[at] = StoredCount(CarStatKey(kTrackDrives, i));
+    recordValues[at] = StoredCount(scoreName + trackNames[at]);
+    postsValues[at] = StoredCount(postsName + trackNames[at]);
   }
 }
 
 // ---- currencies -----------------------------------------------------------------------------
 
-void ScoresManager::WriteCurrencies() {
-  engine::Prefs::WriteBatch({{std::string(moneyKey), currentMoney},
-                             {std::string(postcardKey), currentPostcards},
-                             {std::string(hashKey), CurrencyDigest(currentMoney, currentPostcards)}});
+// Both balances and their digest always go together, the digest made of exactly the two numbers
+// written beside it: a digest of one fresh balance and one stale one would reset both at the next
+// start.
+void ScoresManager::WriteCurrencies(std::vector<std::pair<std::string, engine::StoredValue>> alsoWrite) {
+  alsoWrite.emplace_back(std::string(moneyKey), currentMoney);
+  alsoWrite.emplace_back(std::string(postcardKey), currentPostcards);
+  alsoWrite.emplace_back(std::string(hashKey), CurrencyDigest(currentMoney, currentPostcards));
+  engine::Prefs::WriteBatch(alsoWrite);
   if (MenuAnimController::Instance) MenuAnimController::Instance->UpdateCurrency();
 }
 
 int ScoresManager::AddMoney(int amount) {
-  currentMoney += amount;
+  currentMoney = engine::SaturatingAdd(currentMoney, amount);
   WriteCurrencies();
   return currentMoney;
 }
 
 int ScoresManager::AddPostcards(int amount) {
-  currentPostcards += amount;
+  currentPostcards = engine::SaturatingAdd(currentPostcards, amount);
   WriteCurrencies();
   return currentPostcards;
 }
 
 int ScoresManager::AddPostcards(int amount, const std::string& mapId) {
-  currentPostcards += amount;
+  currentPostcards = engine::SaturatingAdd(currentPostcards, amount);
   std::string trackKey = postsName + mapId;
-  int trackTotal = engine::Prefs::GetInt(trackKey, 0) + amount;
+  int trackTotal = engine::SaturatingAdd(engine::Prefs::GetInt(trackKey, 0), amount);
   if (int track = TrackIndexOf(mapId); track >= 0) postsValues[static_cast<size_t>(track)] = trackTotal;
-  engine::Prefs::WriteBatch({{std::string(postcardKey), currentPostcards},
-                             {std::string(hashKey), CurrencyDigest(currentMoney, currentPostcards)},
-                             {trackKey, trackTotal}});
-  if (MenuAnimController::Instance) MenuAnimController::Instance->UpdateCurrency();
+  WriteCurrencies({{trackKey, trackTotal}});
   return currentPostcards;
 }
 
@@ -166,7 +178,7 @@ void ScoresManager::NoMoney() {
 }
 
 int ScoresManager::AddDonuts(int n) {
-  currentDonuts += n;
+  currentDonuts = engine::SaturatingAdd(currentDonuts, n);
   engine::Prefs::SetInt(donutKey, currentDonuts);
   return currentDonuts;
 }
@@ -177,7 +189,7 @@ void ScoresManager::ResetDonuts() {
 }
 
 int ScoresManager::AddRobots(int n) {
-  currentRobots += n;
+  currentRobots = engine::SaturatingAdd(currentRobots, n);
   engine::Prefs::SetInt(robotKey, currentRobots);
   if (n == 1 && GPG::Instance) GPG::Instance->IncrementAch(std::string(kRobotAchievement), 1);
   return currentRobots;
@@ -189,7 +201,7 @@ void ScoresManager::ResetRobots() {
 }
 
 void ScoresManager::AddCoffin(int n) {
-  currentCoffins += n;
+  currentCoffins = engine::SaturatingAdd(currentCoffins, n);
   engine::Prefs::SetInt(coffinKey, currentCoffins);
   CarsManager* cars = CarsManager::Instance;
   if (currentCoffins < kCoffinsForCar || !cars || cars->CarUnlocked(kCoffinCar)) return;
@@ -236,18 +248,19 @@ void ScoresManager::SaveStats(float distanceKm, float points, int carIndex) {
     engine::Log::Warning("SaveStats: no car ", carIndex, "; nothing recorded");
     return;
   }
-  int tenths = static_cast<int>(engine::RoundHalfEven(distanceKm * 10.0f));
+  // A distance that is no number, or below zero, credits nothing rather than taking away.
+  int tenths = std::max(0, engine::RoundToInt(static_cast<double>(distanceKm) * 10.0));
   if (LevelingManager::Instance) {
     LevelingManager::Instance->ReportProgress(ChallengeType::Drive, static_cast<float>(tenths) * 0.1f, true);
     // The run's challenge progress is kept with its statistics, not only when a level panel shows.
     LevelingManager::Instance->SaveProgress();
   }
   auto car = static_cast<size_t>(carIndex), at = static_cast<size_t>(track);
-  totalCarDistance[car] += tenths;
-  totalCarDrives[car] += 1;
-  totalCarPoints[car] += engine::RoundHalfEven(points);
-  totalTrackDistance[at] += tenths;
-  totalTrackDrives[at] += 1;
+  totalCarDistance[car] = engine::SaturatingAdd(totalCarDistance[car], tenths);
+  totalCarDrives[car] = engine::SaturatingAdd(totalCarDrives[car], 1);
+  totalCarPoints[car] = engine::SaturatingAdd(static_cast<long long>(totalCarPoints[car]), engine::RoundHalfEven(points));
+  totalTrackDistance[at] = engine::SaturatingAdd(totalTrackDistance[at], tenths);
+  totalTrackDrives[at] = engine::SaturatingAdd(totalTrackDrives[at], 1);
   engine::Prefs::WriteBatch({
       {CarStatKey(kCarDistance, carIndex), totalCarDistance[car]},
       {CarStatKey(kCarDrives, carIndex), totalCarDrives[car]},
@@ -311,11 +324,11 @@ int64_t ScoresManager::GetCarTotalPoints(int car) const {
 }
 int ScoresManager::GetTotalDrives() const {
   int sum = 0;
-  for (int d : totalTrackDrives) sum += d;
+  for (int d : totalTrackDrives) sum = engine::SaturatingAdd(sum, d);
   return sum;
 }
 float ScoresManager::GetTotalDistance() const {
-  int sum = 0;
+  long long sum = 0;
   for (int d : totalTrackDistance) sum += d;
   return static_cast<float>(sum) * 0.1f;
 }

@@ -11,6 +11,7 @@
 
 #include "catalogue/SaveKeys.h"
 #include "engine/core/component.h"
+#include "engine/storage/kv_store.h"
 
 class ScoresManager : public engine::Component {
  public:
@@ -116,7 +117,7 @@ class ScoresManager : public engine::Component {
  private:
   bool ValidCar(int car) const { return car >= 0 && car < carsCount; }
   bool ValidTrack(int track) const { return track >= 0 && track < TracksCount; }
-  void WriteCurrencies();
+  void WriteCurrencies(std::vector<std::pair<std::string, engine::StoredValue>> alsoWrite = {});
   void WriteAllStats();
   void WriteTrackStats();
 };

@@ -9,6 +9,7 @@
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/storage/kv_store.h"
 #include "online/GPGSIds.h"
 #include "online/GPGSNames.h"
@@ -106,7 +107,7 @@ void GPG::FirstTownCheck() {
 }
 
 void GPG::AddTimePlayed(int addedTime) {
-  timePlayed += addedTime;
+  timePlayed = engine::SaturatingAdd(timePlayed, addedTime);
   engine::Prefs::SetInt(kDriveTimeKey, timePlayed);
 }
 
@@ -208,7 +209,7 @@ void GPG::IncrementAch(const std::string& achievementId, int steps) {
     return;
   }
   if (Auth()) Games().IncrementAchievement(achievementId, steps);
-  a->value += steps;
+  a->value = engine::SaturatingAdd(a->value, steps);
   if (a->value >= a->steps) {
     if (!a->status) ShowNotice(*a);
     a->status = true;

@@ -27,8 +27,13 @@ class CarPartsTest : public CarLookTest {
  protected:
   void SetUp() override {
     CarLookTest::SetUp();
+    NewCar();
+  }
+  // A car whose state alone is read: it never wakes, so nothing clears the instance when a scene
+  // load takes it away, and a test that loads a scene makes itself a new one.
+  void NewCar() {
     GameObject* carObj = world().CreateObject("Car");
-    carObj->SetActive(false);  // only its state is read
+    carObj->SetActive(false);
     car = carObj->AddComponent<CarMovement>();
     CarMovement::Instance = car;
   }
@@ -153,6 +158,7 @@ TEST_F(CarPartsTest, TheBatteryGaugeShowsTheFuelOnTheMarsRoadOnly) {
   engine::SceneManager::Register(CarBatteryVis::kMarsScene, [] {});
   engine::SceneManager::LoadScene(CarBatteryVis::kMarsScene);
   Step();
+  NewCar();
   GameObject* mars = Inactive("Battery");
   GameObject* marsLevel = world().CreateObject("Level", &mars->transform());
   mars->AddComponent<CarBatteryVis>()->batteryLife = &marsLevel->transform();
@@ -216,13 +222,14 @@ TEST_F(CarPartsTest, TheClodThrowerKeepsOnePoolAndGrowsItWhenAllAreOut) {
   managerObj->SetActive(true);
   EXPECT_EQ(DirtManager::Instance(), manager);
   // A second manager later gives way to the first.
-  GameObject* second = Inactive("Dirt2");
-  second->AddComponent<DirtManager>();
-  second->SetActive(true);
+  GameObject* secondObj = Inactive("Dirt2");
+  secondObj->AddComponent<DirtManager>();
+  engine::Ref<GameObject> second = secondObj;
+  secondObj->SetActive(true);
   Step();
   EXPECT_EQ(DirtManager::Instance(), manager);
   EXPECT_EQ(manager->dirts.size(), 2u);
-  EXPECT_TRUE(second->destroyQueued() || !second->GetComponent<DirtManager>());
+  EXPECT_FALSE(second) << "the second manager's object is gone";
   Step(12);
   EXPECT_GT(manager->dirts.size(), 2u);  // all in use: the pool grew
   for (const auto& clod : manager->dirts) {

@@ -45,6 +45,42 @@ TEST(CarSetupTest, BadItemsAndFieldsAreReportedAndLeftAtTheirDefaults) {
   EXPECT_TRUE(ReadCarSetups("/nonexistent/car_setups.json").empty());
 }
 
+TEST(CarSetupTest, ASetupWithAValueNoCarCanHaveTakesTheDefaultSetupForThatCar) {
+  struct Case {
+    const char* what;
+    const char* level;
+    const char* top;
+  } cases[] = {
+      {"a top speed of 1e39", R"({"maxSpeed": 1e39, "grip": 6})", ""},
+      {"a grip of 1e300", R"({"maxSpeed": 0.25, "grip": 1e300})", ""},
+      {"a negative acceleration", R"({"maxSpeed": 0.25, "acceleration": -1})", ""},
+      {"a huge multiplier", R"({"maxSpeed": 0.25})", R"("multiplier": 1e30,)"},
+  };
+  const CarSetup fallback = DefaultCarSetup("Golf");
+  for (const Case& c : cases) {
+    std::string text = std::string(R"({"setups": [{"name": "Golf", )") + c.top + R"("difficultyLevels": [)" +
+                       c.level + "," + c.level + "," + c.level + "]}]}";
+    int warnings = engine::Log::WarningCount();
+    auto setups = ParseCarSetups(text, "test");
+    ASSERT_EQ(setups.size(), 1u) << c.what;
+    EXPECT_EQ(setups[0].objectName, "Golf") << c.what;
+    ASSERT_EQ(setups[0].difficultyLevels.size(), 3u) << c.what;
+    EXPECT_FLOAT_EQ(setups[0].difficultyLevels[2].maxSpeed, fallback.difficultyLevels[2].maxSpeed) << c.what;
+    EXPECT_FLOAT_EQ(setups[0].multiplier, fallback.multiplier) << c.what;
+    EXPECT_GT(engine::Log::WarningCount(), warnings) << c.what;
+    EXPECT_NE(engine::Log::LastLine().find("default handling setup"), std::string::npos) << engine::Log::LastLine();
+  }
+  // The default drives: every stage has a top speed, an acceleration and a grip.
+  for (const Difficulty& d : fallback.difficultyLevels) EXPECT_GT(d.maxSpeed * d.acceleration * d.grip, 0);
+}
+
+TEST(CarSetupTest, TheShippedSetupsAreAllTrusted) {
+  int warnings = engine::Log::WarningCount();
+  auto setups = ReadCarSetups(std::string(KALVERO_CONTENT_DIR) + "/cars/car_setups.json");
+  EXPECT_EQ(setups.size(), 306u);
+  EXPECT_EQ(engine::Log::WarningCount(), warnings) << engine::Log::LastLine();
+}
+
 class CarSetupContentTest : public CatalogueTest {};
 
 TEST_F(CarSetupContentTest, EveryCarAndItsCoolVariantHasASetupAtItsAddress) {

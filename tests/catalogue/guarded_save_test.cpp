@@ -33,14 +33,13 @@ class RecordingStore final : public engine::KeyValueStore {
   std::vector<std::set<std::string>> batches;
 
  protected:
-  bool Persist(const std::vector<std::pair<std::string, engine::StoredValue>>& values) override {
+  bool Persist(bool, const std::vector<engine::StoreChange>& changes) override {
     std::set<std::string> keys;
-    for (auto& [k, v] : values) keys.insert(k);
-    batches.push_back(std::move(keys));
+    for (auto& c : changes)
+      if (c.value) keys.insert(c.key);
+    if (!keys.empty()) batches.push_back(std::move(keys));
     return true;
   }
-  bool PersistDelete(std::string_view) override { return true; }
-  bool PersistDeleteAll() override { return true; }
 };
 
 class GuardedSaveTest : public CatalogueTest {
@@ -247,7 +246,8 @@ TEST_F(GuardedSaveTest, EveryGuardedWriteStoresTheValueAndItsDigestInOneTransact
        {std::string(savekeys::kMoneyKey), std::string(savekeys::kPostcardKey),
         std::string(savekeys::kCurrencyDigestKey)}},
       {"AddPostcards", [&] { m.scores->AddPostcards(3, "desert_01"); },
-       {std::string(savekeys::kPostcardKey), std::string(savekeys::kCurrencyDigestKey), "bestPostsTestV09desert_01"}},
+       {std::string(savekeys::kMoneyKey), std::string(savekeys::kPostcardKey),
+        std::string(savekeys::kCurrencyDigestKey), "bestPostsTestV09desert_01"}},
       {"UnlockAvatar", [&] { m.player->UnlockAvatar(4); },
        {"PlayerAvatars", std::string(savekeys::kAvatarsDigestKey)}},
   };

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "catalogue/AvatarsLoader.h"
 #include "catalogue/PlayerManager.h"
 #include "catalogue/catalogue_fixture.h"
 #include "catalogue/SaveText.h"
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
 
 namespace {
@@ -92,7 +99,8 @@ TEST_F(PlayerTest, CloudProfilePieces) {
   EXPECT_FALSE(player->GetAvatarStatus(5));
   EXPECT_EQ(player->GetPlayerData(), "Rider;4;" + cloudId + ";1111100000000000000001");
   // The merged flags are stored with their digest at once, and a cloud with fewer flags takes none away.
-  EXPECT_TRUE(Start()->GetAvatarStatus(4));
+  player = Start();
+  EXPECT_TRUE(player->GetAvatarStatus(4));
   player->LoadDataFromString("Rider;4;" + cloudId + ";11");
   EXPECT_TRUE(player->GetAvatarStatus(21));
 
@@ -123,6 +131,21 @@ TEST_F(PlayerTest, AvatarPicturesAreFoundByIndexAndAnUnknownIndexGivesAvatarZero
   EXPECT_EQ(player->GetPlayerAvatar(), AvatarsLoader::GetAvatar(5));
   player->SetAvatarIndex(40);  // beyond the pictures: shown as avatar 0
   EXPECT_EQ(player->GetPlayerAvatar(), AvatarsLoader::GetAvatar(0));
+}
+
+TEST_F(PlayerTest, TheNicknameStaysOutOfTheLogAtStart) {
+  Start()->SetPlayerName("Zorbalina");
+  const auto log = std::filesystem::temp_directory_path() / ("kalvero-nick-" + std::to_string(::getpid()) + ".log");
+  std::filesystem::remove(log);
+  engine::Log::SetFile(log.string());
+  PlayerManager* player = Start();
+  engine::Log::SetFile("");
+  EXPECT_EQ(player->GetPlayerName(), "Zorbalina");
+  std::ifstream in(log);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(log);
+  EXPECT_NE(text.find("PlayerManager ready"), std::string::npos) << "the start was not logged at all";
+  EXPECT_EQ(text.find("Zorbalina"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "car/CarMovement.h"
 #include "catalogue/AnalyticsEvents.h"
 #include "catalogue/CarsManager.h"
@@ -7,6 +16,7 @@
 #include "catalogue/SaveText.h"
 #include "catalogue/ScoresManager.h"
 #include "catalogue/catalogue_fixture.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "menu/MenuAnimController.h"
 #include "online/GPG.h"
@@ -295,3 +305,84 @@ TEST_F(ScoresTest, RunCountersStartAtZeroForEveryRun) {
 }
 
 }  // namespace
+
+// ---- values that cannot be trusted ----
+
+TEST_F(ScoresTest, BalancesAndCountersStopAtTheTopInsteadOfWrappingNegative) {
+  const int top = std::numeric_limits<int>::max();
+  // A save that already holds the most caps a balance can hold, with a good digest.
+  store().WriteBatch({{std::string(ScoresManager::moneyKey), top - 5},
+                      {std::string(ScoresManager::postcardKey), top},
+                      {std::string(ScoresManager::hashKey), ScoresManager::CurrencyDigest(top - 5, top)},
+                      {std::string(ScoresManager::donutKey), top},
+                      {"totalCarDrives0", top},
+                      {"totalCarPoints0", std::string("9223372036854775800")},
+                      {"totalTrackDistance0", top - 1}});
+  ScoresManager* scores = Start();
+  ASSERT_EQ(scores->GetMoney(), top - 5);
+  EXPECT_EQ(scores->AddMoney(100), top);
+  EXPECT_EQ(scores->AddPostcards(3, "desert_01"), top);
+  EXPECT_EQ(scores->AddDonuts(1), top);
+  EnterTrackScene(0);
+  scores->SaveStats(5.0f, 1000.0f, 0);
+  EXPECT_EQ(scores->GetCarTotalDrives(0), top);
+  EXPECT_EQ(scores->GetCarTotalPoints(0), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(store().GetInt("totalTrackDistance0"), top);
+  // What was stored still passes its digest at the next start.
+  scores = Start();
+  EXPECT_EQ(scores->GetMoney(), top);
+  EXPECT_EQ(scores->GetPostcards(), top);
+  // Spending from the top works as it always did.
+  EXPECT_EQ(scores->AddMoney(-100), top - 100);
+}
+
+// The warning lines written while the managers start again on the same store.
+static std::vector<std::string> WarningsOf(const std::function<void()>& start) {
+  const auto path = std::filesystem::temp_directory_path() / ("kalvero-scores-" + std::to_string(::getpid()) + ".log");
+  std::filesystem::remove(path);
+  engine::Log::SetFile(path.string());
+  start();
+  engine::Log::SetFile("");
+  std::vector<std::string> warnings;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (line.find("[warning]") != std::string::npos) warnings.push_back(line);
+  std::filesystem::remove(path);
+  return warnings;
+}
+
+TEST_F(ScoresTest, HandEditedNumbersAreNamedInTheLogAndReadSafely) {
+  Start();
+  // A caps balance edited by hand: both balances start again, and the log says which key.
+  store().SetInt(ScoresManager::moneyKey, 999999);
+  ScoresManager* scores = nullptr;
+  auto warnings = WarningsOf([&] { scores = Start(); });
+  EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney);
+  EXPECT_EQ(scores->GetPostcards(), ScoresManager::kDefaultPostcards);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("'" + std::string(ScoresManager::moneyKey) + "'"), std::string::npos) << warnings[0];
+  // A count below zero reads as none, and the log names it too.
+  store().SetInt("totalCarDrives3", -40);
+  warnings = WarningsOf([&] { scores = Start(); });
+  EXPECT_EQ(scores->GetCarTotalDrives(3), 0);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("'totalCarDrives3'"), std::string::npos) << warnings[0];
+  // A fresh install starts from the defaults without a word.
+  store().DeleteAll();
+  EXPECT_TRUE(WarningsOf([&] { Start(); }).empty());
+}
+
+TEST_F(ScoresTest, TheCapsDigestIsMadeOfTheBalancesWrittenBesideIt) {
+  ScoresManager* scores = Start();
+  scores->AddMoney(11);
+  // Memory and disk disagree (another writer, or a write the disk refused earlier): a postcard
+  // credit writes both balances from memory with their digest, never a digest of one alone.
+  store().SetInt(ScoresManager::moneyKey, 123);
+  scores->AddPostcards(2, "poland_01");
+  EXPECT_EQ(store().GetString(ScoresManager::hashKey),
+            ScoresManager::CurrencyDigest(store().GetInt(ScoresManager::moneyKey),
+                                          store().GetInt(ScoresManager::postcardKey)));
+  scores = Start();
+  EXPECT_EQ(scores->GetMoney(), ScoresManager::kDefaultMoney + 11);
+  EXPECT_EQ(scores->GetPostcards(), ScoresManager::kDefaultPostcards + 2);
+}

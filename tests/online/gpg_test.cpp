@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "catalogue/CarsManager.h"
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
@@ -240,6 +242,19 @@ TEST_F(GpgTest, ScoresGoToTheCurrentTracksLeaderboardAndRaiseTheLocalBest) {
   gpg->SaveScore(900);
   gpg->ShowLead();
   EXPECT_EQ(games->calls.size(), before);
+}
+
+TEST_F(GpgTest, AchievementStepsAndDriveTimeStopAtTheTopInsteadOfWrapping) {
+  const int top = std::numeric_limits<int>::max();
+  store().SetInt("driveTime", top - 10);
+  games->signInAnswer = SignInStatus::Unavailable;
+  GPG* gpg = Boot();
+  gpg->AddTimePlayed(60);
+  EXPECT_EQ(gpg->timePlayed, top);
+  EXPECT_EQ(store().GetInt("driveTime"), top);
+  gpg->IncrementAch(GPGSIds::achievement_beep_beep, top - 1);
+  gpg->IncrementAch(GPGSIds::achievement_beep_beep, 5);
+  EXPECT_EQ(gpg->AchievementValue(GPGSIds::achievement_beep_beep), top);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/core/command_line.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -12,6 +15,8 @@ bool ParseNumber(const std::string& text, T& out) {
   auto [p, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && p == end;
 }
+
+std::string Shown(const std::string& text) { return Printable(text, 40); }
 }  // namespace
 
 std::string Usage() {
@@ -42,6 +47,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
       o.help = true;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
+      if (o.dataDir.empty()) {
+        error = "--data-dir needs a folder";
+        return false;
+      }
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
       if (o.scene.empty()) {
@@ -51,38 +60,50 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions& o, std::
     } else if (a == "--seed") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.seed)) {
-        error = "--seed wants a whole number, not '" + v + "'";
+        error = "--seed wants a whole number from 0 to 18446744073709551615, not '" + Shown(v) + "'";
         return false;
       }
       o.seedGiven = true;
     } else if (a == "--frames") {
       if (!value(v)) return false;
       if (!ParseNumber(v, o.frames) || o.frames < 0) {
-        error = "--frames wants a whole number of frames, not '" + v + "'";
+        error = "--frames wants a whole number of frames, not '" + Shown(v) + "'";
         return false;
       }
     } else if (a == "--seconds") {
       if (!value(v)) return false;
-      char* end = nullptr;
-      o.seconds = std::strtod(v.c_str(), &end);
-      if (v.empty() || *end != '\0' || o.seconds < 0) {
-        error = "--seconds wants a number of seconds, not '" + v + "'";
+      // from_chars reads no "nan", "inf" or hexadecimal forms as seconds; the bound keeps the
+      // game clock's float precision meaningful.
+      double seconds = 0;
+      if (!ParseNumber(v, seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxSeconds) {
+        error = "--seconds wants a number of seconds from 0 to " + std::to_string(static_cast<long>(kMaxSeconds)) +
+                ", not '" + Shown(v) + "'";
         return false;
       }
+      o.seconds = seconds;
     } else if (a == "--input-script") {
       if (!value(o.inputScript)) return false;
+      if (o.inputScript.empty()) {
+        error = "--input-script needs a file";
+        return false;
+      }
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return false;
+      if (o.screenshot.empty()) {
+        error = "--screenshot needs a file";
+        return false;
+      }
     } else if (a == "--window") {
       if (!value(v)) return false;
       auto x = v.find('x');
       if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
-          !ParseNumber(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64) {
-        error = "--window wants WIDTHxHEIGHT (at least 64x64), not '" + v + "'";
+          !ParseNumber(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64 || o.width > kMaxWindow ||
+          o.height > kMaxWindow) {
+        error = "--window wants WIDTHxHEIGHT (from 64x64 to 16384x16384), not '" + Shown(v) + "'";
         return false;
       }
     } else {
-      error = "unknown argument '" + a + "'";
+      error = "unknown argument '" + Shown(a) + "'";
       return false;
     }
   }

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// The largest --seconds (about 115 days) and --window side the program takes.
+inline constexpr double kMaxSeconds = 1e7;
+inline constexpr int kMaxWindow = 16384;
+
 struct AppOptions {
   bool headless = false;
   std::string dataDir;  // empty: $XDG_DATA_HOME/kalvero or ~/.local/share/kalvero

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -176,6 +177,10 @@ Vec3 ClampMagnitude(const Vec3& v, float maxLength) {
 
 long long RoundHalfEven(double v) {
   if (!std::isfinite(v)) return 0;
+  // Beyond what a long long holds the result saturates rather than wrapping (or worse).
+  constexpr double kLimit = 9.2e18;
+  if (v >= kLimit) return std::numeric_limits<long long>::max();
+  if (v <= -kLimit) return std::numeric_limits<long long>::min();
   double f = std::floor(v);
   double diff = v - f;
   long long i = static_cast<long long>(f);

@@ -2,6 +2,8 @@
 // Vector maths with the game's conventions: x right, y up, z forward; a positive yaw turns
 // clockwise seen from above (forward towards right). Euler angles are in degrees and compose
 // z first, then x, then y; read back they lie in [0, 360). Lerp and slerp clamp t to [0, 1].
+#include <limits>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -69,7 +71,23 @@ float Distance(const Vec3& a, const Vec3& b);
 Vec3 ClampMagnitude(const Vec3& v, float maxLength);
 
 // Whole-number rounding to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Saturates at the ends of long long; 0 for NaN and infinities.
 long long RoundHalfEven(double v);
-inline int RoundToInt(double v) { return static_cast<int>(RoundHalfEven(v)); }
+// Saturates at the ends of int.
+inline int ClampToInt(long long v) {
+  return v > std::numeric_limits<int>::max()   ? std::numeric_limits<int>::max()
+         : v < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min()
+                                               : static_cast<int>(v);
+}
+inline int RoundToInt(double v) { return ClampToInt(RoundHalfEven(v)); }
+
+// Counters and balances add up to the ends of their type and stay there instead of wrapping
+// round to the other sign.
+inline int SaturatingAdd(int a, int b) { return ClampToInt(static_cast<long long>(a) + b); }
+inline long long SaturatingAdd(long long a, long long b) {
+  long long out;
+  if (!__builtin_add_overflow(a, b, &out)) return out;
+  return b > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+}
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #include "engine/input/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -37,16 +40,26 @@ bool Words(std::string_view line, std::vector<std::string>& out) {
   return true;
 }
 
+// Numbers fill their whole word: "12x", "1e99" or a NUL inside a number are errors, not the part
+// before the stray bytes.
 bool Integer(const std::string& s, long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
 bool Number(const std::string& s, float& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtof(s.c_str(), &end);
-  return *end == '\0' && std::isfinite(out);
+  std::string_view v = s;
+  if (v.size() > 1 && v[0] == '+' && v[1] != '-') v.remove_prefix(1);
+  if (v.empty()) return false;
+  auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+  return ec == std::errc() && p == v.data() + v.size() && std::isfinite(out);
+}
+
+// Bytes no text file holds: a script with them is refused without echoing them.
+bool Binary(std::string_view line) {
+  for (unsigned char c : line)
+    if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7f) return true;
+  return false;
 }
 
 struct LineParser {
@@ -232,9 +245,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
     ++lineNumber;
     auto fail = [&](const std::string& why) {
-      error = script.source_ + ":" + std::to_string(lineNumber) + ": " + why;
+      error = script.source_ + ":" + std::to_string(lineNumber) + ": " + Printable(why, 120);
       return std::nullopt;
     };
+    if (Binary(line)) return fail("the line holds control or binary bytes; an input script is a text file");
     if (!Words(line, words)) return fail("a quoted name is not closed");
     if (words.empty()) continue;
     LineParser p{words, {}, {}};
@@ -249,6 +263,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
   if (anyFrames && anySeconds) script.ordered_ = false;
   error.clear();
   return script;
+}
+
+long InputScript::DueByFrame() const {
+  double last = 0;
+  for (const ScriptEvent& e : events_)
+    last = std::max(last, e.frame >= 0 ? static_cast<double>(e.frame) : std::ceil(e.seconds * 60.0));
+  return static_cast<long>(std::min(last, 1e12));
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {

@@ -29,6 +29,9 @@ class InputScript {
   // True when every event uses the same time unit and none is earlier than the one before, so
   // the player may stop looking at the first event not yet due.
   bool ordered() const { return ordered_; }
+  // The frame by which every event is due when the game runs at 60 frames a second and is never
+  // paused (game seconds count as 60 frames each); 0 for an empty script.
+  long DueByFrame() const;
 
  private:
   std::string source_;

@@ -207,6 +207,8 @@ void InputSystem::Play(InputScript script) {
   Log::Info("input script '", script_->source(), "': ", script_->events().size(), " events");
 }
 
+long InputSystem::scriptDueByFrame() const { return script_ ? script_->DueByFrame() : 0; }
+
 bool InputSystem::scriptPlaying() const { return script_ && scriptNext_ < script_->events().size(); }
 
 void InputSystem::QueueScriptEvents() {

@@ -132,6 +132,8 @@ class InputSystem : public EngineSystem {
   // Replays a script from the next frame on (replacing one that is playing).
   void Play(InputScript script);
   bool scriptPlaying() const;
+  // The script's DueByFrame, counted from the frame it started; 0 without a script.
+  long scriptDueByFrame() const;
 
   // Keyboard: held, went down this frame, went up this frame.
   bool GetKey(Key key) const;

@@ -64,15 +64,13 @@ GLuint Link(const char* vs, const char* fs, std::string& error) {
 // Uniform locations of a mesh program.
 struct MeshProgram {
   GLuint id = 0;
-  GLint model, normalMatrix, view, proj, mainST, secST, carPos, bend;
+  GLint view, proj, mainST, secST, carPos, bend;
   GLint lightDir, lightColor, ambient, fog, fogColor, fogRange, cameraPos;
   GLint mainTex, secTex, color, roadBlend, dirtBlend, value, gloss, additive;
   uint64_t frameVersion = 0;
 
   void Locate() {
     auto u = [this](const char* n) { return glGetUniformLocation(id, n); };
-    model = u("u_model");
-    normalMatrix = u("u_normalMatrix");
     view = u("u_view");
     proj = u("u_proj");
     mainST = u("u_mainST");
@@ -104,7 +102,19 @@ struct MeshGL {
   GLuint vao = 0, vbo = 0, ebo = 0;
   GLsizei indexCount = 0;
   size_t vboBytes = 0, eboBytes = 0;
+  // Where the VAO's instance attributes point now (buffer and byte offset), so a draw from the
+  // same place does not point them again.
+  GLuint instanceBuffer = 0;
+  size_t instanceOffset = static_cast<size_t>(-1);
 };
+
+// One placed copy of a mesh: the model matrix and the normal matrix, read per instance.
+struct InstanceGL {
+  float model[16];
+  float normal[9];
+};
+constexpr GLuint kModelAttribute = 4;   // four columns: 4..7
+constexpr GLuint kNormalAttribute = 8;  // three columns: 8..10
 
 struct TextureGL {
   GLuint id = 0;
@@ -145,6 +155,7 @@ class GlDevice final : public RenderDevice {
     frame_ = u;
     ++frameVersion_;
   }
+  void SetInstanceModels(std::span<const Mat4> models) override;
   void Draw(const DrawCommand& command) override;
   void DrawCanvas(const Canvas2D& canvas, int w, int h) override;
   void Copy(RenderTexture* src, RenderTexture* dst) override;
@@ -159,6 +170,8 @@ class GlDevice final : public RenderDevice {
 
  private:
   MeshGL* Upload(Mesh& mesh);
+  static void Pack(const Mat4& model, InstanceGL& out);
+  void PointInstances(MeshGL& m, GLuint buffer, size_t offset);
   GLuint TextureId(const Texture* t, bool white = true);
   TargetGL* Target(RenderTexture& rt);
   void Resolve(RenderTexture& rt, TargetGL& t);
@@ -168,8 +181,12 @@ class GlDevice final : public RenderDevice {
 
   std::function<void()> present_;
   MeshProgram lit_, road_, paint_, unlit_;
-  GLuint uiProgram_ = 0, postProgram_ = 0;
-  GLint uiScreen_ = -1, uiText_ = -1, uiTex_ = -1;
+  struct UiProgram {
+    GLuint id = 0;
+    GLint screen = -1, tex = -1;
+  };
+  UiProgram uiPlain_, uiImage_, uiText_;  // by what a batch draws: colour, image, text
+  GLuint postProgram_ = 0;
   struct {
     GLint src, lut, ca, curves, saturation, vignette, vignetteSmooth, vignetteColor, grain, grainSize, time;
   } post_{};
@@ -183,6 +200,10 @@ class GlDevice final : public RenderDevice {
   std::unordered_map<uint32_t, TargetGL> targets_;
   uint32_t nextHandle_ = 1;
   std::vector<Vertex> scratch_;
+  // The camera's instance table, packed once per camera, and the buffer a draw's copies go in.
+  GLuint instanceVbo_ = 0;
+  std::vector<InstanceGL> instances_;
+  size_t instanceCount_ = 0;
   RenderTexture* target_ = nullptr;
   int screenW_ = 0, screenH_ = 0;
   // Cached state.
@@ -212,14 +233,19 @@ bool GlDevice::Init(std::string& error) {
     }
     p.p->Locate();
   }
-  uiProgram_ = Link(glsl::kUiVertex, glsl::kUiFragment, error);
-  if (!uiProgram_) {
-    error = "the UI shader does not build: " + error;
-    return false;
+  struct {
+    UiProgram* p;
+    const char* fs;
+  } uiProgs[] = {{&uiPlain_, glsl::kUiPlainFragment}, {&uiImage_, glsl::kUiFragment}, {&uiText_, glsl::kUiTextFragment}};
+  for (auto& u : uiProgs) {
+    u.p->id = Link(glsl::kUiVertex, u.fs, error);
+    if (!u.p->id) {
+      error = "the UI shader does not build: " + error;
+      return false;
+    }
+    u.p->screen = glGetUniformLocation(u.p->id, "u_screen");
+    u.p->tex = glGetUniformLocation(u.p->id, "u_tex");
   }
-  uiScreen_ = glGetUniformLocation(uiProgram_, "u_screen");
-  uiText_ = glGetUniformLocation(uiProgram_, "u_text");
-  uiTex_ = glGetUniformLocation(uiProgram_, "u_tex");
   postProgram_ = Link(glsl::kFullscreenVertex, glsl::kPostFragment, error);
   if (!postProgram_) {
     error = "the post-processing shader does not build: " + error;
@@ -244,6 +270,7 @@ bool GlDevice::Init(std::string& error) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
   glGenVertexArrays(1, &emptyVao_);
   glBindVertexArray(0);
+  glGenBuffers(1, &instanceVbo_);
 
   glGenTextures(1, &lut_);
   glBindTexture(GL_TEXTURE_2D, lut_);
@@ -278,12 +305,13 @@ GlDevice::~GlDevice() {
     if (t.depth) glDeleteRenderbuffers(1, &t.depth);
   }
   for (MeshProgram* p : {&lit_, &road_, &paint_, &unlit_}) glDeleteProgram(p->id);
-  glDeleteProgram(uiProgram_);
+  for (UiProgram* u : {&uiPlain_, &uiImage_, &uiText_}) glDeleteProgram(u->id);
   glDeleteProgram(postProgram_);
   glDeleteVertexArrays(1, &uiVao_);
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteBuffers(1, &uiVbo_);
   glDeleteBuffers(1, &uiEbo_);
+  glDeleteBuffers(1, &instanceVbo_);
   glDeleteTextures(1, &lut_);
 }
 
@@ -419,6 +447,10 @@ MeshGL* GlDevice::Upload(Mesh& mesh) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    for (GLuint a = kModelAttribute; a < kNormalAttribute + 3; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribDivisor(a, 1);
+    }
     mesh.deviceHandle = handle;
     mesh.deviceSerial = serial();
     mesh.deviceVersion = 0;
@@ -560,19 +592,62 @@ void GlDevice::BindFrame(MeshProgram& p) {
   glUniform3fv(p.cameraPos, 1, &frame_.cameraPosition[0]);
 }
 
+void GlDevice::Pack(const Mat4& model, InstanceGL& out) {
+  std::memcpy(out.model, &model[0][0], sizeof out.model);
+  const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(model)));
+  std::memcpy(out.normal, &nm[0][0], sizeof out.normal);
+}
+
+void GlDevice::SetInstanceModels(std::span<const Mat4> models) {
+  instanceCount_ = models.size();
+  if (instances_.size() < models.size() + 1) instances_.resize(models.size() + 1);  // + a draw's own
+  for (size_t i = 0; i < models.size(); ++i) Pack(models[i], instances_[i]);
+}
+
+// The per-instance attributes always read from the start of the instance buffer: a draw puts its
+// copies there (new storage each time, as earlier draws may still be reading the old). Pointing the
+// attributes into the middle of one big table instead makes the software rasteriser build a new
+// vertex program for draw after draw.
+void GlDevice::PointInstances(MeshGL& m, GLuint buffer, size_t offset) {
+  if (m.instanceBuffer == buffer && m.instanceOffset == offset) return;
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  constexpr GLsizei stride = sizeof(InstanceGL);
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(kModelAttribute + c, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset + offsetof(InstanceGL, model) + c * 4 * sizeof(float)));
+  for (GLuint c = 0; c < 3; ++c)
+    glVertexAttribPointer(kNormalAttribute + c, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset + offsetof(InstanceGL, normal) + c * 3 * sizeof(float)));
+  m.instanceBuffer = buffer;
+  m.instanceOffset = offset;
+}
+
 void GlDevice::Draw(const DrawCommand& cmd) {
   if (!cmd.mesh || !cmd.material) return;
   const Material& mat = *cmd.material;
   const Shader& shader = *mat.shader();
   if (shader.program() == ShaderProgram::UI || shader.program() == ShaderProgram::Post) return;
+  size_t first = instanceCount_;  // the slot after the table: a draw with its own matrix
+  GLsizei copies = 1;
+  if (cmd.firstInstance >= 0) {
+    if (cmd.instanceCount < 1 ||
+        static_cast<size_t>(cmd.firstInstance) + static_cast<size_t>(cmd.instanceCount) > instanceCount_)
+      return;  // outside the table: nothing to place
+    first = static_cast<size_t>(cmd.firstInstance);
+    copies = cmd.instanceCount;
+  }
   MeshGL* m = Upload(*cmd.mesh);
   if (!m->indexCount) return;
+  if (cmd.firstInstance < 0) {
+    if (instances_.size() < instanceCount_ + 1) instances_.resize(instanceCount_ + 1);
+    Pack(cmd.model, instances_[first]);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copies * sizeof(InstanceGL)), &instances_[first],
+               GL_STREAM_DRAW);
   MeshProgram& p = ProgramFor(shader.program());
   BindFrame(p);
   ApplyState(shader);
-  glUniformMatrix4fv(p.model, 1, GL_FALSE, &cmd.model[0][0]);
-  glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(cmd.model)));
-  glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, &nm[0][0]);
   const Material::Value* mainTex = mat.Find("_MainTex");
   const Material::Value* secTex = mat.Find("_SecTex");
   Vec2 ms = mainTex ? mainTex->scale : Vec2(1), mo = mainTex ? mainTex->offset : Vec2(0);
@@ -595,22 +670,26 @@ void GlDevice::Draw(const DrawCommand& cmd) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, TextureId(mainTex ? mainTex->texture.get() : nullptr));
   glBindVertexArray(m->vao);
-  // A mirrored object (a negative scale) has its triangles' winding turned round.
+  PointInstances(*m, instanceVbo_, 0);
+  // A mirrored object (a negative scale) has its triangles' winding turned round; the renderer
+  // never puts mirrored and unmirrored copies in one draw.
   const bool mirrored = glm::determinant(glm::mat3(cmd.model)) < 0;
   if (mirrored) glFrontFace(GL_CCW);
-  glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+  glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr, copies);
   if (mirrored) glFrontFace(GL_CW);
   ++stats_.drawCalls;
-  stats_.triangles += m->indexCount / 3;
+  stats_.triangles += m->indexCount / 3 * copies;
   if (target_) ++target_->contentVersion;
 }
 
 void GlDevice::DrawCanvas(const Canvas2D& canvas, int w, int h) {
   if (canvas.batches().empty()) return;
-  glUseProgram(uiProgram_);
-  program_ = uiProgram_;
-  glUniform2f(uiScreen_, static_cast<float>(w), static_cast<float>(h));
-  glUniform1i(uiTex_, 0);
+  for (UiProgram* u : {&uiPlain_, &uiImage_, &uiText_}) {
+    glUseProgram(u->id);
+    glUniform2f(u->screen, static_cast<float>(w), static_cast<float>(h));
+    if (u->tex >= 0) glUniform1i(u->tex, 0);
+  }
+  program_ = uiText_.id;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   cull_ = 0;
@@ -639,8 +718,12 @@ void GlDevice::DrawCanvas(const Canvas2D& canvas, int w, int h) {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glUniform1i(uiText_, b.mode == UiMode::Text ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
+    const UiProgram& prog = b.mode == UiMode::Text ? uiText_ : b.texture ? uiImage_ : uiPlain_;
+    if (program_ != prog.id) {
+      glUseProgram(prog.id);
+      program_ = prog.id;
+    }
+    if (b.texture || b.mode == UiMode::Text) glBindTexture(GL_TEXTURE_2D, TextureId(b.texture));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
     ++stats_.drawCalls;

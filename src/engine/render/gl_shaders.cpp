@@ -3,14 +3,15 @@
 namespace engine::glsl {
 
 // Positions arrive in the engine's frame (x right, y up, z forward). u_view keeps that frame;
-// u_proj flips z for GL. v_depth is the distance along the view, which linear fog uses.
+// u_proj flips z for GL. v_depth is the distance along the view, which linear fog uses. The model
+// and normal matrices are per instance, so one draw can place a mesh many times.
 const char* const kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
-uniform mat4 u_model;
-uniform mat3 u_normalMatrix;
+layout(location = 4) in mat4 a_model;
+layout(location = 8) in mat3 a_normalMatrix;
 uniform mat4 u_view;
 uniform mat4 u_proj;
 uniform vec4 u_mainST;
@@ -24,13 +25,13 @@ out vec2 v_uv2;
 out vec4 v_color;
 out float v_depth;
 void main() {
-  vec4 world = u_model * vec4(a_pos, 1.0);
+  vec4 world = a_model * vec4(a_pos, 1.0);
   // The world curves down away from the car when a material asks for it (_Bend > 0).
   float ahead = max(world.z - u_carPos.z, 0.0);
   world.y -= u_bend * ahead * ahead;
   vec4 view = u_view * world;
   v_worldPos = world.xyz;
-  v_normal = u_normalMatrix * a_normal;
+  v_normal = a_normalMatrix * a_normal;
   v_uv = a_uv * u_mainST.xy + u_mainST.zw;
   v_uv2 = a_uv * u_secST.xy + u_secST.zw;
   v_color = a_color;
@@ -146,23 +147,34 @@ void main() {
 }
 )";
 
-// Images: texture times colour. Text: the atlas holds a distance field in alpha; the edge sits
-// at 0.5 and is smoothed over about one screen pixel.
+// Three programs, so that no fragment pays for what it does not use (on a software rasteriser the
+// interface covers much of the screen, and a full-screen dimmer is as many fragments as the scene):
+// plain colour, image (texture times colour), and text, whose atlas holds a distance field in alpha
+// with the edge at 0.5, smoothed over about one screen pixel.
+const char* const kUiPlainFragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
+)";
+
 const char* const kUiFragment = R"(#version 330 core
 uniform sampler2D u_tex;
-uniform int u_text;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = texture(u_tex, v_uv) * v_color; }
+)";
+
+const char* const kUiTextFragment = R"(#version 330 core
+uniform sampler2D u_tex;
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
-  vec4 t = texture(u_tex, v_uv);
-  if (u_text != 0) {
-    float d = t.a;
-    float w = max(fwidth(d) * 0.75, 1e-3);
-    o_color = vec4(v_color.rgb, v_color.a * smoothstep(0.5 - w, 0.5 + w, d));
-  } else {
-    o_color = t * v_color;
-  }
+  float d = texture(u_tex, v_uv).a;
+  float w = max(fwidth(d) * 0.75, 1e-3);
+  o_color = vec4(v_color.rgb, v_color.a * smoothstep(0.5 - w, 0.5 + w, d));
 }
 )";
 

@@ -10,7 +10,9 @@ extern const char* const kCarPaintFragment;
 extern const char* const kUnlitFragment;
 // Screen-space interface.
 extern const char* const kUiVertex;
+extern const char* const kUiPlainFragment;
 extern const char* const kUiFragment;
+extern const char* const kUiTextFragment;
 // Full-screen passes.
 extern const char* const kFullscreenVertex;
 extern const char* const kPostFragment;

@@ -4,6 +4,12 @@
 #include "engine/render/render_device.h"
 
 namespace engine {
+namespace {
+uint32_t g_nextMeshId = 1;
+}
+
+Mesh::Mesh() : id_(g_nextMeshId++) {}
+Mesh::Mesh(std::string name) : name_(std::move(name)), id_(g_nextMeshId++) {}
 
 Mesh::~Mesh() {
   RenderDevice* d = RenderDevice::Current();
@@ -12,7 +18,7 @@ Mesh::~Mesh() {
 
 Mesh::Mesh(const Mesh& o)
     : name_(o.name_), positions_(o.positions_), normals_(o.normals_), uvs_(o.uvs_), colors_(o.colors_),
-      indices_(o.indices_), bounds_(o.bounds_), dynamic_(o.dynamic_) {}
+      indices_(o.indices_), bounds_(o.bounds_), dynamic_(o.dynamic_), id_(g_nextMeshId++) {}
 
 Mesh& Mesh::operator=(const Mesh& o) {
   if (this == &o) return *this;

@@ -13,14 +13,16 @@ namespace engine {
 
 class Mesh {
  public:
-  Mesh() = default;
-  explicit Mesh(std::string name) : name_(std::move(name)) {}
+  Mesh();
+  explicit Mesh(std::string name);
   ~Mesh();
   Mesh(const Mesh& other);  // copies the data; the copy gets its own GPU buffers
   Mesh& operator=(const Mesh& other);
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // Unique per mesh made in this process (a copy gets its own): the renderer orders draws by it.
+  uint32_t id() const { return id_; }
 
   // Whole arrays. Normals, UVs and colours are optional; when their count differs from the
   // vertex count at draw time the missing part is filled with (0, 1, 0), (0, 0) and white.
@@ -76,6 +78,7 @@ class Mesh {
   Bounds bounds_;
   uint64_t version_ = 1;
   bool dynamic_ = false;
+  uint32_t id_;
 };
 
 }  // namespace engine

@@ -32,9 +32,17 @@ void NullDevice::Clear(bool color, bool, const Color& c) {
 }
 
 void NullDevice::Draw(const DrawCommand& command) {
+  int copies = 1;
+  if (command.firstInstance >= 0) {
+    // As the GL device does: a range outside the table is not drawn.
+    if (command.instanceCount < 1 ||
+        static_cast<size_t>(command.firstInstance) + static_cast<size_t>(command.instanceCount) > instanceCount_)
+      return;
+    copies = command.instanceCount;
+  }
   ++stats_.drawCalls;
   if (command.mesh) {
-    stats_.triangles += command.mesh->triangleCount();
+    stats_.triangles += command.mesh->triangleCount() * copies;
     // Stands in for an upload, so meshes carry a handle like on a real device.
     command.mesh->deviceHandle = 1;
     command.mesh->deviceSerial = serial();

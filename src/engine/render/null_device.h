@@ -16,6 +16,7 @@ class NullDevice : public RenderDevice {
   void SetViewport(int, int, int, int) override {}
   void Clear(bool color, bool depth, const Color& c) override;
   void SetFrameUniforms(const FrameUniforms& u) override { uniforms_ = u; }
+  void SetInstanceModels(std::span<const Mat4> models) override { instanceCount_ = models.size(); }
   void Draw(const DrawCommand& command) override;
   void DrawCanvas(const Canvas2D& canvas, int screenWidth, int screenHeight) override;
   void Copy(RenderTexture* src, RenderTexture* dst) override;
@@ -39,6 +40,7 @@ class NullDevice : public RenderDevice {
   Color screenClear_{0, 0, 0, 1};
   int screenW_ = 0, screenH_ = 0;
   int presents_ = 0;
+  size_t instanceCount_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // (NullDevice, headless runs and tests). The system decides what to draw and in which order;
 // a device only carries it out.
 #include <cstdint>
+#include <span>
 
 #include "engine/render/types.h"
 
@@ -29,11 +30,15 @@ struct FrameUniforms {
   float time = 0;
 };
 
+// One mesh with one material, drawn once at `model`, or (firstInstance >= 0) instanceCount times
+// at the models firstInstance.. of the table last handed to SetInstanceModels.
 struct DrawCommand {
   Mesh* mesh = nullptr;
   const Material* material = nullptr;
   Mat4 model{1};
   bool fog = true;
+  int firstInstance = -1;
+  int instanceCount = 1;
 };
 
 struct DeviceStats {
@@ -57,6 +62,8 @@ class RenderDevice {
   virtual void SetViewport(int x, int y, int width, int height) = 0;
   virtual void Clear(bool color, bool depth, const Color& c) = 0;
   virtual void SetFrameUniforms(const FrameUniforms& u) = 0;
+  // The model matrices that instanced draws read, for the draws that follow (one table per camera).
+  virtual void SetInstanceModels(std::span<const Mat4> models) = 0;
   virtual void Draw(const DrawCommand& command) = 0;
   virtual void DrawCanvas(const Canvas2D& canvas, int screenWidth, int screenHeight) = 0;
   // Colour of src (null: screen) into dst (null: screen), scaled.

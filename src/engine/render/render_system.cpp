@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -19,6 +20,13 @@
 namespace engine {
 namespace {
 RenderSystem* g_current = nullptr;
+
+// Meshes up to this size are merged with their material's other small meshes each frame; bigger
+// ones are drawn from their own buffers (instanced when there are several copies).
+constexpr int kMergeVertices = 600;
+bool Mergeable(const Mesh& m) { return !m.dynamic() && m.vertexCount() <= kMergeVertices; }
+// Room for a view full of props from the start, so merging does not grow its arrays while driving.
+constexpr size_t kMergedVertices = 16384;
 
 struct Plane {
   Vec3 n;
@@ -61,6 +69,9 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   g_current = this;
   InstallMaterialColorHooks();
   items_.reserve(1024);
+  instanceModels_.reserve(1024);
+  mergedParts_.reserve(1024);
+  mergedIndices_.reserve(kMergedVertices * 2);
   frameDraws_.reserve(1024);
 }
 
@@ -131,10 +142,13 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
       ++stats_.culled;
       continue;
     }
-    items_.push_back({rend, mesh, mat, model, depth, mat->renderQueue()});
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    items_.push_back({rend, mesh, mat, model, depth, mat->renderQueue(), rend->receiveFog, mirrored});
   }
-  // Opaque: by queue, then shader, then material (fewer state changes), near to far within one.
-  // Transparent: by queue, then far to near. sortingOrder breaks ties the other way round.
+  // Opaque: by queue, then shader, then material (fewer state changes), then mesh, so that copies
+  // of one model lie side by side and go in one instanced draw; near to far within one mesh.
+  // Transparent: by queue, then far to near, one draw each. sortingOrder breaks ties the other way
+  // round.
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
@@ -142,15 +156,136 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
     uint32_t sa = a.material->shader()->id(), sb = b.material->shader()->id();
     if (sa != sb) return sa < sb;
     if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+    if (a.mesh != b.mesh) return a.mesh->id() < b.mesh->id();
+    if (a.fog != b.fog) return a.fog;
+    if (a.mirrored != b.mirrored) return b.mirrored;
     return a.distance < b.distance;
   });
-  for (const Item& it : items_) {
-    DrawCommand cmd{it.mesh, it.material, it.model, it.renderer->receiveFog};
-    device_->Draw(cmd);
-    frameDraws_.push_back({cmd, &cam, it.renderer, it.queue});
+  instanceModels_.clear();
+  for (const Item& it : items_) instanceModels_.push_back(it.model);
+  instanceModels_.push_back(Mat4(1));  // last: the place of merged meshes, already in world space
+  device_->SetInstanceModels(instanceModels_);
+  for (size_t i = 0; i < items_.size();) {
+    size_t end = i + 1;
+    while (end < items_.size() && SameDraw(items_[i], items_[end])) ++end;
+    DrawRun(cam, i, end);
+    i = end;
   }
   stats_.visible += static_cast<int>(items_.size());
   ++stats_.cameras;
+}
+
+bool RenderSystem::SameDraw(const Item& a, const Item& b) {
+  // Transparent draws keep their own place in the far-to-near order.
+  return a.material == b.material && a.fog == b.fog && a.mirrored == b.mirrored && a.queue == b.queue &&
+         !IsTransparentQueue(a.queue) &&
+         a.renderer->sortingOrder == b.renderer->sortingOrder;
+}
+
+
+// One material's run: every copy of a mesh in one instanced draw; when the run holds several small
+// meshes, those go in one merged draw instead (roadside props are many small parts of few colours).
+void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
+  int small = 0;
+  const Mesh* firstSmall = nullptr;
+  bool severalSmall = false;
+  for (size_t k = first; k < end; ++k)
+    if (Mergeable(*items_[k].mesh)) {
+      ++small;
+      if (!firstSmall) firstSmall = items_[k].mesh;
+      else if (items_[k].mesh != firstSmall) severalSmall = true;
+    }
+  const bool merge = severalSmall && small > 1;
+  if (merge) {
+    const Item& it = items_[first];
+    Mesh* mesh = Merge(first, end);
+    DrawCommand cmd{mesh, it.material, Mat4(1), it.fog, static_cast<int>(instanceModels_.size()) - 1, 1};
+    device_->Draw(cmd);
+    for (size_t k = first; k < end; ++k)
+      if (Mergeable(*items_[k].mesh)) {
+        cmd.model = items_[k].model;
+        frameDraws_.push_back({cmd, &cam, items_[k].renderer, items_[k].queue});
+      }
+  }
+  for (size_t i = first; i < end;) {
+    if (merge && Mergeable(*items_[i].mesh)) {
+      ++i;
+      continue;
+    }
+    size_t stop = i + 1;
+    while (stop < end && items_[stop].mesh == items_[i].mesh) ++stop;
+    const Item& it = items_[i];
+    DrawCommand cmd{it.mesh, it.material, it.model, it.fog, static_cast<int>(i), static_cast<int>(stop - i)};
+    device_->Draw(cmd);
+    for (size_t k = i; k < stop; ++k) {
+      cmd.model = items_[k].model;
+      frameDraws_.push_back({cmd, &cam, items_[k].renderer, items_[k].queue});
+    }
+    i = stop;
+  }
+}
+
+Mesh* RenderSystem::Merge(size_t first, size_t end) {
+  if (mergedUsed_ == merged_.size()) {
+    merged_.push_back({std::make_unique<Mesh>("merged"), {}});
+    merged_.back().parts.reserve(1024);
+    Mesh& m = *merged_.back().mesh;
+    m.MarkDynamic();
+    m.mutableVertices().reserve(kMergedVertices);
+    m.mutableNormals().reserve(kMergedVertices);
+    m.mutableUVs().reserve(kMergedVertices);
+    m.mutableColors().reserve(kMergedVertices);
+  }
+  Merged& slot = merged_[mergedUsed_++];
+  mergedParts_.clear();
+  for (size_t k = first; k < end; ++k)
+    if (Mergeable(*items_[k].mesh))
+      mergedParts_.push_back({items_[k].renderer, items_[k].mesh, items_[k].mesh->version(), items_[k].model});
+  // In any order: as the camera moves the pieces' order by distance changes, not the mesh.
+  std::sort(mergedParts_.begin(), mergedParts_.end(), [](const MergedPart& a, const MergedPart& b) {
+    return std::less<const Renderer*>()(a.renderer, b.renderer);
+  });
+  Mesh& out = *slot.mesh;
+  // Pieces standing still in view (the roadside) give the same run frame after frame.
+  if (mergedParts_ == slot.parts) return &out;
+  slot.parts.assign(mergedParts_.begin(), mergedParts_.end());
+  std::vector<Vec3>& p = out.mutableVertices();
+  std::vector<Vec3>& n = out.mutableNormals();
+  std::vector<Vec2>& uv = out.mutableUVs();
+  std::vector<Color>& c = out.mutableColors();
+  p.clear();
+  n.clear();
+  uv.clear();
+  c.clear();
+  mergedIndices_.clear();
+  for (size_t k = first; k < end; ++k) {
+    const Mesh& m = *items_[k].mesh;
+    if (!Mergeable(m)) continue;
+    const Mat4& model = items_[k].model;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const uint32_t base = static_cast<uint32_t>(p.size());
+    const auto& mp = m.vertices();
+    const auto& mn = m.normals();
+    const auto& muv = m.uvs();
+    const auto& mc = m.colors();
+    for (size_t v = 0; v < mp.size(); ++v) {
+      p.push_back(Vec3(model * Vec4(mp[v], 1)));
+      n.push_back(normalMatrix * (v < mn.size() ? mn[v] : Vec3(0, 1, 0)));
+      uv.push_back(v < muv.size() ? muv[v] : Vec2(0));
+      c.push_back(v < mc.size() ? mc[v] : colors::kWhite);
+    }
+    // In world space a mirrored piece's triangles are wound the other way: turn them back.
+    const auto& tris = m.triangles();
+    const bool flip = items_[k].mirrored;
+    for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+      mergedIndices_.push_back(base + tris[t]);
+      mergedIndices_.push_back(base + tris[flip ? t + 2 : t + 1]);
+      mergedIndices_.push_back(base + tris[flip ? t + 1 : t + 2]);
+    }
+  }
+  out.SetTriangles(mergedIndices_);
+  out.MarkChanged();
+  return &out;
 }
 
 void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
@@ -170,6 +305,7 @@ void RenderSystem::Render() {
   stats_ = {};
   device_->ResetStats();
   frameDraws_.clear();
+  mergedUsed_ = 0;
   device_->BeginFrame(sw, sh);
   device_->SetRenderTarget(nullptr);
   device_->SetViewport(0, 0, sw, sh);

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Camera;
+class Mesh;
 class Renderer;
 class RenderTexture;
 
@@ -25,7 +26,9 @@ struct RenderStats {
   int culled = 0;      // renderers skipped by frustum, mask or distance
 };
 
-// One draw of the frame, for tests and tools.
+// One renderer drawn in the frame, for tests and tools. Renderers drawn together (one mesh, one
+// material, placed several times by one instanced draw) share the command's instance range; the
+// command's model is the renderer's own.
 struct DrawRecord {
   DrawCommand command;
   const Camera* camera = nullptr;  // null: not a camera's draw
@@ -44,7 +47,7 @@ class RenderSystem : public EngineSystem {
 
   RenderDevice& device() { return *device_; }
   const RenderStats& stats() const { return stats_; }
-  // The scene draws of the last frame, in the order they were made.
+  // The renderers drawn in the last frame, in the order they were drawn.
   const std::vector<DrawRecord>& frameDraws() const { return frameDraws_; }
   Canvas2D& canvas() { return canvas_; }
 
@@ -72,12 +75,39 @@ class RenderSystem : public EngineSystem {
     Mat4 model;
     float distance;
     int queue;
+    bool fog;
+    bool mirrored;  // a negative scale: its triangles' winding turned round
   };
+  // Items a and b may go in one draw: the same material, fog and place in the order. With the same
+  // mesh too, one instanced draw places them all.
+  static bool SameDraw(const Item& a, const Item& b);
+  // The small meshes of items [first, end) merged into one world-space mesh for this frame.
+  Mesh* Merge(size_t first, size_t end);
+  void DrawRun(Camera& cam, size_t first, size_t end);
   std::unique_ptr<RenderDevice> device_;
   RenderStats stats_;
   Canvas2D canvas_;
   std::vector<DrawRecord> frameDraws_;
   std::vector<Item> items_;
+  std::vector<Mat4> instanceModels_;
+  // Meshes merged this frame (reused frame after frame, so their arrays stop growing).
+  // What a merged mesh holds (its renderers, their meshes and places), so a run that has not
+  // changed since the last frame draws the same mesh again without rebuilding it.
+  struct MergedPart {
+    const Renderer* renderer;
+    const Mesh* mesh;
+    uint64_t meshVersion;
+    Mat4 model;
+    bool operator==(const MergedPart&) const = default;
+  };
+  struct Merged {
+    std::unique_ptr<Mesh> mesh;
+    std::vector<MergedPart> parts;
+  };
+  std::vector<Merged> merged_;
+  size_t mergedUsed_ = 0;
+  std::vector<MergedPart> mergedParts_;
+  std::vector<uint32_t> mergedIndices_;
   std::vector<Camera*> cameras_;
   std::shared_ptr<RenderTexture> sceneTarget_;
   struct Capture {

@@ -129,6 +129,12 @@ TEST(InputScriptParse, BadLinesAreRefusedWithTheirLineAndReason) {
       {"4 pad 0 axis leftStick/x nan", "test:1: 'nan' is not a value"},
       {"4 pad 0 wiggle", "test:1: pad wants connect, disconnect, press, release or axis"},
       {"4 pad 0 connect \"Unclosed", "test:1: a quoted name is not closed"},
+      // Numbers fill their whole word.
+      {"12x key down a", "test:1: '12x' is not a time"},
+      {"1e99s key down a", "test:1: '1e99s' is not a time"},
+      {"0x10 key down a", "test:1: '0x10' is not a time"},
+      {"4 mouse down 0x20 5", "test:1: '0x20 5' is not a screen point"},
+      {"4 pad 0 axis leftStick/x 0.5e", "test:1: '0.5e' is not a value"},
       {"4 app sleep", "test:1: app wants pause or resume, not 'sleep'"},
       {"4 app pause now", "test:1: expected: TIME app pause|resume"},
       {"4 window resize 800", "test:1: expected: TIME window resize WIDTH HEIGHT"},
@@ -142,6 +148,22 @@ TEST(InputScriptParse, BadLinesAreRefusedWithTheirLineAndReason) {
     EXPECT_FALSE(InputScript::Parse(c.text, "test", error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << "error was: " << error;
   }
+}
+
+TEST(InputScriptParse, BinaryBytesAreRefusedAndNeverEchoed) {
+  const std::string nulInNumber("1\0" "5 key down a", 13);
+  const std::string terminalEscape = "4 key down \x1b[2J\x07";
+  const std::string elf("\x7f" "ELF\x02\x01\x01\0\0", 9);
+  for (const std::string& text : {nulInNumber, terminalEscape, elf}) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(text, "test", error));
+    EXPECT_EQ(error, "test:1: the line holds control or binary bytes; an input script is a text file");
+  }
+  // Bytes of a UTF-8 gamepad name are text, shown escaped when a message echoes them.
+  std::string error;
+  EXPECT_TRUE(InputScript::Parse("0 pad 0 connect \"Man\xc3\xa9tte\"", "test", error)) << error;
+  EXPECT_FALSE(InputScript::Parse("0 key down \xc3\xa9", "test", error));
+  EXPECT_EQ(error, "test:1: unknown key '\\xc3\\xa9'");
 }
 
 TEST(InputScriptParse, LoadNamesAMissingFile) {

@@ -177,6 +177,141 @@ TEST_F(RenderTest, SwitchedOffRenderersAndObjectsAreNotDrawn) {
   EXPECT_EQ(Drawn().size(), 2u);
 }
 
+// Copies of one mesh with one material go in one instanced draw; small meshes of one material go
+// in one merged draw; anything that tells renderers apart (material, fog, sorting order, a
+// transparent queue) keeps its own draw. Culling and switching still act per renderer.
+TEST_F(RenderTest, CopiesShareAnInstancedDrawAndSmallMeshesOfAMaterialAMergedOne) {
+  MakeCamera("cam");
+  auto m = Mat("Kalvero/Lit", "m"), parts = Mat("Kalvero/Lit", "parts"), glass = Mat("Kalvero/UnlitTransparent", "glass");
+  std::vector<GameObject*> copies;
+  for (int i = 0; i < 6; ++i) copies.push_back(MakeBox("copy", {static_cast<float>(i) - 3, 0, 10.0f + i}, m));
+  MakeBox("behind", {0, 0, -10}, m);  // culled: in no draw
+  GameObject* noFog = MakeBox("no fog", {0, 1, 10}, m);
+  noFog->GetComponent<MeshRenderer>()->receiveFog = false;
+  GameObject* later = MakeBox("later", {0, 2, 10}, m);
+  later->GetComponent<MeshRenderer>()->sortingOrder = 1;
+  // Three small parts of one colour, each its own mesh, and two copies of a big mesh of it.
+  auto big = std::make_shared<Mesh>("big");
+  std::vector<Vec3> grid;
+  std::vector<uint32_t> tris;
+  for (int i = 0; i < 700; ++i) grid.push_back({static_cast<float>(i % 35) * 0.1f, static_cast<float>(i / 35) * 0.1f, 0});
+  for (uint32_t i = 0; i + 36 < 700; ++i) tris.insert(tris.end(), {i, i + 35, i + 1});
+  big->SetVertices(grid);
+  big->SetTriangles(tris);
+  big->RecalculateBounds();
+  std::vector<std::shared_ptr<Mesh>> partMeshes = {MakeBoxMesh(Vec3(0.5f)), MakeBoxMesh(Vec3(0.7f)), MakeBoxMesh(Vec3(0.9f))};
+  int partTriangles = 0;
+  for (size_t i = 0; i < partMeshes.size(); ++i) {
+    GameObject* o = GameObject::Create("part");
+    o->transform().SetPosition({static_cast<float>(i), -2, 12});
+    o->AddComponent<MeshRenderer>(partMeshes[i], parts);
+    partTriangles += partMeshes[i]->triangleCount();
+  }
+  for (int i = 0; i < 2; ++i) {
+    GameObject* o = GameObject::Create("big");
+    o->transform().SetPosition({static_cast<float>(i) * 4 - 4, -3, 20});
+    o->AddComponent<MeshRenderer>(big, parts);
+  }
+  MakeBox("glass a", {1, 0, 12}, glass);
+  MakeBox("glass b", {2, 0, 14}, glass);
+  Frame();
+
+  EXPECT_EQ(system->stats().visible, 15);
+  EXPECT_EQ(system->stats().culled, 1);
+  // The copies; the unfogged one; the parts merged; the big copies; the later one; each glass.
+  EXPECT_EQ(Log(), (std::vector<std::string>{"clear screen", "clear screen", "draw m", "draw m", "draw parts",
+                                             "draw parts", "draw m", "draw glass", "draw glass"}));
+  EXPECT_EQ(system->stats().triangles,
+            10 * box->triangleCount() + partTriangles + 2 * big->triangleCount());
+  int inCopies = 0, inParts = 0;
+  for (const DrawRecord& r : system->frameDraws()) {
+    const std::string& name = r.renderer->gameObject()->name();
+    if (name == "copy") {
+      ++inCopies;
+      EXPECT_EQ(r.command.instanceCount, 6);
+      EXPECT_EQ(r.command.mesh, box.get());
+      EXPECT_EQ(r.command.model, r.renderer->gameObject()->transform().localToWorldMatrix());
+    } else if (name == "part") {
+      ++inParts;
+      EXPECT_EQ(r.command.mesh->triangleCount(), partTriangles) << "one mesh of all three parts";
+    } else if (name == "big") {
+      EXPECT_EQ(r.command.mesh, big.get()) << "big meshes are not copied, they are instanced";
+      EXPECT_EQ(r.command.instanceCount, 2);
+    } else {
+      EXPECT_EQ(r.command.instanceCount, 1) << name;
+    }
+  }
+  EXPECT_EQ(inCopies, 6);
+  EXPECT_EQ(inParts, 3);
+
+  // The merged mesh is kept while its parts stand still, and rebuilt when one moves.
+  auto mergedMesh = [this]() -> Mesh* {
+    for (const DrawRecord& r : system->frameDraws())
+      if (r.renderer->gameObject()->name() == "part") return r.command.mesh;
+    return nullptr;
+  };
+  Mesh* merged = mergedMesh();
+  ASSERT_NE(merged, nullptr);
+  const uint64_t version = merged->version();
+  const Vec3 before = merged->vertices().front();
+  Frame();
+  EXPECT_EQ(mergedMesh(), merged);
+  EXPECT_EQ(merged->version(), version) << "nothing moved: not rebuilt";
+  GameObject::Find("part")->transform().SetPosition({5, -2, 12});
+  Frame();
+  EXPECT_NE(merged->version(), version);
+  EXPECT_NE(merged->vertices().front(), before);
+
+  // A pool switching copies off and moving one behind the camera: the draw follows at once.
+  copies[0]->SetActive(false);
+  copies[1]->GetComponent<MeshRenderer>()->SetEnabled(false);
+  copies[2]->transform().SetPosition({0, 0, -20});
+  Frame();
+  for (const DrawRecord& r : system->frameDraws()) {
+    if (r.renderer->gameObject()->name() == "copy") {
+      EXPECT_EQ(r.command.instanceCount, 3);
+    }
+  }
+  EXPECT_EQ(system->stats().visible, 12);
+  copies[0]->SetActive(true);
+  Frame();
+  EXPECT_EQ(system->stats().visible, 13);
+  EXPECT_EQ(system->stats().drawCalls, 7);
+}
+
+// A mirrored copy (negative scale) is wound the other way round, so it never shares a draw with
+// copies that are not.
+TEST_F(RenderTest, MirroredCopiesKeepADrawOfTheirOwn) {
+  MakeCamera("cam");
+  auto m = Mat("Kalvero/Lit", "m");
+  MakeBox("a", {-1, 0, 10}, m);
+  MakeBox("b", {1, 0, 10}, m);
+  MakeBox("mirrored", {0, 0, 12}, m)->transform().SetLocalScale({-1, 1, 1});
+  Frame();
+  EXPECT_EQ(system->stats().drawCalls, 2);
+  for (const DrawRecord& r : system->frameDraws())
+    EXPECT_EQ(r.command.instanceCount, r.renderer->gameObject()->name() == "mirrored" ? 1 : 2);
+}
+
+// A device asked to draw outside the instance table it holds draws nothing.
+TEST(NullDeviceInstances, ARangeOutsideTheTableIsNotDrawn) {
+  NullDevice d;
+  auto mesh = MakeBoxMesh();
+  Material mat("Kalvero/Lit", "m");
+  const Mat4 two[2] = {Mat4(1), Mat4(1)};
+  d.SetInstanceModels(two);
+  struct Case {
+    int first, count;
+    bool drawn;
+  } cases[] = {{0, 2, true}, {1, 1, true}, {1, 2, false}, {2, 1, false}, {0, 0, false}, {-1, 1, true}};
+  for (const Case& c : cases) {
+    d.ResetStats();
+    DrawCommand cmd{mesh.get(), &mat, Mat4(1), true, c.first, c.count};
+    d.Draw(cmd);
+    EXPECT_EQ(d.stats().drawCalls, c.drawn ? 1 : 0) << c.first << "+" << c.count;
+  }
+}
+
 TEST_F(RenderTest, CamerasRenderInDepthOrderEachIntoItsTarget) {
   auto rt = std::make_shared<RenderTexture>(200, 100, 16);
   Camera* second = MakeCamera("second", {0, 0, 0}, 5);

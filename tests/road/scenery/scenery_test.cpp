@@ -174,13 +174,15 @@ TEST_F(SceneryTest, ALockedLookAndATrackMaterialForTheBreakEffectOnceItExists) {
 
   GameObject* swapper = GameObject::Create("VfxSwap");
   auto* swap = swapper->AddComponent<DifferentVfxBreak>();
-  swap->newMaterial = Mat("snow break");
+  // The swapper removes itself once done, so the material is kept here to compare with.
+  auto snowBreak = Mat("snow break");
+  swap->newMaterial = snowBreak;
   Step(3);
   EXPECT_NE(swapper->GetComponent<DifferentVfxBreak>(), nullptr) << "still looking";
   GameObject* effect = GameObject::Create("VFX Break");
   auto* particles = effect->AddComponent<engine::ParticleSystemRenderer>();
   Step(2);
-  EXPECT_EQ(particles->sharedMaterial(), swap->newMaterial);
+  EXPECT_EQ(particles->sharedMaterial(), snowBreak);
   EXPECT_EQ(swapper->GetComponent<DifferentVfxBreak>(), nullptr) << "done once";
 }
 

@@ -1,0 +1,88 @@
+// The draws of a real run frame: Poland's run scene booted the way the program boots it, its
+// roadside pools' pieces stood along the road ahead as a location's rows stand them. Pieces of one
+// colour cost one draw however many stand in view, and a piece the pool switches off leaves the
+// next frame's draw.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "boot/MainLoader.h"
+#include "car/CarMovement.h"
+#include "content/game/game_harness.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "road/roadside/ObstacleManager.h"
+
+namespace {
+using game_testing::GameHarness;
+
+struct Drawn {
+  int draws = 0;
+  std::set<const engine::Renderer*> renderers;
+};
+
+// The draws of the last frame that carry `pieces`' renderers, and which of those renderers they drew.
+Drawn DrawsOf(const std::vector<engine::GameObject*>& pieces) {
+  std::set<const engine::Renderer*> ours;
+  for (engine::GameObject* p : pieces)
+    for (engine::Renderer* r : p->GetComponentsInChildren<engine::Renderer>()) ours.insert(r);
+  Drawn out;
+  std::set<std::pair<const engine::Mesh*, int>> draws;
+  for (const engine::DrawRecord& r : engine::RenderSystem::Current()->frameDraws()) {
+    if (!ours.count(r.renderer)) continue;
+    out.renderers.insert(r.renderer);
+    draws.insert({r.command.mesh, r.command.firstInstance});
+  }
+  out.draws = static_cast<int>(draws.size());
+  return out;
+}
+
+TEST(RunFrameDraws, RoadsidePiecesOfOneColourShareADrawAndLeaveItWhenSwitchedOff) {
+  GameHarness game("run_frame_draws");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
+  MainLoader::SetSceneAfterBoot("scene_poland_day");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
+  MainLoader::SetSceneAfterBoot({});
+  CarMovement* car = CarMovement::Instance;
+  ASSERT_NE(car, nullptr);
+  ASSERT_TRUE(game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10));
+  auto* pools = engine::World::Get().FindObjectOfType<ObstacleManager>();
+  ASSERT_NE(pools, nullptr) << "the run scene holds the roadside's pools";
+
+  // Twelve border blocks and edges on both sides, 20 to 75 units ahead of the car.
+  const engine::Transform& at = car->transform();
+  std::vector<engine::GameObject*> pieces;
+  for (int i = 0; i < 12; ++i) {
+    engine::GameObject* o = i % 2 ? pools->GetNewBorderR(i % 9).obj.Get() : pools->GetNewEdge(i % 6).obj.Get();
+    ASSERT_NE(o, nullptr);
+    const float side = i % 4 < 2 ? 1.0f : -1.0f;
+    o->transform().SetPosition(at.position() + at.forward() * (20.0f + 5.0f * static_cast<float>(i)) +
+                               at.right() * side * 9.0f);
+    o->SetActive(true);
+    pieces.push_back(o);
+  }
+  game.Frame();
+  const Drawn all = DrawsOf(pieces);
+  ASSERT_GE(all.renderers.size(), 12u) << "every piece in view is drawn";
+  // The pieces share the location's few materials: a handful of draws, not one per renderer.
+  EXPECT_LE(all.draws, 4) << all.renderers.size() << " renderers";
+
+  // The pool takes a piece back: its renderers leave the next frame's draws, the rest stay.
+  engine::GameObject* gone = pieces[3];
+  size_t goneDrawn = 0;
+  for (engine::Renderer* r : gone->GetComponentsInChildren<engine::Renderer>()) goneDrawn += all.renderers.count(r);
+  ASSERT_GT(goneDrawn, 0u);
+  gone->SetActive(false);
+  game.Frame();
+  const Drawn fewer = DrawsOf(pieces);
+  for (engine::Renderer* r : gone->GetComponentsInChildren<engine::Renderer>(true)) EXPECT_FALSE(fewer.renderers.count(r));
+  EXPECT_EQ(fewer.renderers.size() + goneDrawn, all.renderers.size());
+  EXPECT_LE(fewer.draws, all.draws);
+}
+
+}  // namespace
