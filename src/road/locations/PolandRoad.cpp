@@ -294,3 +294,10 @@ void PolandRoad::SpawnMotel(bool isRight) {
   nextMotelRight = Random::Value() > 0.5f;
   nextMotel = Random::R(80, 120);
 }
+
+void PolandRoad::OnResetRoad() {
+  LocationRoad::OnResetRoad();
+  if (trainObj) trainObj->SetActive(false);
+  if (BreakFillers* pool = cityBreakfillersL.Get()) pool->DeactivateAll();
+  if (BreakFillers* pool = cityBreakfillersR.Get()) pool->DeactivateAll();
+}

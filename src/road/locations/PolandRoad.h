@@ -40,6 +40,8 @@ class PolandRoad : public LocationRoad {
   void PlaceBillboards() override;
   void AfterCountdowns() override;
   void OnDirtBegins() override { countryLampsR = !countryLampsR; }
+  // A new run starts with the train and the town fillers put away, as the other pools are.
+  void OnResetRoad() override;
   void OnTownEntered(bool preStart) override;
   void ExitTown() override;
   bool PlaceSetPiece(bool leftFree, bool rightFree) override;
