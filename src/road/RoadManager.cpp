@@ -783,6 +783,23 @@ void RoadManager::SpawnBigStop(GameObject* stop, bool isRight, float distance, f
     engine::Log::Warning("RoadManager: no stop object linked for the ", isRight ? "right" : "left", " side");
   }
   // 3. Its arrow stands back down the road.
+  PlaceStopArrow(arrow, isRight);
+  // 4. The side is taken; its queue is consumed.
+  if (isRight) {
+    edgeRSet = borderRSet = fenceRSet = waitingBigRight = false;
+    noEdgeRight = true;
+    bigTypeRight = EBigPowerup::None;
+    placingBigR = sideTaken;
+  } else {
+    edgeLSet = borderLSet = fenceLSet = waitingBigLeft = false;
+    noEdgeLeft = true;
+    bigTypeLeft = EBigPowerup::None;
+    placingBigL = sideTaken;
+  }
+}
+
+void RoadManager::PlaceStopArrow(GameObject* arrow, bool isRight) {
+  const float s = isRight ? 1.0f : -1.0f;
   Transform* p = PlaneMarker(planeNumber - 11);
   Transform* q = PlaneMarker(planeNumber - 10);
   if (arrow && p && q) {
@@ -796,18 +813,6 @@ void RoadManager::SpawnBigStop(GameObject* stop, bool isRight, float distance, f
                                               p->rotation() * engine::Euler(0, isRight ? -115.0f : 115.0f, 0));
     arrow->SetActive(true);
     if (ObjectList* list = ObstaclesOf(planeNumber - 11)) list->push_back(arrow);
-  }
-  // 4. The side is taken; its queue is consumed.
-  if (isRight) {
-    edgeRSet = borderRSet = fenceRSet = waitingBigRight = false;
-    noEdgeRight = true;
-    bigTypeRight = EBigPowerup::None;
-    placingBigR = sideTaken;
-  } else {
-    edgeLSet = borderLSet = fenceLSet = waitingBigLeft = false;
-    noEdgeLeft = true;
-    bigTypeLeft = EBigPowerup::None;
-    placingBigL = sideTaken;
   }
 }
 

@@ -263,6 +263,8 @@ class RoadManager : public engine::Component {
   // Puts a stop object beside the front plane and marks the side as taken.
   void SpawnBigStop(engine::GameObject* stop, bool isRight, float distance, float lift,
                     engine::GameObject* arrow, int sideTaken);
+  // A stop's arrow at the marker 11 planes back, 0.5 towards the stop's side, turned to point at it.
+  void PlaceStopArrow(engine::GameObject* arrow, bool isRight);
 
  private:
   void Advance();

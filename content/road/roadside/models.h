@@ -32,6 +32,8 @@ void BuildGasSignRoad(const Kit& kit, engine::GameObject& root);
 void BuildCapBillboard(const Kit& kit, engine::GameObject& root, int variant);
 // The huge farm across both sides of a town road, its yard 14 long from the add point.
 void BuildHugeFarm(const Kit& kit, engine::GameObject& root);
+// A level crossing with a halted goods train on its siding, across both sides of a town road.
+void BuildTrain(const Kit& kit, engine::GameObject& root);
 // A section marker whose trigger across the road also lets oncoming traffic back (a town's end).
 void BuildSectionMarkerExit(const Kit& kit, engine::GameObject& root);
 // The road arrow of a kind of stop (0 fuel, 1 service, 2 doughnut, 3 junkyard), painted on the road.
@@ -45,6 +47,8 @@ void BuildSectionMarker(const Kit& kit, engine::GameObject& root);
 // Scenery and its pools.
 void BuildObstacles(const Kit& kit, engine::GameObject& root);
 void BuildBreakFillers(const Kit& kit, engine::GameObject& root);
+// The town's gap fillers: paved strips with planters and a bench, by the same four lengths.
+void BuildCityBreakFillers(const Kit& kit, engine::GameObject& root);
 void BuildCityDecors(const Kit& kit, engine::GameObject& root);
 void BuildFrontTrees(const Kit& kit, engine::GameObject& root);
 void BuildSideObjects(const Kit& kit, engine::GameObject& root);

@@ -13,6 +13,7 @@
 #include "road/roadside/RoadIndicators.h"
 #include "road/RoadManager.h"
 #include "road/locations/LocationRoad.h"
+#include "road/locations/PolandRoad.h"
 #include "road/roadside/WelcomeSign.h"
 
 namespace content {
@@ -71,6 +72,8 @@ void RegisterLocation(const Location& loc) {
   Register(loc, kSectionMarkerExit, BuildSectionMarkerExit);
   Register(loc, kTownSignEnd, BuildTownSignEnd);
   Register(loc, kHugeFarm, BuildHugeFarm);
+  Register(loc, kTrain, BuildTrain);
+  Register(loc, kCityBreakFillers, BuildCityBreakFillers);
   Register(loc, kDirtRoadSign, BuildDirtRoadSign);
   Register(loc, kGasSign, BuildGasSign);
   Register(loc, kGasSignRoad, BuildGasSignRoad);
@@ -147,6 +150,13 @@ RoadsideSet AttachRoadside(RoadManager& road, std::string_view location) {
   if (family) {
     family->townSignEnd = Copy(PathOf(loc->id, kTownSignEnd));
     road.hugeFarm = Copy(PathOf(loc->id, kHugeFarm));
+  }
+  if (auto* poland = dynamic_cast<PolandRoad*>(&road)) {
+    // Poland's own set piece and the town's gap fillers, one pool a side.
+    poland->trainObj = Copy(PathOf(loc->id, kTrain));
+    for (int side = 0; side < 2; ++side)
+      if (GameObject* fillers = Pool(PathOf(loc->id, kCityBreakFillers)))
+        (side ? poland->cityBreakfillersR : poland->cityBreakfillersL) = fillers->GetComponent<BreakFillers>();
   }
 
   // The arrows sit on the road's own object and copy their templates when it wakes.

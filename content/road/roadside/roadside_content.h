@@ -31,6 +31,8 @@ inline constexpr const char* kSpeedSign = "SpeedSign";
 // billboards (+ 0, 1 or 2).
 inline constexpr const char* kTownSignEnd = "TownSignEnd";
 inline constexpr const char* kHugeFarm = "HugeFarm";
+inline constexpr const char* kTrain = "Train";
+inline constexpr const char* kCityBreakFillers = "CityBreakFillers";
 inline constexpr const char* kDirtRoadSign = "DirtRoadSign";
 inline constexpr const char* kGasSign = "GasSign";
 inline constexpr const char* kGasSignRoad = "GasSignRoad";

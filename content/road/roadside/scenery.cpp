@@ -68,8 +68,8 @@ GameObject* Piece(GameObject& templates, const std::string& name) { return GameO
 
 // ---- border blocks -------------------------------------------------------------------------------
 
-constexpr int kBorderClasses = 9;
-constexpr float kBorderLength[kBorderClasses] = {8, 12, 14, 16, 14, 10, 8, 16, 12};
+constexpr int kBorderClasses = 10;
+constexpr float kBorderLength[kBorderClasses] = {8, 12, 14, 16, 14, 10, 8, 16, 12, 10};
 
 // A house with a random number of upper floors and its roof on top.
 void StoreyedHouse(const Kit& kit, GameObject& block, float s, const Vec3& at, const Vec3& size, int variant) {
@@ -206,6 +206,16 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
       block.AddComponent<RandomChild>()->child = glider;
       break;
     }
+    case 9: {
+      // A smallholding on the dirt road: a shed, chopping stumps and a vegetable patch.
+      base.Block(s * 7, 0, L * 0.5f, Vec3(4, 2.6f, 5), variant % 2 ? p.wood : p.wallB);
+      base.Gable(Vec3(s * 7, 2.6f, L * 0.5f), 4.4f, 5.4f, 1.4f, p.roofB);
+      for (int r = 0; r < 3; ++r)
+        base.Block(s * (2.6f + 1.2f * static_cast<float>(r)), 0, L * 0.5f, Vec3(0.7f, 0.35f, L - 3), p.foliageDark);
+      for (int i = 0; i < 3; ++i)
+        base.Cylinder(Vec3(s * 10, 0, 1.5f + 0.8f * static_cast<float>(i)), 0.3f, 0.5f, 6, p.wood);
+      break;
+    }
     default: {
       // A landmark: a water tower, a windmill or a monument, one of them each time.
       auto* one = block.AddComponent<OneOfFew>();
@@ -260,8 +270,10 @@ Obstacle BorderRecord(GameObject* obj, int k) {
   o.newAtEnd = true;
   o.length = kBorderLength[k];
   o.endPoint = Vec3(0, 0, kBorderLength[k]);
-  o.hasFence = k == 3 || k == 4;
-  o.edgeSpecial = k <= 2;
+  // Edges and decorations line every lot but the bare rocks; the town's kerbs and the dirt
+  // road's lamps run beside the houses and the landmarks.
+  o.hasFence = k != 6;
+  o.edgeSpecial = k <= 2 || k == 8;
   return o;
 }
 
@@ -366,16 +378,20 @@ void Decoration(const Kit& kit, Shapes& s, int k, int variant) {
 
 // A speed camera on a post: a car going by sets its flash off, which hides itself once it has
 // flashed, and is put away whenever the camera is placed again.
-GameObject* SpeedCamera(const Kit& kit, GameObject& templates) {
+GameObject* SpeedCamera(const Kit& kit, GameObject& templates, bool overhead = false) {
   const Palette& p = kit.pal;
-  GameObject* piece = Piece(templates, "SpeedCamera");
+  GameObject* piece = Piece(templates, overhead ? "SpeedCameraOverhead" : "SpeedCamera");
+  // Over the road it hangs from a wire across it; beside the road it stands on a post.
+  const float y = overhead ? 6.8f : 3.2f;
   Shapes s;
-  s.Block(0, 0, 0, Vec3(0.15f, 3, 0.15f), p.metal).Box(Vec3(0, 3.2f, 0), Vec3(0.45f, 0.4f, 0.7f), Color(0.85f, 0.8f, 0.2f, 1));
-  s.Box(Vec3(0, 3.2f, -0.37f), Vec3(0.25f, 0.25f, 0.05f), Color(0.1f, 0.1f, 0.12f, 1));
-  kit.Draw(*piece, s, "speed camera");
+  if (overhead) s.Box(Vec3(0, y + 0.3f, 0), Vec3(18, 0.05f, 0.05f), p.metal);
+  else s.Block(0, 0, 0, Vec3(0.15f, 3, 0.15f), p.metal);
+  s.Box(Vec3(0, y, 0), Vec3(0.45f, 0.4f, 0.7f), Color(0.85f, 0.8f, 0.2f, 1));
+  s.Box(Vec3(0, y, -0.37f), Vec3(0.25f, 0.25f, 0.05f), Color(0.1f, 0.1f, 0.12f, 1));
+  kit.Draw(*piece, s, overhead ? "speed camera overhead" : "speed camera");
   Shapes glow;
   glow.Box(Vec3(0), Vec3(0.5f, 0.5f, 0.1f), Color(1, 1, 0.92f, 1));
-  GameObject* flash = kit.Part(*piece, "Flash", glow, Vec3(0, 3.2f, -0.45f));
+  GameObject* flash = kit.Part(*piece, "Flash", glow, Vec3(0, y, -0.45f));
   auto clip = std::make_shared<engine::AnimationClip>("flash", 0.25f);
   clip->Scale("", {{0, Vec3(0.2f)}, {0.08f, Vec3(2.2f)}, {0.25f, Vec3(0.1f)}});
   auto controller = std::make_shared<engine::AnimatorController>("speed camera flash");
@@ -389,21 +405,30 @@ GameObject* SpeedCamera(const Kit& kit, GameObject& templates) {
   reset->other = flash;
   reset->reverse = true;
   // The lane it watches: the road lies towards -x of a town decoration on the right.
-  GameObject* detector = kit.Trigger(*piece, "Detector", Vec3(-3, 1, 0), Vec3(5, 2, 1.5f));
+  GameObject* detector = kit.Trigger(*piece, "Detector", Vec3(overhead ? 0.0f : -3.0f, 1, 0), Vec3(overhead ? 8.0f : 5.0f, 2, 1.5f));
   detector->AddComponent<TriggerOn>()->onObject = flash;
   return piece;
 }
 
 // A small board with the name of a town of the location, the next one each time it is put up.
-GameObject* TownBoard(const Kit& kit, GameObject& templates) {
+GameObject* TownBoard(const Kit& kit, GameObject& templates, bool overhead = false) {
   const Palette& p = kit.pal;
-  GameObject* piece = Piece(templates, "TownBoard");
+  GameObject* piece = Piece(templates, overhead ? "TownBanner" : "TownBoard");
   Shapes s;
-  for (float z : {-0.9f, 0.9f}) s.Block(0, 0, z, Vec3(0.12f, 1.6f, 0.12f), p.wood);
-  s.Box(Vec3(0, 1.9f, 0), Vec3(0.1f, 0.7f, 2.4f), p.wallC);
-  kit.Draw(*piece, s, "town board");
-  GameObject* label = kit.Label(*piece, "TownName", "", Vec3(-0.07f, 1.9f, 0), 0.3f, p.signText);
-  label->transform().SetLocalRotation(engine::Euler(0, 90, 0));
+  GameObject* label = nullptr;
+  if (overhead) {
+    // A banner strung across the street, facing the oncoming car.
+    s.Box(Vec3(0, 7.6f, 0), Vec3(18, 0.05f, 0.05f), p.metal);
+    s.Box(Vec3(0, 6.9f, 0), Vec3(5, 1.1f, 0.08f), p.wallC);
+    kit.Draw(*piece, s, "town banner");
+    label = kit.Label(*piece, "TownName", "", Vec3(0, 6.9f, -0.06f), 0.5f, p.signText);
+  } else {
+    for (float z : {-0.9f, 0.9f}) s.Block(0, 0, z, Vec3(0.12f, 1.6f, 0.12f), p.wood);
+    s.Box(Vec3(0, 1.9f, 0), Vec3(0.1f, 0.7f, 2.4f), p.wallC);
+    kit.Draw(*piece, s, "town board");
+    label = kit.Label(*piece, "TownName", "", Vec3(-0.07f, 1.9f, 0), 0.3f, p.signText);
+    label->transform().SetLocalRotation(engine::Euler(0, 90, 0));
+  }
   auto* names = label->AddComponent<TownWelcome>();
   for (std::string_view n : kit.loc.townNames) names->townNames.emplace_back(n);
   return piece;
@@ -540,10 +565,62 @@ void BuildBreakFillers(const Kit& kit, GameObject& root) {
   }
 }
 
+// The centre-line decorations of the roads that put one over the middle of the road: strung
+// high across it or painted flat on it, with no collider, so the car drives under or over them.
+void CentreLineDecors(const Kit& kit, GameObject& templates, CityDecors& pool) {
+  const Palette& p = kit.pal;
+  const Color flags[] = {p.accent, p.accentB, p.wallC, Color(0.3f, 0.7f, 0.4f, 1)};
+  for (int k = 0; k < 4; ++k) {
+    Shapes s;
+    if (k < 3) {
+      // Bunting on a wire across the road, well above the tallest truck.
+      const float y = 6.5f + 0.4f * static_cast<float>(k);
+      s.Box(Vec3(0, y, 0), Vec3(18, 0.05f, 0.05f), p.metal);
+      for (int i = 0; i < 15; ++i) {
+        const float x = -7.7f + 1.1f * static_cast<float>(i);
+        const float sag = 0.35f * (1 - (x / 8) * (x / 8));
+        s.Box(Vec3(x, y - sag - 0.3f, 0), Vec3(0.55f, 0.55f, 0.03f), flags[static_cast<size_t>((i + k) % 4)]);
+      }
+    } else {
+      // A zebra crossing painted on the asphalt.
+      for (int i = 0; i < 6; ++i)
+        s.Box(Vec3(-3.75f + 1.5f * static_cast<float>(i), 0.015f, 0), Vec3(0.7f, 0.01f, 3), Color(0.93f, 0.93f, 0.9f, 1));
+    }
+    GameObject* piece = Piece(templates, "CentreDecor" + std::to_string(k));
+    kit.Draw(*piece, s, piece->name());
+    pool.cityDecorObjs.emplace_back(piece);
+  }
+  pool.cityDecorObjs.emplace_back(SpeedCamera(kit, templates, true));
+  pool.cityDecorObjs.emplace_back(TownBoard(kit, templates, true));
+}
+
+void BuildCityBreakFillers(const Kit& kit, GameObject& root) {
+  root.SetName("CityBreakFillers");
+  GameObject* templates = TemplatesOf(root);
+  auto* pool = root.AddComponent<BreakFillers>();
+  Ref<GameObject>* slots[] = {&pool->objs3, &pool->objs6, &pool->objs9, &pool->objs12};
+  const Palette& p = kit.pal;
+  for (int type = 0; type < BreakFillers::kTypes; ++type) {
+    const float L = 3.0f * static_cast<float>(type + 1);
+    Shapes s;
+    s.Ground(Vec3(0, 0.02f, L * 0.5f), 4, L, Shade(p.metal, 0.25f));
+    // A planter every few metres; the longer strips get a bench between them.
+    for (float z = 1.5f; z < L; z += 3) s.Block(0, 0, z, Vec3(1.1f, 0.5f, 1.1f), p.rock).Rock(Vec3(0, 0.8f, z), Vec3(1, 0.6f, 1), static_cast<int>(z), p.foliage);
+    if (type >= 1) s.Block(0.9f, 0.4f, 3, Vec3(0.5f, 0.1f, 1.6f), p.wood);
+    GameObject* piece = Piece(*templates, "CityFiller" + std::to_string(static_cast<int>(L)));
+    kit.Draw(*piece, s, piece->name());
+    *slots[type] = piece;
+  }
+}
+
 void BuildCityDecors(const Kit& kit, GameObject& root) {
   root.SetName("CityDecors");
   GameObject* templates = TemplatesOf(root);
   auto* pool = root.AddComponent<CityDecors>();
+  if (kit.loc.id == "ukraine" || kit.loc.id == "mexico") {
+    CentreLineDecors(kit, *templates, *pool);
+    return;
+  }
   const Palette& p = kit.pal;
   for (int k = 0; k < 4; ++k) {
     Shapes s;

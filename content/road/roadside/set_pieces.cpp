@@ -40,4 +40,42 @@ void BuildHugeFarm(const Kit& kit, GameObject& root) {
   }
 }
 
+void BuildTrain(const Kit& kit, GameObject& root) {
+  const Palette& p = kit.pal;
+  constexpr float kDepth = 14;   // along the road; the lot rows go on from its far corners
+  constexpr float kInner = 4.6f; // clear of the road's edge on both sides
+  constexpr float kTrack = 7;    // where the line crosses the road
+  Shapes s;
+  // The line's bed and rails across the road and the yards; flat, so the car drives over them.
+  s.Ground(Vec3(0, 0.015f, kTrack), 40, 3.2f, Shade(p.ground, -0.2f));
+  for (float dz : {-0.72f, 0.72f}) s.Box(Vec3(0, 0.03f, kTrack + dz), Vec3(40, 0.03f, 0.1f), p.metal);
+  for (float side : {-1.0f, 1.0f}) {
+    s.Ground(Vec3(side * (kInner + 6), 0.02f, kDepth * 0.5f), 12, kDepth, Shade(p.ground, -0.08f));
+    // The crossing's signal beside the road, on the near side of the line.
+    s.Block(side * (kInner + 0.5f), 0, kTrack - 2.2f, Vec3(0.15f, 3, 0.15f), p.metal);
+    s.Box(Vec3(side * (kInner + 0.5f), 2.6f, kTrack - 2.2f), Vec3(1.4f, 0.25f, 0.08f), Color(0.9f, 0.9f, 0.9f, 1));
+    s.Box(Vec3(side * (kInner + 0.5f), 2.0f, kTrack - 2.25f), Vec3(0.3f, 0.3f, 0.08f), Color(0.9f, 0.15f, 0.1f, 1));
+    // The raised barrier, pointing up beside its post.
+    s.Block(side * (kInner + 0.9f), 0.8f, kTrack - 1.6f, Vec3(0.12f, 4, 0.12f), Color(0.92f, 0.2f, 0.2f, 1));
+  }
+  // A goods train halted on its siding on the left, beyond the barrier.
+  for (int w = 0; w < 3; ++w) {
+    const float x = -(kInner + 3.5f + 5.6f * static_cast<float>(w));
+    const Color body = w == 0 ? p.accent : (w % 2 ? p.wallB : Shade(p.metal, -0.2f));
+    s.Block(x, 0.6f, kTrack, Vec3(5.2f, 2.6f, 2.6f), body);
+    for (float dx : {-1.8f, 1.8f}) s.Cylinder(Vec3(x + dx, 0, kTrack - 1.35f), 0.45f, 0.12f, 8, p.metal);
+  }
+  // The halt's hut on the right.
+  s.Block(kInner + 8, 0, kTrack + 4, Vec3(4, 2.8f, 3.5f), p.wallA);
+  s.Gable(Vec3(kInner + 8, 2.8f, kTrack + 4), 4.4f, 3.9f, 1.4f, p.roof);
+  kit.Draw(root, s, "train crossing");
+  // Footprints on the side rays' layer, one per side, so the next lots and stops keep off the yards.
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* footprint = GameObject::Create(side < 0 ? "FootprintL" : "FootprintR", &root.transform());
+    footprint->SetLayer(12);
+    footprint->transform().SetLocalPosition(Vec3(side * (kInner + 6), 0.5f, kDepth * 0.5f));
+    footprint->AddComponent<engine::BoxCollider>()->SetSize(Vec3(12, 3, kDepth));
+  }
+}
+
 }  // namespace content::roadside

@@ -124,49 +124,75 @@ void BuildGarage(const Kit& kit, GameObject& root, float side) {
   pickup->AddComponent<GasStation>()->gas = lamps;
 }
 
+// The frontage a stop takes in a lot row on the roads that stand their doughnut shop and motel
+// among the lots (0: elsewhere the stop stands centred on its place). A row stop spans local
+// z 0..frontage, so the lot before ends where it begins and the lot after begins where it ends.
+float RowFrontage(const Kit& kit, bool motel) {
+  if (kit.loc.id == "poland") return motel ? 12.0f : 4.2f;
+  if (kit.loc.id == "ukraine" || kit.loc.id == "mexico") return motel ? 0.0f : 15.3f;
+  return 0;
+}
+
 void BuildDoughnutShop(const Kit& kit, GameObject& root, float side) {
   const Palette& p = kit.pal;
   root.SetTag("bigpower");
   const Color pink(0.95f, 0.55f, 0.72f, 1), dough(0.82f, 0.58f, 0.32f, 1);
+  const float frontage = RowFrontage(kit, false);
+  // A kiosk where the row leaves only a narrow plot, a shop with a yard otherwise.
+  const bool kiosk = frontage > 0 && frontage < 8;
+  const float length = kiosk ? frontage - 0.2f : 12;
+  const float mid = frontage > 0 ? frontage * 0.5f : 0;  // the middle of the plot along the road
+  const float house = kiosk ? 3.4f : 9;
   Shapes s;
-  s.Ground(Vec3(side * 5, 0.02f, 0), 10, 12, Shade(p.metal, 0.2f));
-  kit.House(s, Vec3(side * 9, 0, 0), Vec3(7, 3.5f, 9), 2, -side);
-  s.Box(Vec3(side * 5.2f, 2.6f, 0), Vec3(1.4f, 0.15f, 8), pink);  // awning
+  s.Ground(Vec3(side * 5, 0.02f, mid), 10, length, Shade(p.metal, 0.2f));
+  kit.House(s, Vec3(side * (kiosk ? 6.5f : 9), 0, mid), Vec3(kiosk ? 4 : 7, 3.5f, house), 2, -side);
+  s.Box(Vec3(side * (kiosk ? 4.2f : 5.2f), 2.6f, mid), Vec3(1.4f, 0.15f, house - 1), pink);  // awning
   // The doughnut on the roof, standing up to face the road.
-  s.Place(Vec3(side * 9, 7.2f, 0), Vec3(0, 0, 90));
-  s.Cylinder(Vec3(0, -0.5f, 0), 2.4f, 1.0f, 14, dough);
-  s.Cylinder(Vec3(0, -0.52f, 0), 2.2f, 1.04f, 14, pink, 2.0f);
-  s.Cylinder(Vec3(0, -0.6f, 0), 0.85f, 1.2f, 10, Shade(p.ground, -0.3f));
+  const float ring = kiosk ? 0.6f : 1.0f;
+  s.Place(Vec3(side * (kiosk ? 6.5f : 9), kiosk ? 5.6f : 7.2f, mid), Vec3(0, 0, 90));
+  s.Cylinder(Vec3(0, -0.5f * ring, 0), 2.4f * ring, 1.0f, 14, dough);
+  s.Cylinder(Vec3(0, -0.52f * ring, 0), 2.2f * ring, 1.04f, 14, pink, 2.0f);
+  s.Cylinder(Vec3(0, -0.6f * ring, 0), 0.85f * ring, 1.2f, 10, Shade(p.ground, -0.3f));
   s.ResetPlace();
-  s.Block(side * 9, 3.5f, 0, Vec3(0.6f, 1.6f, 0.6f), p.metal);
-  RoadSign(kit, root, s, side, -6.5f, "DONUTS", pink);
+  s.Block(side * (kiosk ? 6.5f : 9), 3.5f, mid, Vec3(0.6f, kiosk ? 0.8f : 1.6f, 0.6f), p.metal);
+  RoadSign(kit, root, s, side, kiosk ? 0.4f : mid - 6.5f, "DONUTS", pink);
   kit.Draw(root, s, "doughnut shop");
-  Pickup(kit, root, "DoughnutPickup", Vec3(-side * 1.0f, 1, 0), Vec3(3, 2, 10), ETriggerType::Doughnut, pink);
+  // The pickup lies in the outer lane, whatever the plot's size.
+  // A shop set further out (a wide plot) reaches further in.
+  const float reach = frontage > 8 ? 2.0f : 1.0f;
+  Pickup(kit, root, "DoughnutPickup", Vec3(-side * reach, 1, mid), Vec3(1 + 2 * reach, 2, 10), ETriggerType::Doughnut, pink);
 }
 
 void BuildMotel(const Kit& kit, GameObject& root, float side) {
   const Palette& p = kit.pal;
   root.SetTag("bigpower");
   root.AddComponent<MotelObj>();
+  const float frontage = RowFrontage(kit, true);
+  // In a row the motel's building and yard fit its frontage; its caps still run along the lane.
+  const float length = frontage > 0 ? frontage - 0.4f : 18;
+  const float mid = frontage > 0 ? frontage * 0.5f : 2;
+  const float z0 = frontage > 0 ? 8 : 0;  // the caps and prizes, moved with the plot
   Shapes s;
-  s.Ground(Vec3(side * 5, 0.02f, 2), 10, 22, Shade(p.metal, 0.1f));
-  s.Block(side * 11, 0, 2, Vec3(6, 3.2f, 18), p.wallA);
-  s.Block(side * 11, 3.2f, 2, Vec3(6.6f, 0.35f, 18.6f), p.roof);
-  for (int i = 0; i < 5; ++i) {
-    const float z = -5 + 3.6f * static_cast<float>(i);
+  s.Ground(Vec3(side * 5, 0.02f, mid), 10, length + 4 * (frontage > 0 ? 0 : 1), Shade(p.metal, 0.1f));
+  s.Block(side * 11, 0, mid, Vec3(6, 3.2f, length), p.wallA);
+  s.Block(side * 11, 3.2f, mid, Vec3(6.6f, 0.35f, length + 0.6f), p.roof);
+  const int doors = frontage > 0 ? 3 : 5;
+  for (int i = 0; i < doors; ++i) {
+    const float z = mid - length * 0.5f + 1.5f + 3.6f * static_cast<float>(i);
     s.Box(Vec3(side * 7.97f, 1.0f, z), Vec3(0.1f, 2.0f, 1.0f), p.door);
     s.Box(Vec3(side * 7.97f, 1.6f, z + 1.3f), Vec3(0.1f, 0.8f, 1.0f), p.window);
   }
-  s.Block(side * 2.5f, 0, -8, Vec3(0.4f, 7, 0.4f), p.metal);
-  s.Box(Vec3(side * 2.5f, 7.4f, -8), Vec3(3.6f, 1.6f, 0.3f), p.accent);
-  kit.Label(root, "Label MOTEL", "MOTEL", Vec3(side * 2.5f, 7.4f, -8.2f), 0.9f, p.signText);
+  const float signZ = frontage > 0 ? 0.5f : -8;
+  s.Block(side * 2.5f, 0, signZ, Vec3(0.4f, 7, 0.4f), p.metal);
+  s.Box(Vec3(side * 2.5f, 7.4f, signZ), Vec3(3.6f, 1.6f, 0.3f), p.accent);
+  kit.Label(root, "Label MOTEL", "MOTEL", Vec3(side * 2.5f, 7.4f, signZ - 0.2f), 0.9f, p.signText);
   kit.Draw(root, s, "motel");
   auto* motel = root.AddComponent<Motel>();
 
   // Five caps in the outer lane, then the two prizes.
   GameObject* caps = GameObject::Create("Caps", &root.transform());
   for (int i = 0; i < 5; ++i) {
-    GameObject* cap = Pickup(kit, *caps, "MotelCap", Vec3(-side * 1.2f, 1, -8 + 4.0f * static_cast<float>(i)),
+    GameObject* cap = Pickup(kit, *caps, "MotelCap", Vec3(-side * 1.2f, 1, z0 - 8 + 4.0f * static_cast<float>(i)),
                              Vec3(1.4f, 2, 1.4f), ETriggerType::Coin, kCapGold);
     BuildCapModel(kit, *cap, 1, 0);
     cap->AddComponent<MotelCap>()->mot = motel;
@@ -175,7 +201,7 @@ void BuildMotel(const Kit& kit, GameObject& root, float side) {
   grow->Scale("", {{0, Vec3(0.01f)}, {0.5f, Vec3(1)}}, engine::TweenEase::Smooth);
   GameObject* prizes[2];
   for (int i = 0; i < 2; ++i) {
-    GameObject* prize = Pickup(kit, root, i ? "Prize2" : "Prize", Vec3(-side * 1.2f, 1.5f, 12 + 4.0f * static_cast<float>(i)),
+    GameObject* prize = Pickup(kit, root, i ? "Prize2" : "Prize", Vec3(-side * 1.2f, 1.5f, z0 + 12 + 4.0f * static_cast<float>(i)),
                                Vec3(2, 3, 2), ETriggerType::SuperCoin, kCapGold);
     BuildCapModel(kit, *prize, 2, 0);
     AddSwitchAnimator(*prize, "visible", grow);

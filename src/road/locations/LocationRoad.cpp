@@ -28,7 +28,6 @@ bool Flip() { return Random::Value() > 0.5f; }
 float RandomSign() { return Random::Value() > 0.5f ? -1.0f : 1.0f; }
 // An integer from a to b, both included.
 int Inclusive(int a, int b) { return Random::R(a, b + 1); }
-float Side(bool isRight) { return isRight ? 1.0f : -1.0f; }
 
 // One info line of the road, "road: <what><middle><plane>", formatted on the stack: the game step
 // allocates nothing, and these lines come with every section and stop.
@@ -661,19 +660,8 @@ float LocationRoad::Lean() const {
   return 2.0f * (startRotation.y - targetRotation.y) / turnSteps;
 }
 
-void LocationRoad::PoseFresh(GameObject& lot, const Vec3& target, float lean) const {
-  const float yaw = addHelper->transform().eulerAngles().y;
-  lot.transform().SetPositionAndRotation(target, engine::Euler(0, yaw - lean, 0));
-}
-
-void LocationRoad::PoseJoined(GameObject& lot, const Vec3& rowEnd, const Vec3& target) const {
-  const Vec3 along = target - rowEnd;
-  lot.transform().SetPosition(rowEnd);
-  if (engine::SqrMagnitude(along) > 1e-8f) lot.transform().SetRotation(engine::LookRotation(along, engine::kUp));
-}
-
 void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
-  ObstacleManager* pool = ObstacleManager::Instance;
+  ObstacleManager* pool = RowPool();
   if (!pool) return;
   int& cursor = LotCursor(isRight);
   cursor = std::clamp(cursor, 0, kLotCycleLength - 1);
@@ -709,7 +697,7 @@ void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
   if (preStart && tables().startLotsByEnd) {
     // Before the start: a lot that ends its row goes at its place; a joined one faces where it may.
     if (!lot.newAtEnd || !rowOpen || gap > tables().gapFactor * lot.length) {
-      PoseFresh(*object, target, lean);
+      PoseFresh(*object, target, -lean);
     } else if (!(gap > lot.length)) {
       return;
     }
@@ -717,7 +705,7 @@ void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
     return;
   }
   if (!rowOpen || gap > tables().gapFactor * lot.length) {
-    PoseFresh(*object, target, lean);
+    PoseFresh(*object, target, -lean);
   } else {
     const float facing = engine::Angle(addHelper->transform().forward(), object->transform().forward());
     // Too near to join, or joined it would turn its back on the road: offered again next plane.

@@ -7,6 +7,7 @@
 // the few hooks where its rules differ.
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "road/RoadManager.h"
@@ -87,6 +88,8 @@ class LocationRoad : public RoadManager {
   // ---- the special edge lines (their pieces come with the road edges) ----
   bool edgeSLSet = false, edgeSRSet = false;
   engine::Vec3 edgeSLLast{0}, edgeSRLast{0};
+  // The decoration cursors into the location's decor cycles; they carry over between runs.
+  int decorIndexL = 0, decorIndexR = 0;
 
   // ---- virtual operations of the chain ----
   engine::Sequence AddRoadBuildings() override;
@@ -154,6 +157,8 @@ class LocationRoad : public RoadManager {
   virtual void ExitTown() = 0;
   // A set piece across both sides instead of this plane's lots; true when one was put up.
   virtual bool PlaceSetPiece(bool /*leftFree*/, bool /*rightFree*/) { return false; }
+  // Whether this location lays fence pieces (all three fence classes then must exist).
+  virtual bool LaysFences() const { return false; }
 
   void OnResetRoad() override;
 
@@ -188,6 +193,70 @@ class LocationRoad : public RoadManager {
   bool& BorderStraight(bool isRight) { return isRight ? borderStraightRight : borderStraightLeft; }
   bool& LotHasFence(bool isRight) { return isRight ? lotRHasFence : lotLHasFence; }
   float& Occupied(bool isRight) { return isRight ? borderRightOccupied : borderLeftOccupied; }
+  static float Side(bool isRight) { return isRight ? 1.0f : -1.0f; }
+
+ public:
+  // ---- the roadside rows: edges, fences and decorations (written in RoadsideRows.cpp) ----
+  // One row of pieces on one side: its end, and whether the next piece may continue from it.
+  struct Line {
+    bool& set;
+    engine::Vec3& end;
+  };
+  Line EdgeLine(bool isRight) { return {isRight ? edgeRSet : edgeLSet, isRight ? edgeRLast : edgeLLast}; }
+  Line SpecialEdgeLine(bool isRight) { return {EdgeSpecialSet(isRight), isRight ? edgeSRLast : edgeSLLast}; }
+  Line FenceRow(bool isRight) { return {isRight ? fenceRSet : fenceLSet, isRight ? fenceRLast : fenceLLast}; }
+  // Beside the add point on side s at `dis` road widths (times `jitter`), raised by 0.1.
+  engine::Vec3 RowTarget(float s, float dis, float jitter = 1) const;
+  // Stands an object at a point with the add point's heading plus `yaw` degrees, upright.
+  void PoseFresh(engine::GameObject& object, const engine::Vec3& at, float yaw = 0) const;
+  // Stands an object at `from`, upright, its forward axis towards `to` seen from above.
+  void PoseJoined(engine::GameObject& object, const engine::Vec3& from, const engine::Vec3& to) const;
+  // Whether a ray from the add point to side s hits anything on the layers of `mask`.
+  bool RayHits(float s, uint32_t mask) const;
+  // Shows a placed piece on the front plane's list.
+  void ShowListed(engine::GameObject& object);
+  // The three ways an edge piece goes onto its line; true when it was put down.
+  // Joined unless too far (beyond `factor` lengths) or too near (within one length) or turned
+  // 90 degrees or more from the road.
+  bool JoinEdgeAngleLimited(const Edge& piece, Line line, float s, float factor);
+  // A continuing piece only ever starts its line afresh; a closing one stands and closes it.
+  bool JoinEdgeRestart(const Edge& piece, Line line, float s, bool jitter);
+  // Joined unless too far (beyond `factor` lengths, fresh) or too near (skipped).
+  bool JoinEdgePlain(const Edge& piece, Line line, float s, float factor);
+  // A fence piece: fresh beyond 2.8 lengths, joined beyond `reach` lengths, else none; left
+  // pieces mirrored. True when it was laid.
+  bool JoinFence(const Fence& piece, Line row, float s, float reach);
+  // A decoration on side s (0: the add point itself) at `factor` road widths, with the add
+  // point's heading, shown on the front plane's list.
+  void PlaceDecoration(engine::GameObject* object, float s, float factor);
+  // The decoration gate of a side: no big stop, an edge, and its countdown run out.
+  bool DecoGateOpen(bool isRight) const;
+  // Keeps the two decoration cursors apart and inside a cycle of `length` entries.
+  static void DecoCursorCheck(int& left, int& right, int length);
+  // The roadside pool the rows take from: null, said once, when it lacks a class this location
+  // asks for (a short pool would leave holes or stall a side for the whole run).
+  ObstacleManager* RowPool();
+  // What a pool lacks of this location's classes, or "" when it has them all.
+  std::string MissingRowClasses(const ObstacleManager& pool) const;
+  // A big stop standing in its side's lot row: at `width` road widths, turned to face its place
+  // when the row's end lies more than `facing` from it, taking `frontage` of the row.
+  struct RowStop {
+    float width, facing, frontage;
+  };
+  // Puts a stop at its row's end (or at its place when the row is closed) and opens the row at
+  // the end of its frontage. `backwards`: a stop that would face 90 degrees or more from the road
+  // keeps the road's heading instead.
+  void PutStopInRow(engine::GameObject* stop, bool isRight, const RowStop& row, bool backwards);
+  // Empties a side's queue of big stops.
+  void ClearQueue(bool isRight);
+  // The police post in its side's lot row: the side held, the heading kept, no edge beside it.
+  void PutPoliceInRow(bool isRight);
+  static constexpr int kDecorCycleLength = 15;
+  static constexpr float kFenceJoinFactor = 2.8f;
+  static constexpr int kEdgeLayer = 13, kFenceLayer = 14;
+  static constexpr uint32_t kEdgeMask = 1u << kEdgeLayer, kFenceMask = 1u << kFenceLayer;
+
+ protected:
 
  private:
   // The stops step's parts.
@@ -212,12 +281,11 @@ class LocationRoad : public RoadManager {
   void HeadingStep();
   float NormalTurn(int v, int diff) const;
 
-  // Poses a lot: fresh at its target point, or joined at its row's end facing the target point.
-  void PoseFresh(engine::GameObject& lot, const engine::Vec3& target, float lean) const;
-  void PoseJoined(engine::GameObject& lot, const engine::Vec3& rowEnd, const engine::Vec3& target) const;
   // Shows a placed lot and takes its side: the row goes on from its end when it can be continued.
   void CommitLot(bool isRight, const ObstacleRecord& lot);
 
   int loggedSection_ = -1;  // the section type last announced in the log this run
   uint32_t missingLotClasses_ = 0;  // size classes already reported as having no lots
+  const ObstacleManager* checkedPool_ = nullptr;  // the pool last checked for this location's classes
+  bool poolRefused_ = false;
 };

@@ -1,7 +1,14 @@
 #include "road/locations/UkraineRoad.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "road/roadside/CityDecors.h"
+#include "road/roadside/RoadIndicators.h"
+
+using engine::Random;
 
 namespace {
 using LotCycle = LocationRoad::LotCycle;
@@ -9,6 +16,8 @@ constexpr LocationRoad::StopRow kStops[] = {
     {EBigPowerup::Gas, -1},     {EBigPowerup::Service, 1}, {EBigPowerup::Doughnut, 0},
     {EBigPowerup::Police, 1},   {EBigPowerup::Motel, 1},   {EBigPowerup::Junkyard, 1},
 };
+constexpr std::array<int, LocationRoad::kDecorCycleLength> kDirtDecorCycle = {2, 2, 2, 2, 2, 2, 2, 2,
+                                                                              2, 2, 2, 0, 2, 2, 2};
 }  // namespace
 
 const LocationRoad::Tables UkraineRoad::kTables = {
@@ -64,3 +73,105 @@ bool UkraineRoad::PlaceSetPiece(bool /*leftFree*/, bool /*rightFree*/) {
   edgeSLSet = edgeSRSet = true;
   return true;
 }
+
+// ---- the roadside rows ---------------------------------------------------------------------
+
+void UkraineRoad::LayEdges(int leftClass, int rightClass, float normalFactor, float specialFactor) {
+  ObstacleManager* pool = RowPool();
+  if (!pool || !AddPointAlive()) return;
+  const bool rightHit = RayHits(1, kEdgeMask);
+  const bool leftHit = RayHits(-1, kEdgeMask);
+  if (!leftHit) {
+    JoinEdgePlain(pool->GetNewEdge(leftClass), EdgeLine(false), -1, normalFactor);
+    if (!noEdgeLeft) JoinEdgePlain(pool->GetNewSEdge(leftClass), SpecialEdgeLine(false), -1, specialFactor);
+  }
+  if (!rightHit) {
+    JoinEdgePlain(pool->GetNewEdge(rightClass), EdgeLine(true), 1, normalFactor);
+    if (!noEdgeRight) JoinEdgePlain(pool->GetNewSEdge(rightClass), SpecialEdgeLine(true), 1, specialFactor);
+  }
+}
+
+void UkraineRoad::PlaceEdge() {
+  const int t = std::clamp(roadVisType, 0, 2);
+  LayEdges(t, t + 3, 3, 5);
+}
+
+void UkraineRoad::PlaceEdgeStart() {
+  LayEdges(2, 5, 5, 5);
+  PlaceDecosStart();
+}
+
+void UkraineRoad::PlaceCentreDeco() {
+  // Centre-line decorations hang over the road or lie flat on it, so they stand on every plane.
+  if (CityDecors::Instance) PlaceDecoration(CityDecors::Instance->GetNewDecor(), 0, 0);
+}
+
+void UkraineRoad::PlaceSideDeco(bool isRight, int k, float factor) {
+  ObstacleManager* pool = RowPool();
+  if (!pool) return;
+  PlaceDecoration(pool->GetNewDecoration(k), Side(isRight), factor);
+  ++(isRight ? decorIndexR : decorIndexL);
+}
+
+namespace {
+// The dirt rule's distance: far out in the fields for the larger entries, else by the edge.
+float DirtFactor(int e) { return e >= 3 ? Random::U(3.0f, 8.0f) : Random::U(1.0f, 1.1f); }
+}  // namespace
+
+void UkraineRoad::PlaceDecos() {
+  if (!AddPointAlive()) return;
+  bool left = DecoGateOpen(false), right = DecoGateOpen(true);
+  DecoCursorCheck(decorIndexL, decorIndexR, kDecorCycleLength);
+  if (roadVisType >= 2) {
+    left = left && lotLHasFence;
+    right = right && lotRHasFence;
+  }
+  if (roadVisType != 1) PlaceCentreDeco();
+  for (bool isRight : {false, true}) {
+    if (!(isRight ? right : left)) continue;
+    const int base = isRight ? 4 : 0;
+    if (roadVisType <= 0) {
+      PlaceSideDeco(isRight, base, 0.9f);
+    } else if (roadVisType == 1) {
+      PlaceSideDeco(isRight, base + 1, 1);
+    } else {
+      const int e = kDirtDecorCycle[static_cast<size_t>(isRight ? decorIndexR : decorIndexL)];
+      PlaceSideDeco(isRight, base + 1 + e, DirtFactor(e));
+    }
+    NextDeco(isRight) = roadVisType <= 0 ? Random::R(6, 8) : Random::R(8, 12);
+  }
+  --nextDecoL;
+  --nextDecoR;
+}
+
+void UkraineRoad::PlaceDecosStart() {
+  if (!AddPointAlive()) return;
+  const bool left = DecoGateOpen(false) && lotLHasFence, right = DecoGateOpen(true) && lotRHasFence;
+  DecoCursorCheck(decorIndexL, decorIndexR, kDecorCycleLength);
+  // A town before the start is short: bring the next decorations forward.
+  if (roadVisType == 0 && (nextDecoL >= 2 || nextDecoR >= 2)) nextDecoL = nextDecoR = 1;
+  PlaceCentreDeco();
+  for (bool isRight : {false, true}) {
+    if (!(isRight ? right : left)) continue;
+    const int e = kDirtDecorCycle[static_cast<size_t>(isRight ? decorIndexR : decorIndexL)];
+    PlaceSideDeco(isRight, (isRight ? 5 : 1) + e, DirtFactor(e));
+    NextDeco(isRight) = 1;
+  }
+  --nextDecoL;
+  --nextDecoR;
+}
+
+// ---- the big stops in the lot rows -----------------------------------------------------------
+
+void UkraineRoad::SpawnDoughnut(bool isRight) {
+  if (!AddPointAlive()) return;
+  PlaceStopArrow(riObj ? riObj->GetDonutIndicator() : nullptr, isRight);
+  PutStopInRow((isRight ? doughnutR : doughnutL).Get(), isRight, {1.2f, 13, 15.3f}, false);
+  EdgeLine(isRight).set = false;
+  NoEdge(isRight) = false;
+  BorderStraight(isRight) = true;
+  ClearQueue(isRight);
+  nextDShopRight = Random::Value() > 0.5f;
+}
+
+void UkraineRoad::SpawnPolice(bool isRight) { PutPoliceInRow(isRight); }

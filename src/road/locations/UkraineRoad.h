@@ -12,6 +12,17 @@ class UkraineRoad : public LocationRoad {
   void AddTownSignEnd();
   // No motel stands on these roads: the queued one is let go, and both sides are held briefly.
   void SpawnMotel(bool isRight) override;
+  // The doughnut shop and police post stand in their side's lot row.
+  void SpawnDoughnut(bool isRight) override;
+  void SpawnPolice(bool isRight) override;
+
+  // Decorations of the road laid before the start (the edge placer hands over to it there).
+  void PlaceDecosStart();
+
+  void PlaceDecos() override;
+  void PlaceEdge() override;
+  void PlaceEdgeStart() override;
+  // No fences line these roads: the lots, edges and decorations furnish them.
 
   static const Tables kTables;
 
@@ -20,4 +31,12 @@ class UkraineRoad : public LocationRoad {
   void AfterRoadside() override { prevRoadVisType = roadVisType; }
   void ExitTown() override { AddTownSignEnd(); }
   bool PlaceSetPiece(bool leftFree, bool rightFree) override;
+
+ private:
+  // Both edge lines of each side whose edge ray finds it clear; a fixed class pair when given.
+  void LayEdges(int leftClass, int rightClass, float normalFactor, float specialFactor);
+  // One side decoration of class `k`: at `factor` widths, or by the dirt rule when negative.
+  void PlaceSideDeco(bool isRight, int k, float factor);
+  // The centre-line decoration at the add point itself.
+  void PlaceCentreDeco();
 };

@@ -91,6 +91,9 @@ TEST(TownRoadsRun, AFuelStationOnPolandIsAnnouncedHoldsTrafficBackAndLightsItsSi
   road->nextGasStation = 25;
   road->nextDShop = road->nextMotel = road->nextJunkyard = road->nextPolice = 100;
   road->nextService = 1;
+  // Nor a set piece, which takes both sides' edges away on its plane.
+  road->hugeFarm = nullptr;
+  road->trainObj = nullptr;
 
   const bool signed_ = game.StepUntil([&] { return road->gasSign->activeSelf() || car->gameEnded; }, 10);
   ASSERT_TRUE(signed_) << "plane " << road->planeNumber << " countdown " << road->nextGasStation << " speed "

@@ -142,7 +142,9 @@ void ExpectFuelSpacing(const Drive& d, const char* location) {
   EXPECT_LE(d.fuelPlanes.front(), 150) << location << ": the first station comes within 140 planes of the start";
   for (size_t i = 1; i < d.fuelPlanes.size(); ++i) {
     const int gap = d.fuelPlanes[i] - d.fuelPlanes[i - 1];
-    EXPECT_GE(gap, 190) << location << ": stations " << i - 1 << " and " << i;
+    // Queued every 201 planes; a station waits for its side to be free, so the one before may
+    // have stood a few planes late.
+    EXPECT_GE(gap, 185) << location << ": stations " << i - 1 << " and " << i;
     EXPECT_LE(gap, 230) << location << ": stations " << i - 1 << " and " << i << " too far apart";
   }
   // A station whose countdown reads 10 on a plane without an edge on its side (a town sign, a set

@@ -15,6 +15,7 @@
 #include "road/locations/MexicoRoad.h"
 #include "road/locations/PolandRoad.h"
 #include "road/locations/UkraineRoad.h"
+#include "road/roadside/BreakFillers.h"
 #include "road/roadside/ObstacleManager.h"
 #include "town_road_fixture.h"
 
@@ -111,8 +112,10 @@ TEST(TownRoadsLots, AJoinedLotMovesItsRowsEndToItsOwnEnd) {
 TEST(TownRoadsLots, ASizeClassWithNoLotsIsReportedOnceAndSkipped) {
   Stood<PolandRoad> s("poland");
   PolandRoad& r = s.road();
-  // Poland's dirt cycle asks for a class 9 at cursor 19, which this pool does not hold.
+  // Poland's dirt cycle asks for a class 9 at cursor 19; the pool loses its lots of that class
+  // after the scene has loaded.
   ASSERT_EQ(PolandRoad::kTables.lotCycles[2][19], 9);
+  ObstacleManager::Instance->obstacleLObjects[9].obstacleArray.clear();
   ASSERT_FALSE(ObstacleManager::Instance->HasBorderClass(false, 9));
   r.roadVisType = 2;
   const int warnings = engine::Log::WarningCount();
@@ -226,32 +229,93 @@ TEST(TownRoadsLots, PolandsFarmComesOnFreeSidesOutOfTheCountryOnceItsClockHasRun
   }
 }
 
+TEST(TownRoadsLots, PolandsTrainStandsOnTheOtherDrawAndTheTownsGapsAreFilledFirst) {
+  Stood<PolandRoad> s("poland");
+  PolandRoad& r = s.road();
+  ASSERT_NE(r.trainObj.Get(), nullptr);
+  ASSERT_NE(r.cityBreakfillersL.Get(), nullptr);
+  ASSERT_NE(r.cityBreakfillersL.Get(), r.cityBreakfillersR.Get()) << "one pool a side";
+  r.placingTownSign = false;
+  r.placingBigL = r.placingBigR = 0;
+  for (auto* lists : {&ObstacleManager::Instance->bordersL, &ObstacleManager::Instance->bordersR})
+    for (auto& [k, list] : *lists)
+      for (Obstacle& o : list)
+        if (o.obj) o.obj->SetActive(false);
+  s.headless.Step();
+  r.roadVisType = 0;
+  r.lastHugeFarm = static_cast<float>(engine::Time::time()) - 1;
+  r.borderLeftOccupied = r.borderRightOccupied = 0;
+  // Both rows open with their ends 7 short of the side's edge point: a gap a filler closes.
+  const engine::Transform& add = r.addHelper->transform();
+  r.borderLSet = r.borderRSet = true;
+  r.borderLLast = r.addHelperLeft->transform().position() - 7.0f * add.forward();
+  r.borderRLast = r.addHelperRight->transform().position() - 7.0f * add.forward();
+  const size_t before = r.ObstaclesOf(r.planeNumber)->size();
+  engine::Random::Script({0.1});  // the train, not the farm
+  r.PlaceBorder();
+  engine::Random::ClearScript();
+  ASSERT_TRUE(r.trainObj->activeSelf());
+  EXPECT_FALSE(r.hugeFarm->activeSelf());
+  const auto& list = *r.ObstaclesOf(r.planeNumber);
+  ASSERT_EQ(list.size(), before + 3) << "two town fillers, then the train";
+  for (size_t i = before; i < before + 2; ++i) EXPECT_EQ(list[i]->name().rfind("CityFiller", 0), 0u) << list[i]->name();
+  EXPECT_LT(engine::Distance(r.borderRLast, r.trainObj->transform().TransformPoint(Vec3(4, 0, 14))), 1e-3f);
+}
+
 // The middle of a lot's footprint (its ground reaches 12 outward of its pivot and its length along).
 Vec3 FootprintMiddle(const Obstacle& lot, float s) {
   return lot.obj->transform().TransformPoint(Vec3(s * 6, 0, lot.length * 0.5f));
 }
 
+// Every pooled piece the pool holds (grown or not) and those standing now.
+struct PoolCount {
+  size_t all = 0, edges = 0, specialEdges = 0, fences = 0, decorations = 0;
+};
+PoolCount CountPool(const ObstacleManager& pool) {
+  PoolCount c;
+  auto add = [&](const auto& lists, size_t& shown) {
+    for (const auto& [k, list] : lists)
+      for (const auto& piece : list) {
+        ++c.all;
+        const GameObject* o = nullptr;
+        if constexpr (requires { piece.obj; }) o = piece.obj.Get();
+        else o = piece.Get();
+        if (o && o->activeSelf()) ++shown;
+      }
+  };
+  size_t lots = 0;
+  add(pool.bordersL, lots);
+  add(pool.bordersR, lots);
+  add(pool.edges, c.edges);
+  add(pool.specEdges, c.specialEdges);
+  add(pool.fences, c.fences);
+  add(pool.decorations, c.decorations);
+  return c;
+}
+
 template <class Generator>
-void DriveLinesBothSides(const char* location) {
+void DriveLinesBothSides(const char* location, bool fences) {
   SCOPED_TRACE(location);
   TownRoad<Generator> t(location);
   Generator& r = t.road();
   t.Start();
   ObstacleManager* pool = ObstacleManager::Instance;
   std::array<std::array<int, 3>, 2> placed{};  // side, section
-  int overlaps = 0, checks = 0;
+  int overlaps = 0, checks = 0, stopsSeen = 0;
   size_t grownAt1500 = 0;
+  PoolCount rows;  // the row pieces standing, summed over the samples
   std::vector<const Obstacle*> shown;
   for (int guard = 0; r.planeNumber < 3000 && guard < 60 * 60 * 60; ++guard) {
     const int plane = r.planeNumber;
     t.headless.Step();
     if (r.planeNumber == plane) continue;
-    if (r.planeNumber == 1500) {
-      grownAt1500 = 0;
-      for (auto* lists : {&pool->bordersL, &pool->bordersR})
-        for (auto& [k, list] : *lists) grownAt1500 += list.size();
-    }
+    if (r.planeNumber == 1500) grownAt1500 = CountPool(*pool).all;
     if (r.planeNumber % 50 != 0) continue;
+    const PoolCount now = CountPool(*pool);
+    rows.edges += now.edges;
+    rows.specialEdges += now.specialEdges;
+    rows.fences += now.fences;
+    rows.decorations += now.decorations;
     // Every lot standing now, by side.
     for (int side = 0; side < 2; ++side) {
       shown.clear();
@@ -265,6 +329,20 @@ void DriveLinesBothSides(const char* location) {
           const float s = side ? 1.0f : -1.0f;
           if (engine::Distance(FootprintMiddle(*shown[i], s), FootprintMiddle(*shown[j], s)) < 4) ++overlaps;
         }
+      // The big stops standing in this side's row keep off its lots too.
+      const float s = side ? 1.0f : -1.0f;
+      for (auto [stop, frontage] : {std::pair{side ? r.doughnutR.Get() : r.doughnutL.Get(), fences ? 4.2f : 15.3f},
+                                    std::pair{side ? r.motelR.Get() : r.motelL.Get(), 12.0f}}) {
+        if (!stop || !stop->activeSelf()) continue;
+        ++stopsSeen;
+        const Vec3 front = stop->transform().TransformPoint(Vec3(s, 0, frontage * 0.5f));
+        for (const Obstacle* lot : shown) {
+          ++checks;
+          // Measured along their fronts, where a row's pieces meet end to start even round a bend.
+          const Vec3 lotFront = lot->obj->transform().TransformPoint(Vec3(s, 0, lot->length * 0.5f));
+          if (engine::Distance(front, lotFront) < 0.5f * (frontage + lot->length) - 1.5f) ++overlaps;
+        }
+      }
       placed[static_cast<size_t>(side)][static_cast<size_t>(std::clamp(r.roadVisType, 0, 2))] +=
           static_cast<int>(shown.size());
     }
@@ -274,17 +352,20 @@ void DriveLinesBothSides(const char* location) {
       EXPECT_GT(placed[static_cast<size_t>(side)][static_cast<size_t>(section)], 0)
           << "side " << side << " section " << section << ": lots line it";
   EXPECT_GT(checks, 100);
-  EXPECT_EQ(overlaps, 0) << "no two lots of one side stand on one place";
-  size_t grownAt3000 = 0;
-  for (auto* lists : {&pool->bordersL, &pool->bordersR})
-    for (auto& [k, list] : *lists) grownAt3000 += list.size();
-  EXPECT_EQ(grownAt3000, grownAt1500) << "the lot pools stop growing once warm";
+  EXPECT_EQ(overlaps, 0) << "no two lots (or a lot and a stop) of one side stand on one place";
+  EXPECT_GT(stopsSeen, 0) << "doughnut shops stand in the rows";
+  EXPECT_GT(rows.edges, 100u) << "edges line the road";
+  EXPECT_GT(rows.specialEdges, 10u);
+  EXPECT_GT(rows.decorations, 50u);
+  if (fences) EXPECT_GT(rows.fences, 100u);
+  else EXPECT_EQ(rows.fences, 0u) << "no fences on these roads";
+  EXPECT_EQ(CountPool(*pool).all, grownAt1500) << "the roadside pools stop growing once warm";
 }
 
-TEST(TownRoadsLots, ADriveLinesBothSidesOfEverySection) {
-  DriveLinesBothSides<PolandRoad>("poland");
-  DriveLinesBothSides<UkraineRoad>("ukraine");
-  DriveLinesBothSides<MexicoRoad>("mexico");
+TEST(TownRoadsLots, ADriveLinesBothSidesOfEverySectionWithLotsEdgesFencesAndDecorations) {
+  DriveLinesBothSides<PolandRoad>("poland", true);
+  DriveLinesBothSides<UkraineRoad>("ukraine", false);
+  DriveLinesBothSides<MexicoRoad>("mexico", false);
 }
 
 }  // namespace

@@ -243,7 +243,7 @@ TEST(TownRoadsCaps, ACapRunIsFiveCapsTwoEmptyPlanesAndTheSuperCapInOneLane) {
     for (size_t i = before; i < list.size(); ++i) {
       GameObject* o = list[i].Get();
       if (o->GetComponent<HiddenCap>()) super = o;
-      else caps.push_back(o);
+      else if (o->GetComponent<VisibleCap>()) caps.push_back(o);  // decorations share the list
     }
   }
   ASSERT_EQ(caps.size(), 5u);
@@ -267,7 +267,8 @@ TEST(TownRoadsCaps, ZenModeLaysNoCapsButKeepsTheSections) {
       EXPECT_GE(r.placeCoins, 25) << "re-armed at 7 on the same plane";
       ++rearmed;
     }
-    EXPECT_EQ(r.ObstaclesOf(r.planeNumber)->size(), 0u) << "plane " << plane;
+    for (const auto& o : *r.ObstaclesOf(r.planeNumber))
+      EXPECT_FALSE(o->GetComponent<VisibleCap>() || o->GetComponent<HiddenCap>()) << "plane " << plane;
   }
   EXPECT_GT(rearmed, 0);
   EXPECT_LT(r.placeRocket, rocketBefore) << "the section still counts";
