@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "boot/MainLoader.h"
 #include "content/registry.h"
 #include "engine/core/application.h"
@@ -41,7 +43,7 @@ class GameHarness {
   explicit GameHarness(const std::string& folderName) {
     engine::AudioSystem::SetDevicePolicy(engine::AudioSystem::DevicePolicy::Silent);
     dataDir_ = std::filesystem::temp_directory_path() /
-               ("kalvero_" + folderName + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               ("kalvero_" + folderName + "_" + std::to_string(::getpid()));  // ctest runs tests side by side
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
     engine::Application::SetPersistentDataPath(dataDir_);
