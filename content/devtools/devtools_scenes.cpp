@@ -8,6 +8,7 @@
 
 #include "content/registry.h"
 #include "devtools/CaptureScreen.h"
+#include "devtools/CaptureScreenRaw.h"
 #include "devtools/EnumTest.h"
 #include "devtools/MaterialSwitchers.h"
 #include "devtools/MenuCarsTest.h"
@@ -245,6 +246,8 @@ void BuildCapture() {
   Camera* cam = MakeCamera({0, 2.5f, -6}, {15, 0, 0}, sky);
   auto* capture = cam->gameObject()->AddComponent<CaptureScreen>();
   capture->changeFOV = true;
+  // The raw capture's marker stands on the camera too; it takes itself off at once.
+  cam->gameObject()->AddComponent<CaptureScreenRaw>();
 
   GameObject* cube = Solid("MatCube", MakeBoxMesh(Vec3(1.2f)));
   cube->transform().SetPosition({-1.5f, 0.4f, 0});

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "devtools/CaptureScreen.h"
+#include "devtools/CaptureScreenRaw.h"
 #include "devtools/EnumTest.h"
 #include "devtools/MaterialSwitchers.h"
 #include "devtools/ObsTest.h"
@@ -35,6 +36,7 @@ TEST(CaptureScreen, WritesItsPngsIntoAFolderItMakesKeepingEveryCaptureAndTheFiel
   engine::Camera* cam = engine::Camera::main();
   ASSERT_NE(cam, nullptr);
   auto* capture = cam->gameObject()->GetComponent<CaptureScreen>();
+  EXPECT_EQ(cam->gameObject()->GetComponent<CaptureScreenRaw>(), nullptr) << "the raw marker took itself off";
   capture->outputRoot = scene.game().dataDir().string();
   capture->resWidth = 64;
   capture->resHeight = 36;
