@@ -25,6 +25,8 @@ RenderSystem* g_current = nullptr;
 // ones are drawn from their own buffers (instanced when there are several copies).
 constexpr int kMergeVertices = 600;
 bool Mergeable(const Mesh& m) { return !m.dynamic() && m.vertexCount() <= kMergeVertices; }
+// The car, the traffic and animated props never stand still long enough to be merged, so they do
+// not make the merged mesh be rebuilt every frame; a piece a pool has just placed joins it once.
 // Room for a view full of props from the start, so merging does not grow its arrays while driving.
 constexpr size_t kMergedVertices = 16384;
 
@@ -123,6 +125,7 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   FrustumPlanes(u.projection * u.view, planes);
   const Vec3 camPos = u.cameraPosition, camFwd = ct.forward();
   const auto& layerCull = cam.layerCullDistances();
+  const uint64_t frame = framesRendered_ + 1;  // 0 is "never seen"
   items_.clear();
   for (Renderer* rend : Renderer::All()) {
     if (rend->cameraDependent()) rend->PrepareForCamera(cam);
@@ -143,7 +146,17 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
       continue;
     }
     const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-    items_.push_back({rend, mesh, mat, model, depth, mat->renderQueue(), rend->receiveFog, mirrored});
+    Renderer::Motion& motion = rend->motion_;
+    if (motion.frame != frame) {  // once a frame, whichever camera sees it first
+      const bool still = motion.mesh == mesh && motion.meshVersion == mesh->version() && motion.model == model;
+      motion.stillFrames = still ? std::min(motion.stillFrames + 1, kSettleFrames) : 0;
+      motion.model = model;
+      motion.mesh = mesh;
+      motion.meshVersion = mesh->version();
+      motion.frame = frame;
+    }
+    const bool merge = Mergeable(*mesh) && motion.stillFrames >= kSettleFrames;
+    items_.push_back({rend, mesh, mat, model, depth, mat->renderQueue(), rend->receiveFog, mirrored, merge});
   }
   // Opaque: by queue, then shader, then material (fewer state changes), then mesh, so that copies
   // of one model lie side by side and go in one instanced draw; near to far within one mesh.
@@ -190,7 +203,7 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
   const Mesh* firstSmall = nullptr;
   bool severalSmall = false;
   for (size_t k = first; k < end; ++k)
-    if (Mergeable(*items_[k].mesh)) {
+    if (items_[k].merge) {
       ++small;
       if (!firstSmall) firstSmall = items_[k].mesh;
       else if (items_[k].mesh != firstSmall) severalSmall = true;
@@ -198,22 +211,23 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
   const bool merge = severalSmall && small > 1;
   if (merge) {
     const Item& it = items_[first];
-    Mesh* mesh = Merge(first, end);
+    Mesh* mesh = Merge(cam, first, end);
     DrawCommand cmd{mesh, it.material, Mat4(1), it.fog, static_cast<int>(instanceModels_.size()) - 1, 1};
     device_->Draw(cmd);
     for (size_t k = first; k < end; ++k)
-      if (Mergeable(*items_[k].mesh)) {
+      if (items_[k].merge) {
         cmd.model = items_[k].model;
         frameDraws_.push_back({cmd, &cam, items_[k].renderer, items_[k].queue});
       }
   }
   for (size_t i = first; i < end;) {
-    if (merge && Mergeable(*items_[i].mesh)) {
+    if (merge && items_[i].merge) {
       ++i;
       continue;
     }
+    // Copies of the mesh not in the merged one (moving, or no merge in this run) share a draw.
     size_t stop = i + 1;
-    while (stop < end && items_[stop].mesh == items_[i].mesh) ++stop;
+    while (stop < end && items_[stop].mesh == items_[i].mesh && !(merge && items_[stop].merge)) ++stop;
     const Item& it = items_[i];
     DrawCommand cmd{it.mesh, it.material, it.model, it.fog, static_cast<int>(i), static_cast<int>(stop - i)};
     device_->Draw(cmd);
@@ -225,9 +239,22 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
   }
 }
 
-Mesh* RenderSystem::Merge(size_t first, size_t end) {
-  if (mergedUsed_ == merged_.size()) {
-    merged_.push_back({std::make_unique<Mesh>("merged"), {}});
+Mesh* RenderSystem::Merge(const Camera& cam, size_t first, size_t end) {
+  const Item& head = items_[first];
+  const MergedKey key{&cam, head.material, head.queue, head.renderer->sortingOrder, head.fog, head.mirrored};
+  const uint64_t frame = framesRendered_ + 1;
+  // This run's mesh of last frame; else the mesh no run has used for longest; else a new one.
+  Merged* slot = nullptr;
+  for (Merged& m : merged_)
+    if (m.usedFrame != frame && m.key == key) {
+      slot = &m;
+      break;
+    }
+  if (!slot)
+    for (Merged& m : merged_)
+      if (m.usedFrame != frame && (!slot || m.usedFrame < slot->usedFrame)) slot = &m;
+  if (!slot) {
+    merged_.push_back({std::make_unique<Mesh>("merged"), {}, key, 0});
     merged_.back().parts.reserve(1024);
     Mesh& m = *merged_.back().mesh;
     m.MarkDynamic();
@@ -235,20 +262,23 @@ Mesh* RenderSystem::Merge(size_t first, size_t end) {
     m.mutableNormals().reserve(kMergedVertices);
     m.mutableUVs().reserve(kMergedVertices);
     m.mutableColors().reserve(kMergedVertices);
+    slot = &merged_.back();
   }
-  Merged& slot = merged_[mergedUsed_++];
+  if (!(slot->key == key)) slot->parts.clear();  // another run's mesh: rebuilt below
+  slot->key = key;
+  slot->usedFrame = frame;
   mergedParts_.clear();
   for (size_t k = first; k < end; ++k)
-    if (Mergeable(*items_[k].mesh))
+    if (items_[k].merge)
       mergedParts_.push_back({items_[k].renderer, items_[k].mesh, items_[k].mesh->version(), items_[k].model});
   // In any order: as the camera moves the pieces' order by distance changes, not the mesh.
   std::sort(mergedParts_.begin(), mergedParts_.end(), [](const MergedPart& a, const MergedPart& b) {
     return std::less<const Renderer*>()(a.renderer, b.renderer);
   });
-  Mesh& out = *slot.mesh;
+  Mesh& out = *slot->mesh;
   // Pieces standing still in view (the roadside) give the same run frame after frame.
-  if (mergedParts_ == slot.parts) return &out;
-  slot.parts.assign(mergedParts_.begin(), mergedParts_.end());
+  if (mergedParts_ == slot->parts) return &out;
+  slot->parts.assign(mergedParts_.begin(), mergedParts_.end());
   std::vector<Vec3>& p = out.mutableVertices();
   std::vector<Vec3>& n = out.mutableNormals();
   std::vector<Vec2>& uv = out.mutableUVs();
@@ -259,8 +289,8 @@ Mesh* RenderSystem::Merge(size_t first, size_t end) {
   c.clear();
   mergedIndices_.clear();
   for (size_t k = first; k < end; ++k) {
+    if (!items_[k].merge) continue;
     const Mesh& m = *items_[k].mesh;
-    if (!Mergeable(m)) continue;
     const Mat4& model = items_[k].model;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const uint32_t base = static_cast<uint32_t>(p.size());
@@ -305,7 +335,6 @@ void RenderSystem::Render() {
   stats_ = {};
   device_->ResetStats();
   frameDraws_.clear();
-  mergedUsed_ = 0;
   device_->BeginFrame(sw, sh);
   device_->SetRenderTarget(nullptr);
   device_->SetViewport(0, 0, sw, sh);

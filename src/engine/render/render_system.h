@@ -56,6 +56,9 @@ class RenderSystem : public EngineSystem {
 
   // The system of the current world, or null.
   static RenderSystem* Current();
+  // Frames a small piece must stand still (same place, same mesh) before it is merged with its
+  // material's other small pieces; until then, and while it moves, it is drawn on its own.
+  static constexpr int kSettleFrames = 20;
 
   // Writes the screen to `path` at the end of this frame (at superSize times its size).
   void RequestCapture(std::string path, int superSize);
@@ -77,12 +80,13 @@ class RenderSystem : public EngineSystem {
     int queue;
     bool fog;
     bool mirrored;  // a negative scale: its triangles' winding turned round
+    bool merge;     // a small mesh standing still: merged with the run's other such pieces
   };
   // Items a and b may go in one draw: the same material, fog and place in the order. With the same
   // mesh too, one instanced draw places them all.
   static bool SameDraw(const Item& a, const Item& b);
   // The small meshes of items [first, end) merged into one world-space mesh for this frame.
-  Mesh* Merge(size_t first, size_t end);
+  Mesh* Merge(const Camera& cam, size_t first, size_t end);
   void DrawRun(Camera& cam, size_t first, size_t end);
   std::unique_ptr<RenderDevice> device_;
   RenderStats stats_;
@@ -100,12 +104,24 @@ class RenderSystem : public EngineSystem {
     Mat4 model;
     bool operator==(const MergedPart&) const = default;
   };
+  // A merged mesh belongs to one camera's run of one material (and fog, winding, order), so that
+  // a run appearing or going in the frame does not hand the other runs' meshes round.
+  struct MergedKey {
+    const Camera* camera;
+    const Material* material;
+    int queue;
+    int sortingOrder;
+    bool fog;
+    bool mirrored;
+    bool operator==(const MergedKey&) const = default;
+  };
   struct Merged {
     std::unique_ptr<Mesh> mesh;
     std::vector<MergedPart> parts;
+    MergedKey key{};
+    uint64_t usedFrame = 0;  // framesRendered_ + 1 of the frame that last drew it
   };
   std::vector<Merged> merged_;
-  size_t mergedUsed_ = 0;
   std::vector<MergedPart> mergedParts_;
   std::vector<uint32_t> mergedIndices_;
   std::vector<Camera*> cameras_;

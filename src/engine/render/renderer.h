@@ -51,6 +51,18 @@ class Renderer : public Component {
   std::shared_ptr<Material> material_;
   bool ownMaterial_ = false;
   int registryIndex_ = -1;
+  // What the render system drew last time, to tell pieces standing still (merged with their
+  // material's other small pieces) from moving ones (drawn on their own, so that they do not make
+  // the merged mesh be rebuilt every frame). A copy starts unseen.
+  friend class RenderSystem;
+  struct Motion {
+    Mat4 model{0};
+    const Mesh* mesh = nullptr;
+    uint64_t meshVersion = 0;
+    uint64_t frame = 0;
+    int stillFrames = 0;
+  };
+  Motion motion_;
 
  protected:
   bool cameraDependent_ = false;

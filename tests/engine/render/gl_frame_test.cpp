@@ -147,6 +147,7 @@ TEST_F(GlFrameTest, SmallMeshesOfOneMaterialMergedDrawTheSamePixelsAsSeparateDra
     auto mesh = i % 2 ? MakeBoxMesh(Vec3(0.5f + 0.1f * static_cast<float>(i % 4))) : MakeCylinderMesh(0.4f, 1.2f, 8);
     renderers.push_back(o->AddComponent<MeshRenderer>(mesh, shared));
   }
+  for (int i = 0; i < RenderSystem::kSettleFrames; ++i) world_->Step();  // standing still: merged
   const auto merged = Shot();
   EXPECT_EQ(system->stats().drawCalls, 1) << "twelve small meshes of one material: one draw";
   EXPECT_GT(LitPixels(*merged), 500);

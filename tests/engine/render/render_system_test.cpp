@@ -98,6 +98,10 @@ class RenderTest : public testing_support::HeadlessTest {
     device->log.clear();
     Step();
   }
+  // Frames enough for small pieces standing still to be merged.
+  void Settle() {
+    for (int i = 0; i < RenderSystem::kSettleFrames; ++i) Frame();
+  }
 
   RecordingDevice* device = nullptr;
   RenderSystem* system = nullptr;
@@ -214,7 +218,10 @@ TEST_F(RenderTest, CopiesShareAnInstancedDrawAndSmallMeshesOfAMaterialAMergedOne
   }
   MakeBox("glass a", {1, 0, 12}, glass);
   MakeBox("glass b", {2, 0, 14}, glass);
+  // Just placed, the parts are drawn each on its own; once they have stood still, merged.
   Frame();
+  EXPECT_EQ(system->stats().drawCalls, 9);
+  Settle();
 
   EXPECT_EQ(system->stats().visible, 15);
   EXPECT_EQ(system->stats().culled, 1);
@@ -244,23 +251,49 @@ TEST_F(RenderTest, CopiesShareAnInstancedDrawAndSmallMeshesOfAMaterialAMergedOne
   EXPECT_EQ(inCopies, 6);
   EXPECT_EQ(inParts, 3);
 
-  // The merged mesh is kept while its parts stand still, and rebuilt when one moves.
+  // The merged mesh is kept while its parts stand still. A part that moves leaves it at once and
+  // is drawn on its own, so moving pieces do not rebuild it every frame; it joins again once it
+  // has stood still.
   auto mergedMesh = [this]() -> Mesh* {
     for (const DrawRecord& r : system->frameDraws())
-      if (r.renderer->gameObject()->name() == "part") return r.command.mesh;
+      if (r.renderer->gameObject()->name() == "part" && r.command.mesh->name() == "merged") return r.command.mesh;
     return nullptr;
+  };
+  auto partDraws = [this](const Mesh* mesh) {
+    int n = 0;
+    for (const DrawRecord& r : system->frameDraws())
+      if (r.renderer->gameObject()->name() == "part" && r.command.mesh == mesh) ++n;
+    return n;
   };
   Mesh* merged = mergedMesh();
   ASSERT_NE(merged, nullptr);
   const uint64_t version = merged->version();
-  const Vec3 before = merged->vertices().front();
+  const size_t vertices = merged->vertexCount();
   Frame();
   EXPECT_EQ(mergedMesh(), merged);
   EXPECT_EQ(merged->version(), version) << "nothing moved: not rebuilt";
-  GameObject::Find("part")->transform().SetPosition({5, -2, 12});
+  GameObject* moving = GameObject::Find("part");
+  const Mesh* movingMesh = moving->GetComponent<MeshRenderer>()->renderMesh();
+  for (int i = 0; i < 5; ++i) {
+    moving->transform().SetPosition({5.0f + 0.1f * static_cast<float>(i), -2, 12});
+    Frame();
+    EXPECT_EQ(partDraws(merged), 2) << "frame " << i;
+    EXPECT_EQ(partDraws(movingMesh), 1) << "frame " << i;
+    EXPECT_EQ(system->stats().drawCalls, 8);
+  }
+  const uint64_t withoutMoving = merged->version();
+  EXPECT_NE(withoutMoving, version);
+  EXPECT_EQ(merged->vertexCount(), vertices - movingMesh->vertexCount());
   Frame();
-  EXPECT_NE(merged->version(), version);
-  EXPECT_NE(merged->vertices().front(), before);
+  EXPECT_EQ(merged->version(), withoutMoving) << "rebuilt once when the part left, not every frame it moved";
+  Settle();
+  EXPECT_EQ(partDraws(merged), 3);
+  EXPECT_EQ(merged->vertexCount(), vertices);
+  // The merged vertices are the parts' own in world space, the moved part at its new place.
+  const Vec3 movedCorner = Vec3(moving->transform().localToWorldMatrix() * Vec4(movingMesh->vertices().front(), 1));
+  bool found = false;
+  for (const Vec3& v : merged->vertices()) found = found || glm::length(v - movedCorner) < 1e-4f;
+  EXPECT_TRUE(found) << "the moved part's corner is in the merged mesh";
 
   // A pool switching copies off and moving one behind the camera: the draw follows at once.
   copies[0]->SetActive(false);
