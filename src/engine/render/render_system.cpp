@@ -27,8 +27,12 @@ constexpr int kMergeVertices = 600;
 bool Mergeable(const Mesh& m) { return !m.dynamic() && m.vertexCount() <= kMergeVertices; }
 // The car, the traffic and animated props never stand still long enough to be merged, so they do
 // not make the merged mesh be rebuilt every frame; a piece a pool has just placed joins it once.
-// Room for a view full of props from the start, so merging does not grow its arrays while driving.
-constexpr size_t kMergedVertices = 16384;
+// A merged cell's room from the start, so that merging seldom grows its arrays while driving.
+constexpr size_t kMergedVertices = 4096;
+// The side of a merging cell: a few road planes, so that placing or putting away one plane's pieces
+// rebuilds one or two cells, and a view down the road is a handful of draws per material.
+constexpr float kCellSize = 40;
+int CellOf(float v) { return static_cast<int>(std::floor(v / kCellSize)); }
 
 struct Plane {
   Vec3 n;
@@ -72,7 +76,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   InstallMaterialColorHooks();
   items_.reserve(1024);
   instanceModels_.reserve(1024);
-  mergedParts_.reserve(1024);
+  candidates_.reserve(1024);
   mergedIndices_.reserve(kMergedVertices * 2);
   frameDraws_.reserve(1024);
 }
@@ -127,6 +131,7 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   const auto& layerCull = cam.layerCullDistances();
   const uint64_t frame = framesRendered_ + 1;  // 0 is "never seen"
   items_.clear();
+  candidates_.clear();
   for (Renderer* rend : Renderer::All()) {
     if (rend->cameraDependent()) rend->PrepareForCamera(cam);
     Mesh* mesh = rend->renderMesh();
@@ -138,16 +143,9 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
       continue;
     }
     Mat4 model = rend->renderMatrix();
-    Bounds b = mesh->bounds().Transformed(model);
-    float depth = glm::dot(b.center - camPos, camFwd);
-    float limit = layerCull[static_cast<size_t>(layer & 31)];
-    if ((limit > 0 && depth - glm::length(b.extents) > limit) || BoxOutside(planes, b)) {
-      ++stats_.culled;
-      continue;
-    }
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    // Whether it stands still, seen once a frame (by whichever camera sees it first), in view or not.
     Renderer::Motion& motion = rend->motion_;
-    if (motion.frame != frame) {  // once a frame, whichever camera sees it first
+    if (motion.frame != frame) {
       const bool still = motion.mesh == mesh && motion.meshVersion == mesh->version() && motion.model == model;
       motion.stillFrames = still ? std::min(motion.stillFrames + 1, kSettleFrames) : 0;
       motion.model = model;
@@ -155,11 +153,32 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
       motion.meshVersion = mesh->version();
       motion.frame = frame;
     }
-    const bool merge = Mergeable(*mesh) && motion.stillFrames >= kSettleFrames;
-    items_.push_back({rend, mesh, mat, model, depth, mat->renderQueue(), rend->receiveFog, mirrored, merge});
+    const int queue = mat->renderQueue();
+    const bool merge = motion.stillFrames >= kSettleFrames && Mergeable(*mesh) && !IsTransparentQueue(queue);
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    Bounds b = mesh->bounds().Transformed(model);
+    CellKey cell{};
+    if (merge) {
+      cell = {mat, queue, rend->sortingOrder, CellOf(b.center.x), CellOf(b.center.y), CellOf(b.center.z),
+              rend->receiveFog, mirrored};
+      // Out of view too: its cell's mesh holds it whenever the cell is drawn.
+      candidates_.push_back({cell, {rend, mesh, mesh->version(), model}});
+    }
+    float depth = glm::dot(b.center - camPos, camFwd);
+    float limit = layerCull[static_cast<size_t>(layer & 31)];
+    if ((limit > 0 && depth - glm::length(b.extents) > limit) || BoxOutside(planes, b)) {
+      ++stats_.culled;
+      continue;
+    }
+    items_.push_back({rend, mesh, mat, model, depth, queue, rend->receiveFog, mirrored, merge, cell});
   }
-  // Opaque: by queue, then shader, then material (fewer state changes), then mesh, so that copies
-  // of one model lie side by side and go in one instanced draw; near to far within one mesh.
+  std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
+    if (!(a.key == b.key)) return CellBefore(a.key, b.key);
+    return std::less<const Renderer*>()(a.part.renderer, b.part.renderer);
+  });
+  // Opaque: by queue, then shader, then material (fewer state changes), fog and winding (one run
+  // each), then mesh, so that copies of one model lie side by side and go in one instanced draw;
+  // near to far within one mesh.
   // Transparent: by queue, then far to near, one draw each. sortingOrder breaks ties the other way
   // round.
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -169,9 +188,9 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
     uint32_t sa = a.material->shader()->id(), sb = b.material->shader()->id();
     if (sa != sb) return sa < sb;
     if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
-    if (a.mesh != b.mesh) return a.mesh->id() < b.mesh->id();
     if (a.fog != b.fog) return a.fog;
     if (a.mirrored != b.mirrored) return b.mirrored;
+    if (a.mesh != b.mesh) return a.mesh->id() < b.mesh->id();
     return a.distance < b.distance;
   });
   instanceModels_.clear();
@@ -210,15 +229,21 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
     }
   const bool merge = severalSmall && small > 1;
   if (merge) {
-    const Item& it = items_[first];
-    Mesh* mesh = Merge(cam, first, end);
-    DrawCommand cmd{mesh, it.material, Mat4(1), it.fog, static_cast<int>(instanceModels_.size()) - 1, 1};
-    device_->Draw(cmd);
+    // One draw per cell with a piece in view.
+    runCells_.clear();
     for (size_t k = first; k < end; ++k)
-      if (items_[k].merge) {
-        cmd.model = items_[k].model;
-        frameDraws_.push_back({cmd, &cam, items_[k].renderer, items_[k].queue});
-      }
+      if (items_[k].merge && std::find(runCells_.begin(), runCells_.end(), items_[k].cell) == runCells_.end())
+        runCells_.push_back(items_[k].cell);
+    for (const CellKey& cell : runCells_) {
+      DrawCommand cmd{MergedCell(cam, cell), items_[first].material, Mat4(1), items_[first].fog,
+                      static_cast<int>(instanceModels_.size()) - 1, 1};
+      device_->Draw(cmd);
+      for (size_t k = first; k < end; ++k)
+        if (items_[k].merge && items_[k].cell == cell) {
+          cmd.model = items_[k].model;
+          frameDraws_.push_back({cmd, &cam, items_[k].renderer, items_[k].queue});
+        }
+    }
   }
   for (size_t i = first; i < end;) {
     if (merge && items_[i].merge) {
@@ -239,46 +264,56 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
   }
 }
 
-Mesh* RenderSystem::Merge(const Camera& cam, size_t first, size_t end) {
-  const Item& head = items_[first];
-  const MergedKey key{&cam, head.material, head.queue, head.renderer->sortingOrder, head.fog, head.mirrored};
+bool RenderSystem::CellBefore(const CellKey& a, const CellKey& b) {
+  if (a.material != b.material) return std::less<const Material*>()(a.material, b.material);
+  if (a.queue != b.queue) return a.queue < b.queue;
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+  if (a.fog != b.fog) return a.fog < b.fog;
+  if (a.mirrored != b.mirrored) return a.mirrored < b.mirrored;
+  if (a.x != b.x) return a.x < b.x;
+  if (a.y != b.y) return a.y < b.y;
+  return a.z < b.z;
+}
+
+Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
   const uint64_t frame = framesRendered_ + 1;
-  // This run's mesh of last frame; else the mesh no run has used for longest; else a new one.
+  // The cell's mesh of earlier frames; else the mesh of the cell drawn longest ago (and not in the
+  // last two frames, so that cells in view do not take each other's meshes); else a new one.
   Merged* slot = nullptr;
   for (Merged& m : merged_)
-    if (m.usedFrame != frame && m.key == key) {
+    if (m.camera == &cam && m.key == key) {
       slot = &m;
       break;
     }
   if (!slot)
     for (Merged& m : merged_)
-      if (m.usedFrame != frame && (!slot || m.usedFrame < slot->usedFrame)) slot = &m;
+      if (m.usedFrame + 1 < frame && (!slot || m.usedFrame < slot->usedFrame)) slot = &m;
   if (!slot) {
-    merged_.push_back({std::make_unique<Mesh>("merged"), {}, key, 0});
-    merged_.back().parts.reserve(1024);
-    Mesh& m = *merged_.back().mesh;
+    merged_.push_back({std::make_unique<Mesh>("merged"), {}, nullptr, {}, 0});
+    Merged& made = merged_.back();
+    made.parts.reserve(256);
+    Mesh& m = *made.mesh;
     m.MarkDynamic();
     m.mutableVertices().reserve(kMergedVertices);
     m.mutableNormals().reserve(kMergedVertices);
     m.mutableUVs().reserve(kMergedVertices);
     m.mutableColors().reserve(kMergedVertices);
-    slot = &merged_.back();
+    slot = &made;
   }
-  if (!(slot->key == key)) slot->parts.clear();  // another run's mesh: rebuilt below
+  if (slot->camera != &cam || !(slot->key == key)) slot->parts.clear();  // another cell's: rebuilt below
+  slot->camera = &cam;
   slot->key = key;
   slot->usedFrame = frame;
-  mergedParts_.clear();
-  for (size_t k = first; k < end; ++k)
-    if (items_[k].merge)
-      mergedParts_.push_back({items_[k].renderer, items_[k].mesh, items_[k].mesh->version(), items_[k].model});
-  // In any order: as the camera moves the pieces' order by distance changes, not the mesh.
-  std::sort(mergedParts_.begin(), mergedParts_.end(), [](const MergedPart& a, const MergedPart& b) {
-    return std::less<const Renderer*>()(a.renderer, b.renderer);
-  });
+  const auto range = std::equal_range(candidates_.begin(), candidates_.end(), Candidate{key, {}},
+                                      [](const Candidate& a, const Candidate& b) { return CellBefore(a.key, b.key); });
   Mesh& out = *slot->mesh;
-  // Pieces standing still in view (the roadside) give the same run frame after frame.
-  if (mergedParts_ == slot->parts) return &out;
-  slot->parts.assign(mergedParts_.begin(), mergedParts_.end());
+  // Pieces standing still (the roadside) give the same cell frame after frame.
+  const size_t count = static_cast<size_t>(range.second - range.first);
+  bool same = count == slot->parts.size();
+  for (size_t i = 0; same && i < count; ++i) same = range.first[i].part == slot->parts[i];
+  if (same) return &out;
+  slot->parts.clear();
+  for (auto c = range.first; c != range.second; ++c) slot->parts.push_back(c->part);
   std::vector<Vec3>& p = out.mutableVertices();
   std::vector<Vec3>& n = out.mutableNormals();
   std::vector<Vec2>& uv = out.mutableUVs();
@@ -288,10 +323,9 @@ Mesh* RenderSystem::Merge(const Camera& cam, size_t first, size_t end) {
   uv.clear();
   c.clear();
   mergedIndices_.clear();
-  for (size_t k = first; k < end; ++k) {
-    if (!items_[k].merge) continue;
-    const Mesh& m = *items_[k].mesh;
-    const Mat4& model = items_[k].model;
+  for (const MergedPart& part : slot->parts) {
+    const Mesh& m = *part.mesh;
+    const Mat4& model = part.model;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const uint32_t base = static_cast<uint32_t>(p.size());
     const auto& mp = m.vertices();
@@ -306,7 +340,7 @@ Mesh* RenderSystem::Merge(const Camera& cam, size_t first, size_t end) {
     }
     // In world space a mirrored piece's triangles are wound the other way: turn them back.
     const auto& tris = m.triangles();
-    const bool flip = items_[k].mirrored;
+    const bool flip = key.mirrored;
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
       mergedIndices_.push_back(base + tris[t]);
       mergedIndices_.push_back(base + tris[flip ? t + 2 : t + 1]);

@@ -71,6 +71,16 @@ class RenderSystem : public EngineSystem {
   void DrawOverlay(int width, int height);
   void ServeCaptures();
 
+  // A cell of space holding small pieces of one run (material, fog, winding, order).
+  struct CellKey {
+    const Material* material;
+    int queue;
+    int sortingOrder;
+    int x, y, z;  // the cell
+    bool fog;
+    bool mirrored;
+    bool operator==(const CellKey&) const = default;
+  };
   struct Item {
     Renderer* renderer;
     Mesh* mesh;
@@ -81,22 +91,18 @@ class RenderSystem : public EngineSystem {
     bool fog;
     bool mirrored;  // a negative scale: its triangles' winding turned round
     bool merge;     // a small mesh standing still: merged with the run's other such pieces
+    CellKey cell;   // when merge: its cell
   };
   // Items a and b may go in one draw: the same material, fog and place in the order. With the same
   // mesh too, one instanced draw places them all.
   static bool SameDraw(const Item& a, const Item& b);
-  // The small meshes of items [first, end) merged into one world-space mesh for this frame.
-  Mesh* Merge(const Camera& cam, size_t first, size_t end);
   void DrawRun(Camera& cam, size_t first, size_t end);
-  std::unique_ptr<RenderDevice> device_;
-  RenderStats stats_;
-  Canvas2D canvas_;
-  std::vector<DrawRecord> frameDraws_;
-  std::vector<Item> items_;
-  std::vector<Mat4> instanceModels_;
-  // Meshes merged this frame (reused frame after frame, so their arrays stop growing).
-  // What a merged mesh holds (its renderers, their meshes and places), so a run that has not
-  // changed since the last frame draws the same mesh again without rebuilding it.
+
+  // Small pieces standing still are merged per cell of space: one world-space mesh of every such
+  // piece of one camera's run (material, fog, winding, order) whose centre lies in the cell, drawn
+  // when any of them is in view. Pieces coming into view or leaving it change nothing, so a cell is
+  // rebuilt only when a piece in it is placed, moved or put away.
+  static bool CellBefore(const CellKey& a, const CellKey& b);
   struct MergedPart {
     const Renderer* renderer;
     const Mesh* mesh;
@@ -104,26 +110,31 @@ class RenderSystem : public EngineSystem {
     Mat4 model;
     bool operator==(const MergedPart&) const = default;
   };
-  // A merged mesh belongs to one camera's run of one material (and fog, winding, order), so that
-  // a run appearing or going in the frame does not hand the other runs' meshes round.
-  struct MergedKey {
-    const Camera* camera;
-    const Material* material;
-    int queue;
-    int sortingOrder;
-    bool fog;
-    bool mirrored;
-    bool operator==(const MergedKey&) const = default;
+  // A piece that may be merged, seen by this camera this frame (in view or not).
+  struct Candidate {
+    CellKey key;
+    MergedPart part;
   };
   struct Merged {
     std::unique_ptr<Mesh> mesh;
-    std::vector<MergedPart> parts;
-    MergedKey key{};
+    std::vector<MergedPart> parts;  // what the mesh holds, by renderer
+    const Camera* camera = nullptr;
+    CellKey key{};
     uint64_t usedFrame = 0;  // framesRendered_ + 1 of the frame that last drew it
   };
+  // The merged mesh of a cell of this camera (built or rebuilt when its pieces changed).
+  Mesh* MergedCell(const Camera& cam, const CellKey& key);
+
+  std::unique_ptr<RenderDevice> device_;
+  RenderStats stats_;
+  Canvas2D canvas_;
+  std::vector<DrawRecord> frameDraws_;
+  std::vector<Item> items_;
+  std::vector<Candidate> candidates_;  // this camera's, sorted by cell then renderer
+  std::vector<Mat4> instanceModels_;
   std::vector<Merged> merged_;
-  std::vector<MergedPart> mergedParts_;
   std::vector<uint32_t> mergedIndices_;
+  std::vector<CellKey> runCells_;
   std::vector<Camera*> cameras_;
   std::shared_ptr<RenderTexture> sceneTarget_;
   struct Capture {

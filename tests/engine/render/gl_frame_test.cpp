@@ -149,7 +149,8 @@ TEST_F(GlFrameTest, SmallMeshesOfOneMaterialMergedDrawTheSamePixelsAsSeparateDra
   }
   for (int i = 0; i < RenderSystem::kSettleFrames; ++i) world_->Step();  // standing still: merged
   const auto merged = Shot();
-  EXPECT_EQ(system->stats().drawCalls, 1) << "twelve small meshes of one material: one draw";
+  // Merged per cell of space: the pieces lie either side of x = 0, a cell's edge.
+  EXPECT_EQ(system->stats().drawCalls, 2) << "twelve small meshes of one material in two cells: two draws";
   EXPECT_GT(LitPixels(*merged), 500);
   for (MeshRenderer* r : renderers) r->material();
   const auto apart = Shot();
