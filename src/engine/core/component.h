@@ -81,6 +81,16 @@ class Component : public Object {
   virtual void OnCloned(const CloneMap&) {}
 
   uint32_t handlers() const { return handlers_; }
+  // The kinds a subsystem gives its base classes (a class's `kComponentKinds`, inherited by what
+  // derives from it), so that walks over many objects find them without a dynamic_cast.
+  uint32_t kinds() const { return kinds_; }
+  // Removed from its object at the end of the frame (GameObject::Destroy).
+  bool destroyQueued() const { return destroyQueued_; }
+  template <class T>
+  static constexpr uint32_t KindsOf() {
+    if constexpr (requires { T::kComponentKinds; }) return T::kComponentKinds;
+    else return 0;
+  }
   bool started() const { return started_; }
   bool awoken() const { return awoken_; }
 
@@ -92,6 +102,7 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   Component* (*cloner_)(const Component&) = nullptr;
   uint32_t handlers_ = 0;
+  uint32_t kinds_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -123,10 +123,12 @@ T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
   auto* c = new T(std::forward<Args>(args)...);
   c->handlers_ = Component::HandlersOf<T>();
+  c->kinds_ = Component::KindsOf<T>();
   if constexpr (std::is_copy_constructible_v<T>) {
     c->cloner_ = [](const Component& src) -> Component* {
       auto* copy = new T(static_cast<const T&>(src));
       copy->handlers_ = src.handlers();
+      copy->kinds_ = src.kinds();
       return copy;
     };
   }
@@ -136,8 +138,9 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+  constexpr uint32_t kinds = Component::KindsOf<T>();
   for (auto& c : components_)
-    if (!c->destroyQueued_)
+    if (!c->destroyQueued_ && (kinds == 0 || (c->kinds_ & kinds) == kinds))  // a kind rules most out cheaply
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
   return nullptr;
 }

@@ -87,8 +87,9 @@ void WalkGroups(const GameObject* object, Fn&& fn) {
   for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
     bool stop = false;
     for (auto& c : t->gameObject()->components()) {
-      auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-      if (!g || !g->enabled()) continue;
+      if (!(c->kinds() & kKindCanvasGroup)) continue;
+      auto* g = static_cast<const CanvasGroup*>(c.get());
+      if (!g->enabled()) continue;
       fn(*g);
       stop = stop || g->ignoreParentGroups;
     }

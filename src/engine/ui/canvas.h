@@ -63,6 +63,7 @@ class CanvasScaler : public Component {
 
 class CanvasGroup : public Component {
  public:
+  static constexpr uint32_t kComponentKinds = kKindCanvasGroup;
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
@@ -75,7 +76,10 @@ class CanvasGroup : public Component {
   static bool BlocksRaycastsOf(const GameObject* object);
 };
 
-class RectMask : public Component {};
+class RectMask : public Component {
+ public:
+  static constexpr uint32_t kComponentKinds = kKindRectMask;
+};
 
 // The screen size canvases fit to: the renderer's screen, in pixels.
 Vec2 CurrentScreenSize();

@@ -27,6 +27,7 @@ struct DrawContext {
 
 class Graphic : public Component {
  public:
+  static constexpr uint32_t kComponentKinds = kKindGraphic;
   const Color& color() const { return color_; }
   void SetColor(const Color& c) { color_ = c; }
   void SetAlpha(float a) { color_.a = a; }

@@ -11,6 +11,7 @@ namespace engine::ui {
 
 class LayoutGroup : public Component {
  public:
+  static constexpr uint32_t kComponentKinds = kKindLayoutGroup;
   enum class Alignment { Start, Center, End };  // across the line: left (top) .. right (bottom)
 
   Axis axis = Axis::Vertical;

@@ -16,6 +16,7 @@ enum class Axis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform : public Component {
  public:
+  static constexpr uint32_t kComponentKinds = kKindRectTransform;
   const Vec2& anchorMin() const { return anchorMin_; }
   const Vec2& anchorMax() const { return anchorMax_; }
   const Vec2& pivot() const { return pivot_; }

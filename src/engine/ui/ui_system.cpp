@@ -58,46 +58,62 @@ void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const R
     Log::Error("ui: interface tree deeper than 256 under '", o->name(), "'; the rest is skipped");
     return;
   }
-  RectTransform* rt = o->GetComponent<RectTransform>();
+  // One pass over the components, by kind (this walk runs twice a frame over every interface object).
+  RectTransform* rt = nullptr;
+  RectMask* mask = nullptr;
+  LayoutGroup* group = nullptr;
+  uint32_t kinds = 0;
+  for (auto& c : o->components()) {
+    const uint32_t k = c->kinds();
+    if (!k || c->destroyQueued()) continue;
+    kinds |= k;
+    if ((k & kKindRectTransform) && !rt) rt = static_cast<RectTransform*>(c.get());
+    if ((k & kKindRectMask) && !mask) mask = static_cast<RectMask*>(c.get());
+    if ((k & kKindLayoutGroup) && !group) group = static_cast<LayoutGroup*>(c.get());
+  }
   Rect own{};
   if (rt) {
     RectTransform::Placement p = rt->PlaceIn(parentRect);
     rt->ApplyPlacement(p);
     own = p.rect;
   }
-  for (auto& c : o->components()) {
-    auto* g = dynamic_cast<CanvasGroup*>(c.get());
-    if (!g || !g->enabled()) continue;
-    float a = std::clamp(g->alpha, 0.0f, 1.0f);
-    if (g->ignoreParentGroups) {
-      alpha = a;
-      blocks = g->blocksRaycasts;
-    } else {
-      alpha *= a;
-      blocks = blocks && g->blocksRaycasts;
+  if (kinds & kKindCanvasGroup)
+    for (auto& c : o->components()) {
+      if (!(c->kinds() & kKindCanvasGroup)) continue;
+      auto* g = static_cast<CanvasGroup*>(c.get());
+      if (!g->enabled()) continue;
+      float a = std::clamp(g->alpha, 0.0f, 1.0f);
+      if (g->ignoreParentGroups) {
+        alpha = a;
+        blocks = g->blocksRaycasts;
+      } else {
+        alpha *= a;
+        blocks = blocks && g->blocksRaycasts;
+      }
     }
-  }
   Rect masked;
-  if (auto* mask = o->GetComponent<RectMask>(); mask && mask->enabled() && rt) {
+  if (mask && mask->enabled() && rt) {
     Rect w = rt->worldRect();
     masked = clip ? Intersection(*clip, w) : w;
     clip = &masked;
   }
-  if (auto* group = o->GetComponent<LayoutGroup>(); group && group->enabled()) group->Apply();
+  if (group && group->enabled()) group->Apply();
 
-  for (auto& c : o->components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->enabled()) continue;
-    Entry e;
-    e.graphic = g;
-    e.alpha = alpha;
-    e.blocksRaycasts = blocks;
-    if (clip) {
-      e.clipped = true;
-      e.clip = *clip;
+  if (kinds & kKindGraphic)
+    for (auto& c : o->components()) {
+      if (!(c->kinds() & kKindGraphic)) continue;
+      auto* g = static_cast<Graphic*>(c.get());
+      if (!g->enabled()) continue;
+      Entry e;
+      e.graphic = g;
+      e.alpha = alpha;
+      e.blocksRaycasts = blocks;
+      if (clip) {
+        e.clipped = true;
+        e.clip = *clip;
+      }
+      entries_.push_back(e);
     }
-    entries_.push_back(e);
-  }
   const auto& children = o->transform().children();
   for (size_t i = 0; i < children.size(); ++i) {
     GameObject* child = children[i]->gameObject();

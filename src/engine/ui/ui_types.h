@@ -12,6 +12,13 @@
 
 namespace engine::ui {
 
+// The interface's component kinds (Component::kinds), for the layout's walk of the tree.
+inline constexpr uint32_t kKindRectTransform = 1u << 0;
+inline constexpr uint32_t kKindCanvasGroup = 1u << 1;
+inline constexpr uint32_t kKindRectMask = 1u << 2;
+inline constexpr uint32_t kKindLayoutGroup = 1u << 3;
+inline constexpr uint32_t kKindGraphic = 1u << 4;
+
 inline Vec2 RectMin(const Rect& r) { return {r.x, r.y}; }
 inline Vec2 RectMax(const Rect& r) { return {r.xMax(), r.yMax()}; }
 inline Vec2 RectSize(const Rect& r) { return {r.width, r.height}; }
