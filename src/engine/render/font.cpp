@@ -69,6 +69,34 @@ struct Font::Face {
   stbtt_fontinfo info{};
   float ascent = 0, descent = 0, lineGap = 0;  // font units
   float emScale = 0;                            // font units to pixels at one pixel per em
+  // Glyph indices and advances of the first code points, looked up once: laying out the interface's
+  // labels every frame would otherwise search the font's tables for every letter.
+  static constexpr uint32_t kCached = 512;
+  int glyphIndex[kCached];
+  int advance[kCached];
+  bool cached[kCached] = {};
+
+  int GlyphIndex(uint32_t cp) {
+    if (cp >= kCached) return stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
+    Fill(cp);
+    return glyphIndex[cp];
+  }
+  int Advance(uint32_t cp) {
+    if (cp >= kCached) {
+      int adv = 0, lsb = 0;
+      stbtt_GetCodepointHMetrics(&info, static_cast<int>(cp), &adv, &lsb);
+      return adv;
+    }
+    Fill(cp);
+    return advance[cp];
+  }
+  void Fill(uint32_t cp) {
+    if (cached[cp]) return;
+    glyphIndex[cp] = stbtt_FindGlyphIndex(&info, static_cast<int>(cp));
+    int lsb = 0;
+    stbtt_GetGlyphHMetrics(&info, glyphIndex[cp], &advance[cp], &lsb);
+    cached[cp] = true;
+  }
 
   static std::unique_ptr<Face> Load(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -137,11 +165,9 @@ float Font::Ascent(float size) const {
 }
 
 float Font::Advance(uint32_t codepoint, float size, bool bold) const {
-  const Face* face = bold && bold_ ? bold_.get() : regular_.get();
+  Face* face = bold && bold_ ? bold_.get() : regular_.get();
   if (!face) return size * 0.5f;
-  int adv = 0, lsb = 0;
-  stbtt_GetCodepointHMetrics(&face->info, static_cast<int>(codepoint), &adv, &lsb);
-  return static_cast<float>(adv) * face->emScale * size;
+  return static_cast<float>(face->Advance(codepoint)) * face->emScale * size;
 }
 
 bool Font::Pack(int w, int h, int& x, int& y) {
@@ -246,9 +272,9 @@ void Font::Prepare(std::string_view text, const TextStyle& style, float maxWidth
     if (it.codepoint == '\n') continue;
     it.advance = Advance(it.codepoint, style.size, it.bold);
     if (k + 1 < items_.size() && regular_) {
-      const Face* face = it.bold && bold_ ? bold_.get() : regular_.get();
-      it.advance += static_cast<float>(stbtt_GetCodepointKernAdvance(&face->info, static_cast<int>(it.codepoint),
-                                                                      static_cast<int>(items_[k + 1].codepoint))) *
+      Face* face = it.bold && bold_ ? bold_.get() : regular_.get();
+      it.advance += static_cast<float>(stbtt_GetGlyphKernAdvance(&face->info, face->GlyphIndex(it.codepoint),
+                                                                  face->GlyphIndex(items_[k + 1].codepoint))) *
                     face->emScale * style.size;
     }
   }
