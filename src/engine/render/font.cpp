@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <iterator>
 
 #include "engine/core/log.h"
@@ -89,6 +90,17 @@ struct Font::Face {
     }
     Fill(cp);
     return advance[cp];
+  }
+  // Kerning of pairs of the first code points, looked up on first use (the font's pair tables are
+  // searched otherwise).
+  static constexpr uint32_t kKerned = 128;
+  static constexpr int kUnknown = std::numeric_limits<int>::min();
+  std::vector<int> kern = std::vector<int>(kKerned * kKerned, kUnknown);
+  int Kern(uint32_t a, uint32_t b) {
+    if (a >= kKerned || b >= kKerned) return stbtt_GetGlyphKernAdvance(&info, GlyphIndex(a), GlyphIndex(b));
+    int& k = kern[a * kKerned + b];
+    if (k == kUnknown) k = stbtt_GetGlyphKernAdvance(&info, GlyphIndex(a), GlyphIndex(b));
+    return k;
   }
   void Fill(uint32_t cp) {
     if (cached[cp]) return;
@@ -273,9 +285,7 @@ void Font::Prepare(std::string_view text, const TextStyle& style, float maxWidth
     it.advance = Advance(it.codepoint, style.size, it.bold);
     if (k + 1 < items_.size() && regular_) {
       Face* face = it.bold && bold_ ? bold_.get() : regular_.get();
-      it.advance += static_cast<float>(stbtt_GetGlyphKernAdvance(&face->info, face->GlyphIndex(it.codepoint),
-                                                                  face->GlyphIndex(items_[k + 1].codepoint))) *
-                    face->emScale * style.size;
+      it.advance += static_cast<float>(face->Kern(it.codepoint, items_[k + 1].codepoint)) * face->emScale * style.size;
     }
   }
   // Lines: explicit breaks always; word wrap when asked and the box has a width.

@@ -77,6 +77,10 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   items_.reserve(1024);
   instanceModels_.reserve(1024);
   candidates_.reserve(1024);
+  sortedCandidates_.reserve(1024);
+  candidateOrder_.reserve(1024);
+  sortedItems_.reserve(1024);
+  order_.reserve(1024);
   mergedIndices_.reserve(kMergedVertices * 2);
   frameDraws_.reserve(1024);
 }
@@ -172,27 +176,43 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
     }
     items_.push_back({rend, mesh, mat, model, depth, queue, rend->receiveFog, mirrored, merge, cell});
   }
-  std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
+  // Sorted by their small keys (read from the items, not through their renderers, materials and
+  // meshes), then put in that order once.
+  candidateOrder_.clear();
+  for (uint32_t i = 0; i < candidates_.size(); ++i) candidateOrder_.push_back(i);
+  std::sort(candidateOrder_.begin(), candidateOrder_.end(), [this](uint32_t ia, uint32_t ib) {
+    const Candidate &a = candidates_[ia], &b = candidates_[ib];
     if (!(a.key == b.key)) return CellBefore(a.key, b.key);
     return std::less<const Renderer*>()(a.part.renderer, b.part.renderer);
   });
+  sortedCandidates_.clear();
+  for (uint32_t i : candidateOrder_) sortedCandidates_.push_back(candidates_[i]);
+  candidates_.swap(sortedCandidates_);
   // Opaque: by queue, then shader, then material (fewer state changes), fog and winding (one run
   // each), then mesh, so that copies of one model lie side by side and go in one instanced draw;
   // near to far within one mesh.
   // Transparent: by queue, then far to near, one draw each. sortingOrder breaks ties the other way
   // round.
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+  order_.clear();
+  for (uint32_t i = 0; i < items_.size(); ++i) {
+    const Item& it = items_[i];
+    order_.push_back({it.queue, it.renderer->sortingOrder, it.material->shader()->id(), it.material->id(),
+                      it.mesh->id(), it.distance, i, it.fog, it.mirrored});
+  }
+  std::sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     if (IsTransparentQueue(a.queue)) return a.distance > b.distance;
-    uint32_t sa = a.material->shader()->id(), sb = b.material->shader()->id();
-    if (sa != sb) return sa < sb;
-    if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+    if (a.shader != b.shader) return a.shader < b.shader;
+    if (a.material != b.material) return a.material < b.material;
     if (a.fog != b.fog) return a.fog;
     if (a.mirrored != b.mirrored) return b.mirrored;
-    if (a.mesh != b.mesh) return a.mesh->id() < b.mesh->id();
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
     return a.distance < b.distance;
   });
+  sortedItems_.clear();
+  for (const Order& o : order_) sortedItems_.push_back(items_[o.index]);
+  items_.swap(sortedItems_);
   instanceModels_.clear();
   for (const Item& it : items_) instanceModels_.push_back(it.model);
   instanceModels_.push_back(Mat4(1));  // last: the place of merged meshes, already in world space

@@ -131,6 +131,19 @@ class RenderSystem : public EngineSystem {
   std::vector<DrawRecord> frameDraws_;
   std::vector<Item> items_;
   std::vector<Candidate> candidates_;  // this camera's, sorted by cell then renderer
+  // What the sorts work on: the items' keys and indices, and the arrays put in their order.
+  struct Order {
+    int queue;
+    int sortingOrder;
+    uint32_t shader, material, mesh;
+    float distance;
+    uint32_t index;
+    bool fog, mirrored;
+  };
+  std::vector<Order> order_;
+  std::vector<Item> sortedItems_;
+  std::vector<uint32_t> candidateOrder_;
+  std::vector<Candidate> sortedCandidates_;
   std::vector<Mat4> instanceModels_;
   std::vector<Merged> merged_;
   std::vector<uint32_t> mergedIndices_;
