@@ -312,6 +312,64 @@ TEST_F(RenderTest, CopiesShareAnInstancedDrawAndSmallMeshesOfAMaterialAMergedOne
   EXPECT_EQ(system->stats().drawCalls, 7);
 }
 
+// Small pieces standing still are merged per cell of space, out of view too: a piece leaving the
+// view does not rebuild its cell, a cell with nothing in view is not drawn, and a pool putting a
+// piece away (or placing one) changes the cell's mesh on the next frame.
+TEST_F(RenderTest, MergedCellsKeepPiecesOutOfViewAndFollowThePools) {
+  MakeCamera("cam");
+  auto parts = Mat("Kalvero/Lit", "parts");
+  std::vector<std::shared_ptr<Mesh>> meshes = {MakeBoxMesh(Vec3(0.5f)), MakeBoxMesh(Vec3(0.7f)), MakeBoxMesh(Vec3(0.9f))};
+  auto place = [&](const char* name, Vec3 at, size_t mesh) {
+    GameObject* o = GameObject::Create(name);
+    o->transform().SetPosition(at);
+    o->AddComponent<MeshRenderer>(meshes[mesh], parts);
+    return o;
+  };
+  // One cell (x, y, z within 0..40): two pieces near, one far ahead.
+  place("ahead a", {1, 1, 10}, 0);
+  GameObject* aheadB = place("ahead b", {3, 1, 12}, 1);
+  place("far", {2, 1, 39}, 2);
+  // Another cell, wholly behind the camera.
+  place("other cell a", {1, 1, -20}, 0);
+  place("other cell b", {3, 1, -22}, 1);
+  Settle();
+  auto cellMesh = [this]() -> Mesh* {
+    for (const DrawRecord& r : system->frameDraws())
+      if (r.command.mesh->name() == "merged") return r.command.mesh;
+    return nullptr;
+  };
+  Mesh* cell = cellMesh();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(system->stats().drawCalls, 1) << "the cell behind has nothing in view: not drawn";
+  const int threeParts = meshes[0]->triangleCount() + meshes[1]->triangleCount() + meshes[2]->triangleCount();
+  EXPECT_EQ(cell->triangleCount(), threeParts);
+
+  // The far piece leaves the view (the far plane): still in its cell's mesh, which is not rebuilt.
+  Camera* cam = GameObject::Find("cam")->GetComponent<Camera>();
+  cam->farClipPlane = 30;
+  const uint64_t version = cell->version();
+  Frame();
+  EXPECT_EQ(system->stats().visible, 2);
+  EXPECT_EQ(cellMesh(), cell);
+  EXPECT_EQ(cell->version(), version) << "a piece leaving the view does not rebuild its cell";
+  EXPECT_EQ(system->stats().triangles, threeParts);
+
+  // A pool puts a piece in view away: the cell's mesh loses it on the next frame.
+  aheadB->SetActive(false);
+  Frame();
+  EXPECT_EQ(cell->triangleCount(), meshes[0]->triangleCount() + meshes[2]->triangleCount());
+  // ... and places it again somewhere else: drawn on its own at once, back in the cell once it has
+  // stood still.
+  aheadB->transform().SetPosition({4, 1, 14});
+  aheadB->SetActive(true);
+  Frame();
+  EXPECT_EQ(system->stats().drawCalls, 2);
+  EXPECT_EQ(system->stats().triangles, threeParts);
+  Settle();
+  EXPECT_EQ(system->stats().drawCalls, 1);
+  EXPECT_EQ(cell->triangleCount(), threeParts);
+}
+
 // A mirrored copy (negative scale) is wound the other way round, so it never shares a draw with
 // copies that are not.
 TEST_F(RenderTest, MirroredCopiesKeepADrawOfTheirOwn) {
