@@ -11,6 +11,7 @@
 #include "car/CollisionType.h"
 #include "content/audio/audio_content.h"
 #include "content/road/life/roadlife_parts.h"
+#include "content/road/roadside/footprints.h"
 #include "engine/audio/audio_source.h"
 #include "road/life/ObjectAI.h"
 #include "engine/anim/animation_clip.h"
@@ -99,18 +100,12 @@ void StoreyedHouse(const Kit& kit, GameObject& block, float s, const Vec3& at, c
   floors->otherFloorsOffset = Vec3(0, 2.8f, 0);
 }
 
-// Physics layer of the lots' and stops' footprints, which the road's side rays look for.
-constexpr int kFootprintLayer = 12;
-
 void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s) {
   const Palette& p = kit.pal;
   const float L = kBorderLength[k];
   // The lot's ground as a solid footprint on the side rays' layer, outward of its pivot and never
   // over the road, so the next lots and the big stops keep off it.
-  GameObject* footprint = GameObject::Create("Footprint", &block.transform());
-  footprint->SetLayer(kFootprintLayer);
-  footprint->transform().SetLocalPosition(Vec3(s * 6, 0.5f, L * 0.5f));
-  footprint->AddComponent<engine::BoxCollider>()->SetSize(Vec3(11.8f, 3, L - 0.2f));
+  AddFootprint(block, {s * 0.1f, s * 11.9f, 0.1f, L - 0.1f}, {kLotLayer});
   Shapes base;
   base.Ground(Vec3(s * 6, 0.01f, L * 0.5f), 12, L, variant % 2 ? p.ground : Shade(p.ground, -0.05f));
   switch (k) {
@@ -281,6 +276,8 @@ Obstacle BorderRecord(GameObject* obj, int k) {
 
 constexpr float kEdgeLength = 5;
 constexpr float kFenceLength = 6;
+static_assert(kEdgeLength <= kRowPieceReach && kFenceLength <= kRowPieceReach,
+              "a footprint on the edge or fence layer must stop the longest piece short of it");
 
 void EdgePiece(const Kit& kit, Shapes& s, int k, bool special) {
   const Palette& p = kit.pal;

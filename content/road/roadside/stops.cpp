@@ -3,6 +3,10 @@
 // car drives through at the road's outer lane.
 #include "content/road/roadside/models.h"
 
+#include <algorithm>
+
+#include "content/road/roadside/footprints.h"
+
 #include "car/TriggerType.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -65,6 +69,12 @@ void Cap(Shapes& s, const Vec3& at, float scale, const Color& c) {
   s.ResetPlace();
 }
 
+// Where the edge lines and fence rows break for a stop whose plot runs from `front` to `back` along
+// the road, `depth` out from its origin at the road's edge: they stop a piece's reach before it.
+void RowBreak(GameObject& root, float side, float front, float back, float depth) {
+  AddFootprint(root, {side * 3, side * depth, front - kRowPieceReach, back}, {kEdgeLayer, kFenceLayer});
+}
+
 }  // namespace
 
 void BuildCapModel(const Kit& kit, GameObject& root, float scale, float height) {
@@ -104,6 +114,7 @@ void BuildGasStation(const Kit& kit, GameObject& root, int kind, float side) {
                               Color(0.4f, 1, 0.4f, 1));
   pickup->AddComponent<GasStation>()->gas = lamps;
   pickup->AddComponent<CoffeeMissed>()->missedChecker = checker;
+  RowBreak(root, side, -8, 8, 15.5f);
 }
 
 void BuildGarage(const Kit& kit, GameObject& root, float side) {
@@ -122,6 +133,7 @@ void BuildGarage(const Kit& kit, GameObject& root, float side) {
   GameObject* pickup = Pickup(kit, root, "ServicePickup", Vec3(-side * 1.0f, 1, 0), Vec3(3, 2, 12),
                               ETriggerType::Service, Color(0.4f, 0.7f, 1, 1));
   pickup->AddComponent<GasStation>()->gas = lamps;
+  RowBreak(root, side, -7, 7, 14);
 }
 
 // The frontage a stop takes in a lot row on the roads that stand their doughnut shop and motel
@@ -161,6 +173,7 @@ void BuildDoughnutShop(const Kit& kit, GameObject& root, float side) {
   // A shop set further out (a wide plot) reaches further in.
   const float reach = frontage > 8 ? 2.0f : 1.0f;
   Pickup(kit, root, "DoughnutPickup", Vec3(-side * reach, 1, mid), Vec3(1 + 2 * reach, 2, 10), ETriggerType::Doughnut, pink);
+  RowBreak(root, side, mid - 0.5f * length, mid + 0.5f * length, 12);
 }
 
 void BuildMotel(const Kit& kit, GameObject& root, float side) {
@@ -211,6 +224,7 @@ void BuildMotel(const Kit& kit, GameObject& root, float side) {
   }
   motel->prize = prizes[0];
   motel->prize2 = prizes[1];
+  RowBreak(root, side, mid - 0.5f * length - (frontage > 0 ? 0 : 2), mid + 0.5f * length + (frontage > 0 ? 0 : 2), 14);
 }
 
 void BuildJunkyard(const Kit& kit, GameObject& root, float side) {
@@ -251,6 +265,7 @@ void BuildJunkyard(const Kit& kit, GameObject& root, float side) {
     kit.Part(*box, "Lid", lid, Vec3(0, -1, 0));
     box->AddComponent<GasStation>()->gas = AddSwitchAnimator(*box, "collected", opened, closed);
   }
+  RowBreak(root, side, -10, 10, 17);
 }
 
 }  // namespace content::roadside
