@@ -352,6 +352,7 @@ struct StopWatch {
       for (const auto& station : side ? r.gasStationR : r.gasStationL) follow(station.Get(), s, -8, 8);
       follow((side ? r.garageR : r.garageL).Get(), s, -7, 7);
       follow((side ? r.junkyardR : r.junkyardL).Get(), s, -10, 10);
+      follow((side ? r.policePatrolR : r.policePatrolL).Get(), s, -0.7f, 4);
       // Poland's kiosk and motel stand in the rows; Ukraine's and Mexico's shop in a wide plot.
       follow((side ? r.doughnutR : r.doughnutL).Get(), s, fences ? 0.1f : 1.65f, fences ? 4.1f : 13.65f);
       follow((side ? r.motelR : r.motelL).Get(), s, fences ? 0.2f : -9, fences ? 11.8f : 13);
