@@ -90,10 +90,10 @@ void BuildPost(GameObject& root, float s) {
   root.AddComponent<TriggerType>()->triggerType = ETriggerType::Police;
   auto* patrol = root.AddComponent<PolicePatrol>();
   patrol->pc = car->GetComponent<PoliceCar>();
-  // The edge lines and fence rows break for the booth, a piece's reach before it, and along the
-  // speed check; the footprint lies outward of the post, off the road.
-  using content::roadside::kRowPieceReach;
-  content::roadside::AddFootprint(root, {s * -0.2f, s * -1.6f, -0.7f - kRowPieceReach, 4},
+  // The edge lines and fence rows break for the booth and along the speed check; the footprint lies
+  // outward of the post and reaches back only a little, so a post turned in a bend keeps it off the
+  // road.
+  content::roadside::AddFootprint(root, {s * -0.6f, s * -1.6f, -3.5f, 4},
                                   {content::roadside::kEdgeLayer, content::roadside::kFenceLayer});
 }
 

@@ -103,9 +103,19 @@ void StoreyedHouse(const Kit& kit, GameObject& block, float s, const Vec3& at, c
 void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s) {
   const Palette& p = kit.pal;
   const float L = kBorderLength[k];
-  // The lot's ground as a solid footprint on the side rays' layer, outward of its pivot and never
-  // over the road, so the next lots and the big stops keep off it.
-  AddFootprint(block, {s * 0.1f, s * 11.9f, 0.1f, L - 0.1f}, {kLotLayer});
+  // The lot's ground as solid footprints on the side rays' layer, outward of its pivot and never
+  // over the road, so the next lots and the big stops keep off it. Joined round a bend, lots share
+  // their inner corners and their far sides swing into each other by the bend between them, which
+  // grows with their length (the sharpest bends turn a lot's length in about 20 units): the
+  // footprints keep in from the ends by half that bend at every depth, in three steps outward, the
+  // shallow one along the front so the side rays still find the row whole.
+  constexpr float kBendRadius = 20;
+  float inner = 0.1f;
+  for (float outer : {2.0f, 6.0f, 11.9f}) {
+    const float keepIn = 0.1f + outer * L / (2 * kBendRadius);
+    AddFootprint(block, {s * inner, s * outer, keepIn, L - keepIn}, {kLotLayer});
+    inner = outer;
+  }
   Shapes base;
   base.Ground(Vec3(s * 6, 0.01f, L * 0.5f), 12, L, variant % 2 ? p.ground : Shade(p.ground, -0.05f));
   switch (k) {

@@ -362,6 +362,45 @@ struct StopWatch {
   }
 };
 
+// A footprint seen from above: its middle, its two axes and its half sizes along them.
+struct Rect {
+  engine::Vec2 middle, u, v;
+  float hu = 0, hv = 0;
+};
+
+// The footprints of a lot on the lot layer, seen from above.
+std::vector<Rect> FootprintRects(const GameObject& owner) {
+  std::vector<Rect> rects;
+  for (const engine::Transform* child : owner.transform().children()) {
+    const GameObject* box = child->gameObject();
+    const auto* collider = box->GetComponent<engine::BoxCollider>();
+    if (box->layer() != 12 || !collider) continue;
+    const engine::Transform& t = box->transform();
+    const Vec3 middle = t.TransformPoint(collider->center());
+    Rect rect;
+    rect.middle = {middle.x, middle.z};
+    rect.u = glm::normalize(engine::Vec2(t.right().x, t.right().z));
+    rect.v = glm::normalize(engine::Vec2(t.forward().x, t.forward().z));
+    rect.hu = 0.5f * collider->size().x;
+    rect.hv = 0.5f * collider->size().z;
+    rects.push_back(rect);
+  }
+  return rects;
+}
+
+// How deep two footprints reach into each other seen from above (0 when apart): the least overlap
+// of their projections on the four axes.
+float Penetration(const Rect& a, const Rect& b) {
+  float least = 1e9f;
+  for (const engine::Vec2& axis : {a.u, a.v, b.u, b.v}) {
+    auto reach = [&](const Rect& r) { return r.hu * std::fabs(glm::dot(r.u, axis)) + r.hv * std::fabs(glm::dot(r.v, axis)); };
+    const float apart = std::fabs(glm::dot(b.middle - a.middle, axis));
+    least = std::min(least, reach(a) + reach(b) - apart);
+    if (least <= 0) return 0;
+  }
+  return least;
+}
+
 // Probes straight down across every quad of the road now standing, as the car's ground probe
 // does, for anything on the layers of the roadside's footprints.
 template <class Generator>
@@ -418,6 +457,12 @@ void DriveLinesBothSides(const char* location, bool fences) {
           // Lots joined round a bend may share a corner; two standing on one place share their middle.
           const float s = side ? 1.0f : -1.0f;
           if (engine::Distance(FootprintMiddle(*shown[i], s), FootprintMiddle(*shown[j], s)) < 4) ++overlaps;
+          // Round a bend they share their inner corners, and their footprints never reach into
+          // each other.
+          float depth = 0;
+          for (const Rect& a : FootprintRects(*shown[i]->obj))
+            for (const Rect& b : FootprintRects(*shown[j]->obj)) depth = std::max(depth, Penetration(a, b));
+          if (depth > 0.02f) ++overlaps;
         }
       // The big stops standing in this side's row keep off its lots too.
       const float s = side ? 1.0f : -1.0f;
