@@ -102,7 +102,7 @@ GameObject* BuildSettingsDialog(Transform* root, MenuAnimController& menu) {
 
   // Steering: the touch types, or the gamepad types while the gamepad steers.
   GameObject* steering = engine::ui::CreateUiObject("Steering", b);
-  Place(steering, Anchor::TopRight, 30, 80, 300, 410);
+  Place(steering, Anchor::TopRight, 30, 80, 300, 390);
   auto* types = steering->AddComponent<SteeringType>();
   GameObject* touch = engine::ui::CreateUiObject("TouchPanel", &steering->transform());
   Fill(touch);

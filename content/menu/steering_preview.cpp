@@ -39,11 +39,11 @@ GameObject* Surface(const char* name, GameObject& parent, std::shared_ptr<engine
 
 engine::ui::RawImage* Picture(const char* name, GameObject* half) {
   // Under the sensitivity slider, in the texture's own shape.
-  GameObject* frame = Box(std::string(name) + "Frame", &half->transform(), kPanel, Anchor::TopLeft, 0, 292, 284, 116)
+  GameObject* frame = Box(std::string(name) + "Frame", &half->transform(), kPanel, Anchor::TopLeft, 0, 286, 258, 104)
                           ->gameObject();
   frame->GetComponent<engine::ui::Image>()->SetRaycastTarget(false);
   auto* picture = engine::ui::CreateUiObject(name, &frame->transform())->AddComponent<engine::ui::RawImage>();
-  Place(picture->gameObject(), Anchor::Center, 0, 0, 275, 110);
+  Place(picture->gameObject(), Anchor::Center, 0, 0, 250, 100);
   picture->SetRaycastTarget(false);
   return picture;
 }
@@ -59,10 +59,14 @@ void BuildSteeringPreview(GameObject* panel, GameObject* touchPanel, GameObject*
   Surface("Road", *set, engine::MakeQuadMesh(kRoadWidth, kRoadLength, engine::Color(0, 0, 0, 1), {1, kRoadLength / 8}),
           "Materials/Enviro/desert_01/road", 0.02f);
   const std::string carPath = "Cars/" + std::string(CarNames::carObjNames[0]);
-  if (GameObject* model = engine::Content::LoadTemplate(carPath))
-    engine::World::Get().Instantiate(model, kPreviewAt, engine::IdentityQuat(), &set->transform());
-  else
+  if (GameObject* model = engine::Content::LoadTemplate(carPath)) {
+    GameObject* car = engine::World::Get().Instantiate(model, kPreviewAt, engine::IdentityQuat(), &set->transform());
+    // The template's root rides above its wheels, where a run's controller is: down to the road.
+    if (engine::Transform* wheelsAt = car->transform().Find("Model"))
+      car->transform().SetLocalPosition(Vec3(0, -wheelsAt->localPosition().y, 0));
+  } else {
     engine::Log::Warning("steering preview: no car at \"", carPath, "\"");
+  }
   set->SetLayerRecursively(kSteeringPreviewLayer);
 
   // The camera, behind and above the car as in a run; it wakes switched off and runs while the
@@ -70,12 +74,12 @@ void BuildSteeringPreview(GameObject* panel, GameObject* touchPanel, GameObject*
   GameObject* camObject = GameObject::Create("SteeringPreviewCamera");
   camObject->SetActive(false);
   camObject->SetLayer(kSteeringPreviewLayer);
-  camObject->transform().SetPosition(kPreviewAt + Vec3(0, 2.6f, -5.5f));
-  camObject->transform().SetEulerAngles(Vec3(14, 0, 0));
+  camObject->transform().SetPosition(kPreviewAt + Vec3(0, 1.6f, -4.5f));
+  camObject->transform().SetEulerAngles(Vec3(12, 0, 0));
   auto* camera = camObject->AddComponent<engine::Camera>();
   camera->cullingMask = 1u << kSteeringPreviewLayer;
   camera->depth = -1;
-  camera->fieldOfView = 32;
+  camera->fieldOfView = 30;
   camera->farClipPlane = 120;
   camera->backgroundColor = engine::RenderSettings::fogColor;
 

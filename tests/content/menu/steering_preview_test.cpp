@@ -1,6 +1,7 @@
 // The steering panel's live preview on the game's own menu, booted from a fresh save: the preview
 // camera draws the car on its road into the texture both pictures show, only while the settings are
-// open, and no other camera draws the preview set (nor the preview camera the showroom).
+// open (in touch and in gamepad mode), and no other camera draws the preview set (nor the preview
+// camera the showroom).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +11,7 @@
 #include "content/menu/steering_preview.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
@@ -69,7 +71,14 @@ TEST(SteeringPreview, TheSettingsShowTheCarOnItsRoadLiveOnlyWhileOpen) {
   EXPECT_EQ(closed.setByOthers, 0) << "the showroom's camera leaves the preview set out";
 
   for (int opening = 0; opening < 2; ++opening) {
-    SCOPED_TRACE(opening ? "opened again" : "first opening");
+    SCOPED_TRACE(opening ? "opened again, in gamepad mode" : "first opening, in touch mode");
+    if (opening == 1) {
+      // A pad plugged in and taken up: the panel opens on its gamepad half.
+      engine::InputSystem::Get().Feed(engine::InputEvent::PadConnect(0, "Test Pad"));
+      ASSERT_TRUE(game.StepUntil([] { return Shown("ControllerYes"); }, 3));
+      ASSERT_EQ(engine::ui::PressButton("ControllerYes"), engine::ui::PressResult::Pressed);
+      game.Frame();
+    }
     ASSERT_EQ(engine::ui::PressButton(std::string(menunames::kSettingsBtn)), engine::ui::PressResult::Pressed);
     game.Frame();
     game.Frame();
@@ -89,9 +98,10 @@ TEST(SteeringPreview, TheSettingsShowTheCarOnItsRoadLiveOnlyWhileOpen) {
       auto* raw = picture->gameObject()->GetComponent<engine::ui::RawImage>();
       EXPECT_EQ(raw->texture().get(), static_cast<engine::Texture*>(preview->rt.get())) << name;
     }
-    // Touch mode: the touch half with its picture shows, the gamepad half waits.
-    EXPECT_TRUE(Shown("SteeringPicture"));
-    EXPECT_FALSE(Shown("SteeringPicture2"));
+    // Each half shows its own picture of the one texture: the touch half's in touch mode, the
+    // gamepad half's in gamepad mode.
+    EXPECT_EQ(Shown("SteeringPicture"), opening == 0);
+    EXPECT_EQ(Shown("SteeringPicture2"), opening == 1);
 
     const Draws open = LastFrame(camera);
     EXPECT_GE(open.byPreview, 3) << "ground, road and the car";
