@@ -122,7 +122,6 @@ engine::Sequence LocationRoad::AddRoadBuildings() {
 
 void LocationRoad::StopsStep() {
   if (!AddPointAlive()) return;
-  const size_t listedBefore = ListedOnFrontPlane();
   ChooseStop();
   FuelSigns();
   OccupancyRays();
@@ -132,9 +131,6 @@ void LocationRoad::StopsStep() {
     SpawnWaiting(false);
     SpawnWaiting(true);
   }
-  // A stop put down on this plane must already stand in its sideways rays, or the rows laid
-  // beside it below would run into its plot: the rays see the colliders as last synced.
-  if (ListedOnFrontPlane() != listedBefore) engine::Physics::SyncTransforms();
   BeforeRoadside();
   PlaceBorder();
   if (!tables().fenceOutOfTown || roadVisType > 0) PlaceFence();
@@ -146,11 +142,6 @@ void LocationRoad::StopsStep() {
   --nextPolice;
   --nextJunkyard;
   AfterCountdowns();
-}
-
-size_t LocationRoad::ListedOnFrontPlane() {
-  const ObjectList* listed = ObstaclesOf(planeNumber);
-  return listed ? listed->size() : 0;
 }
 
 bool LocationRoad::Due(const StopRow& row) const {

@@ -122,10 +122,6 @@ class LocationRoad : public RoadManager {
   // The name a section type goes by in the log.
   static std::string_view SectionName(int type);
 
- private:
-  // How many objects the front plane's recycle list holds now.
-  size_t ListedOnFrontPlane();
-
  protected:
   virtual const Tables& tables() const = 0;
 

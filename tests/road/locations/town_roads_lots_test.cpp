@@ -304,7 +304,7 @@ struct StopPlot {
 };
 
 // Follows the stops of a drive and counts the row pieces laid beside one while the add point was
-// beside it, where the rows' sideways rays meet its footprint: the fence rows on Poland, the edge
+// beside it on a later plane, where the rows' sideways rays meet its footprint: the fence rows on Poland, the edge
 // lines (normal pieces; a stop closes them) on the others.
 template <class Generator>
 struct StopWatch {
@@ -339,6 +339,11 @@ struct StopWatch {
   }
 
   void Step() {
+    // The pieces laid on the plane a stop is put down on are laid beside it before its footprints
+    // reach the physics world (the rays see the colliders as of the last step): they count as laid
+    // before it.
+    if (fences) Count(ObstacleManager::Instance->fences);
+    else Count(ObstacleManager::Instance->edges);
     auto follow = [&](const GameObject* o, float s, float front, float back) {
       if (!o) return;
       if (!o->activeSelf()) {
@@ -357,8 +362,6 @@ struct StopWatch {
       follow((side ? r.doughnutR : r.doughnutL).Get(), s, fences ? 0.1f : 1.65f, fences ? 4.1f : 13.65f);
       follow((side ? r.motelR : r.motelL).Get(), s, fences ? 0.2f : -9, fences ? 11.8f : 13);
     }
-    if (fences) Count(ObstacleManager::Instance->fences);
-    else Count(ObstacleManager::Instance->edges);
   }
 };
 
