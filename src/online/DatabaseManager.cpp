@@ -100,6 +100,7 @@ void DatabaseManager::Awake() {
 void DatabaseManager::Start() {
   if (Instance != this) return;
   SetLocalScoreRatio();
+  SendNickname();
 }
 
 void DatabaseManager::OnDestroy() { singleton::Release(Instance, this); }
@@ -338,6 +339,17 @@ void DatabaseManager::UpdadeNickname(const std::string& newNickname, std::functi
   }
   DatabaseAPI::UpdateNickname(id, newNickname, [callback = std::move(callback)](bool ok) {
     if (callback) callback(ok);
+  });
+}
+
+void DatabaseManager::SendNickname() {
+  PlayerManager* player = PlayerManager::Instance;
+  if (!player || !player->NicknamePending()) return;
+  const std::string sent = player->playerName;
+  UpdadeNickname(sent, [sent](bool ok) {
+    // A name changed again meanwhile stays pending for its own request.
+    if (ok && PlayerManager::Instance && PlayerManager::Instance->playerName == sent)
+      PlayerManager::Instance->SetNicknamePending(false);
   });
 }
 

@@ -53,6 +53,9 @@ class DatabaseManager : public engine::Component {
   void GetNextScore(int mapID, int score, int scoreMax, ScoreCallback callback);
   void DownloadMapScores(int mapID, int score, ScoreRanges scoreRange, DataCallback callback = nullptr);
   void UpdadeNickname(const std::string& newNickname, std::function<void(bool)> callback = nullptr, const std::string& userID = "");
+  // Sends the player's nickname when it is waiting for the server, and clears the wait once the
+  // server confirms it; a refused or failed request leaves it waiting for the next start.
+  void SendNickname();
   void CheckIfConnected(std::function<void(bool)> callback);
   void SetLocalScoreRatio();
   void ClearScores();
