@@ -87,8 +87,8 @@ void BuildAchievementWall(GameObject* panel, GameObject* camera) {
   auto* rotator = lean->AddComponent<KeysRotator>();
   GameObject* facing = GameObject::Create("AchFacing", &lean->transform());
   facing->transform().SetLocalEulerAngles({0, 90, 0});
-  facing->transform().SetLocalPosition({0, 1.5f, 0});
-  Solid("Board", &facing->transform(), engine::MakeBoxMesh({17, 40, 0.3f}), {0.2f, 0.14f, 0.1f, 1}, {0, -8, 0.8f});
+  facing->transform().SetLocalPosition({0, 0.5f, 0});
+  Solid("Board", &facing->transform(), engine::MakeBoxMesh({30, 60, 0.3f}), {0.2f, 0.14f, 0.1f, 1}, {0, -18, 0.8f});
   GameObject* moving = GameObject::Create("AchWall", &facing->transform());
   GameObject* listObject = GameObject::Create("AchList", &moving->transform());
   auto* list = listObject->AddComponent<AchList>();

@@ -127,7 +127,7 @@ void BuildAvatarWall(GameObject* panel, GameObject* camera) {
 
   GameObject* wall = GameObject::Create("AvatarWallRoot");
   wall->SetActive(false);
-  Solid("Board", &wall->transform(), engine::MakeBoxMesh({17, 40, 0.3f}), {0.18f, 0.2f, 0.24f, 1}, {0, -12, 0.8f});
+  Solid("Board", &wall->transform(), engine::MakeBoxMesh({30, 60, 0.3f}), {0.18f, 0.2f, 0.24f, 1}, {0, -18, 0.8f});
   GameObject* moving = GameObject::Create("PhotoWall", &wall->transform());
   GameObject* change = Solid("PhotoChange", &moving->transform(), engine::MakeBoxMesh({10, 1.4f, 0.1f}),
                              {1.0f, 0.72f, 0.22f, 1}, {0, 1.2f, 0});

@@ -55,8 +55,10 @@ engine::ui::WorldText* WallLabel(const std::string& name, engine::Transform* par
 void MountOnCamera(engine::GameObject* wall, engine::GameObject* camera, const engine::Vec3& at) {
   if (!camera) return;
   wall->transform().SetParent(&camera->transform(), false);
-  wall->transform().SetLocalPosition(at);
+  // Built full size, hung small and near, so the wall stands in front of the showroom's stand.
+  wall->transform().SetLocalPosition(at * kWallScale);
   wall->transform().SetLocalRotation(engine::IdentityQuat());
+  wall->transform().SetLocalScale(engine::Vec3(kWallScale));
 }
 
 engine::GameObject* TemplateHolder(const std::string& name) {

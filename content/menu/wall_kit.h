@@ -30,8 +30,10 @@ engine::GameObject* Solid(const std::string& name, engine::Transform* parent, st
 // A label on the wall's front; lists turn their entries round, so the label is turned back to read.
 engine::ui::WorldText* WallLabel(const std::string& name, engine::Transform* parent, const std::string& text,
                                  float size, const engine::Vec3& at, const engine::Color& color);
+// Walls are modelled in units of a wall 15 units away and hung at this scale.
+inline constexpr float kWallScale = 0.27f;
 // Hangs a wall built (and woken) at the scene's root in front of its panel's camera, so it is
-// shown, and enabled, only while that panel is open.
+// shown, and enabled, only while that panel is open; `at` is in the wall's own units.
 void MountOnCamera(engine::GameObject* wall, engine::GameObject* camera, const engine::Vec3& at);
 // A hidden holder for a wall's entry templates.
 engine::GameObject* TemplateHolder(const std::string& name);
