@@ -45,6 +45,19 @@
 #include "menu/UILeanedRect.h"
 #include "menu/ZenModeToggle.h"
 #include "menu/PlayerPresenter.h"
+#include "menu/AchKeychain.h"
+#include "menu/AchList.h"
+#include "menu/BuyCharBox.h"
+#include "menu/KeyKeychain.h"
+#include "menu/KeyPinRandom.h"
+#include "menu/KeyRingRotation.h"
+#include "menu/KeyScroller.h"
+#include "menu/KeysList.h"
+#include "menu/KeysRotator.h"
+#include "menu/LowMoneyBox.h"
+#include "menu/PhotoList.h"
+#include "menu/PhotoPined.h"
+#include "menu/PhotoScroller.h"
 #include "online/DatabaseManager.h"
 #include "online/NetworkDebuger.h"
 #include "online/NextPlayerController.h"
@@ -229,6 +242,20 @@ const Row kCensus[] = {
     ROW("main_menu", CameraType, 1, true),
     ROW("main_menu", SteeringType, 1, true),
     ROW("main_menu", SensitivityControler, 1, true),
+    ROW("main_menu", KeysList, 1, true),
+    ROW("main_menu", KeyKeychain, 306, true),
+    ROW("main_menu", KeyPinRandom, 306, true),
+    ROW("main_menu", KeyRingRotation, 306, true),
+    ROW("main_menu", KeyScroller, 2, true),
+    ROW("main_menu", KeysRotator, 2, true),
+    ROW("main_menu", AchList, 2, true),
+    ROW("main_menu", AchKeychain, 37, true),
+    ROW("main_menu", PhotoList, 1, true),
+    ROW("main_menu", PhotoPined, 22, true),
+    ROW("main_menu", PhotoScroller, 1, true),
+    ROW("main_menu", PlayerPresenter, 2, true),
+    ROW("main_menu", BuyCharBox, 1, true),
+    ROW("main_menu", LowMoneyBox, 1, true),
 
     // Every run: the car, its camera and sounds, the road, the look, the run screen.
     ROW(kEveryRun, CarMovement, 1, true),

@@ -13,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/press_button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
 #include "engine/ui/scroll_view.h"
 #include "menu/AchKeychain.h"
 #include "menu/AchList.h"
@@ -414,6 +416,21 @@ TEST(Profile, ANewNicknameIsCleanedStoredAndSentWhenTheViewClosesAndTheSameOrEmp
     wall = OpenAvatarWall(game);
     field = wall->playerPresenter.Get()->playerNameField.Get();
   }
+}
+
+TEST(Profile, AnotherPlayersNameIsShownAsTypedNeverAsMarkup) {
+  GameHarness game("profile_rich");
+  OpenMenu(game);
+  // A view that shows a name without a field, as the run's rival card does.
+  engine::GameObject* card = engine::ui::CreateUiObject("RivalCard", &MenuAnimController::Instance->transform());
+  auto* view = card->AddComponent<PlayerPresenter>();
+  view->playerName = engine::ui::CreateText("Name", &card->transform(), "");
+  view->playerScore = engine::ui::CreateText("Score", &card->transform(), "");
+  view->ShowData("<color=#FF0000>Bob</color>", 120, 3);
+  EXPECT_FALSE(view->playerName.Get()->supportRichText());
+  EXPECT_EQ(view->playerName.Get()->text(), "<color=#FF0000>Bob</color>");
+  EXPECT_EQ(view->playerScore.Get()->text(), "120");
+  EXPECT_EQ(view->currentAvatarIndex, 3);
 }
 
 TEST(Profile, TheLevelWindowsArrowsStepThroughEveryAvatarAndTheShownOneIsCommitted) {
