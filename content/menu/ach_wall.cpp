@@ -74,7 +74,8 @@ void BuildAchievementWall(GameObject* panel, GameObject* camera) {
   scroller->rowRelativeHeight = 1.0f / (kRows - 1);
 
   // The description box; its OK is the box's close control.
-  DialogParts box = MenuDialog(&panel->transform(), {"AchBox", "", "", "", "", {}, "CloseButton", "OK", {}, 620, 300});
+  // On the menu's root, so the scene can lay it over everything the panels share.
+  DialogParts box = MenuDialog(panel->transform().parent(), {"AchBox", "", "", "", "", {}, "CloseButton", "OK", {}, 620, 300});
   scroller->achBox = box.dialog;
   if (engine::Transform* title = box.box->transform().Find("Title"))
     scroller->achTitle = title->gameObject()->GetComponent<engine::ui::Text>();

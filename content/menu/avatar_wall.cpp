@@ -114,13 +114,14 @@ void BuildAvatarWall(GameObject* panel, GameObject* camera) {
   }
 
   // The profile beside the wall: shown when the panel opens, committed when it closes.
-  engine::ui::Image* box = Box("ProfileBox", p, kPanel, Anchor::TopLeft, 28, 100, 400, 330);
+  // Under the level box that every panel shows.
+  engine::ui::Image* box = Box("ProfileBox", p, kPanel, Anchor::TopLeft, 28, 372, 400, 244);
   engine::Transform* b = &box->transform();
-  PlayerPresenter* presenter = ProfileView(b, 20, 20, 140, 176);
+  PlayerPresenter* presenter = ProfileView(b, 16, 16, 100, 132);
   presenter->playerOnEnable = true;
   presenter->playerStats = true;
   engine::Ref<PlayerPresenter> presenterRef = presenter;
-  Button("EditNameBtn", b, "EDIT NAME", kNeutral, Anchor::TopLeft, 176, 86, 170, 44, [presenterRef] {
+  Button("EditNameBtn", b, "EDIT NAME", kNeutral, Anchor::TopLeft, 132, 76, 170, 40, [presenterRef] {
     if (PlayerPresenter* v = presenterRef.Get()) v->ChangeInputFieldFocus();
   });
   scroller->playerPresenter = presenter;
@@ -140,9 +141,9 @@ void BuildAvatarWall(GameObject* panel, GameObject* camera) {
   GameObject* templates = TemplateHolder("PhotoTemplates");
   templates->transform().SetParent(&wall->transform(), false);
   list->photoAsset = PhotoModel(&templates->transform());
-  list->totalDrives = Stat(b, "TotalDrives", "DRIVES", 186);
-  list->totalDistance = Stat(b, "TotalDistance", "DISTANCE", 228);
-  list->totalCars = Stat(b, "TotalCars", "CARS OWNED", 270);
+  list->totalDrives = Stat(b, "TotalDrives", "DRIVES", 134);
+  list->totalDistance = Stat(b, "TotalDistance", "DISTANCE", 168);
+  list->totalCars = Stat(b, "TotalCars", "CARS OWNED", 202);
   scroller->photoList = list;
   scroller->keysWall = moving;
 
@@ -169,7 +170,9 @@ void BuildAvatarWall(GameObject* panel, GameObject* camera) {
 
   // The purchase question and the note that the postcards are short.
   engine::Ref<PhotoScroller> scrollerRef = scroller;
-  DialogParts buy = MenuDialog(p, {"CharBuyBox", "NEW AVATAR", "", "BuyBtn", "BUY",
+  // The dialogs hang on the menu's root, so the scene can lay them over everything the panels share.
+  engine::Transform* root = p->parent();
+  DialogParts buy = MenuDialog(root, {"CharBuyBox", "NEW AVATAR", "", "BuyBtn", "BUY",
                                    [scrollerRef] {
                                      if (PhotoScroller* s = scrollerRef.Get()) s->BuyAvatar();
                                    },
@@ -186,7 +189,7 @@ void BuildAvatarWall(GameObject* panel, GameObject* camera) {
   buyBox->priceBig.Get()->SetColor(kAccent);
   scroller->charBuyBox = buy.dialog;
 
-  DialogParts low = MenuDialog(p, {"LowMoneyBox", "NOT ENOUGH", "", "", "", {}, "CloseButton", "OK", {}, 600, 380});
+  DialogParts low = MenuDialog(root, {"LowMoneyBox", "NOT ENOUGH", "", "", "", {}, "CloseButton", "OK", {}, 600, 380});
   auto* lowBox = low.dialog->AddComponent<LowMoneyBox>();
   lowBox->description = low.text;
   engine::Transform* lb = &low.box->transform();
@@ -202,7 +205,7 @@ void BuildAvatarWall(GameObject* panel, GameObject* camera) {
   scroller->lowMoneyBox = low.dialog;
 
   wall->SetActive(true);
-  MountOnCamera(wall, camera, {3.2f, -0.5f, 15});
+  MountOnCamera(wall, camera, {4, -0.5f, 15});
 }
 
 }  // namespace content::menu

@@ -78,7 +78,7 @@ GameObject* KeyModel(int type, engine::Transform* holder) {
   key->placeholder = placeholder;
   Solid("Card", &placeholder->transform(), engine::MakeBoxMesh({2.3f, 2.7f, 0.08f}), {0.3f, 0.32f, 0.36f, 1}, {0, 0.1f, 0});
   key->placeholderText =
-      WallLabel("Name", &placeholder->transform(), "", 0.34f, {0, 0.1f, 0.2f}, {0.9f, 0.9f, 0.88f, 1});
+      WallLabel("Name", &placeholder->transform(), "", 0.28f, {0, 0.1f, 0.2f}, {0.9f, 0.9f, 0.88f, 1});
   return root;
 }
 }  // namespace

@@ -209,7 +209,8 @@ void BuildMainMenu() {
       });
   router->exitObj = menu::BuildExitDialog(root, *anim);
   // The panels' own dialogs stand over everything the panels share.
-  if (Transform* zenInfo = root->Find("ZenInfo")) zenInfo->SetAsLastSibling();
+  for (const char* dialog : {"ZenInfo", "AchBox", "CharBuyBox", "LowMoneyBox"})
+    if (Transform* d = root->Find(dialog)) d->SetAsLastSibling();
 
   // The backdrop that covers the menu for a moment on the way back from a run, and the loading
   // screen of a run start, over everything.

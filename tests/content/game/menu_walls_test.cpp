@@ -462,4 +462,5 @@ TEST(Profile, TheLevelWindowsArrowsStepThroughEveryAvatarAndTheShownOneIsCommitt
   EXPECT_EQ(engine::Prefs::GetInt("AvatarIndex", 0), 1);
 }
 
+
 }  // namespace
