@@ -383,6 +383,35 @@ TEST(AvatarWall, TheGamepadCursorStartsOnTheFirstPhotoAndPagesByRows) {
   EXPECT_TRUE(Shown(wall->lowMoneyBox));
 }
 
+TEST(AvatarWall, ADialogsCloseButtonTakesThePressAndTheTopSignScrollsToThePhotos) {
+  GameHarness game("avatar_sign");
+  OpenMenu(game);
+  PhotoScroller* wall = OpenAvatarWall(game);
+  ASSERT_NE(wall, nullptr);
+  const engine::Camera* cam = wall->scrollerCam.Get();
+  PhotoPined* second = wall->photoList.Get()->GetPhotoPin(1);
+
+  // The level window stands over the panel with its CloseButton: a press on the wall is its own.
+  LevelingManager::Instance->ShowInfo();
+  game.Frame();
+  ASSERT_TRUE(game_testing::Shown("CloseButton"));
+  Tap(game, OnScreen(*cam, second->transform()));
+  EXPECT_EQ(PlayerManager::Instance->playerAvatarIndex, 0);
+  LevelingManager::Instance->HideInfo();
+  game.Frame();
+  Tap(game, OnScreen(*cam, second->transform()));
+  EXPECT_EQ(PlayerManager::Instance->playerAvatarIndex, 1);
+
+  // The sign above the photos sends the view down to them.
+  engine::GameObject* sign = engine::GameObject::Find("PhotoChange");
+  ASSERT_NE(sign, nullptr);
+  ASSERT_FLOAT_EQ(wall->scroller()->verticalNormalizedPosition(), 1);
+  Tap(game, OnScreen(*cam, sign->transform()));
+  game.Seconds(0.5);
+  EXPECT_LT(wall->scroller()->verticalNormalizedPosition(), 0.95f);
+  EXPECT_GT(wall->keysWallPosition.y, 0.5f);
+}
+
 TEST(Profile, ANewNicknameIsCleanedStoredAndSentWhenTheViewClosesAndTheSameOrEmptyOneIsNot) {
   GameHarness game("profile_name");
   OpenMenu(game);
