@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/press_button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/scroll_view.h"
@@ -118,6 +119,23 @@ TEST(KeyWall, ShowsTheKeysOfOwnedCarsAndTheCoolKeyOnlyAtTopCoolness) {
   EXPECT_EQ(list->activeKeyIndex, -1);
   EXPECT_FLOAT_EQ(scroller->scroller()->verticalNormalizedPosition(), 1);
   EXPECT_FLOAT_EQ(scroller->keysWallPosition.y, 0);
+
+  // A finger dragged up the screen pulls the lower rows into view.
+  auto& input = engine::InputSystem::Get();
+  input.Feed(engine::InputEvent::TouchBegin(3, {640, 200}));
+  game.Frame();
+  for (int i = 1; i <= 10; ++i) {
+    input.Feed(engine::InputEvent::TouchMove(3, {640, 200 + 30.0f * static_cast<float>(i)}));
+    game.Frame();
+  }
+  input.Feed(engine::InputEvent::TouchEnd(3, {640, 500}));
+  game.Frame();
+  EXPECT_LT(scroller->scroller()->verticalNormalizedPosition(), 1);
+  EXPECT_GT(scroller->keysWallPosition.y, 3) << "about five units for 300 pixels";
+  EXPECT_GE(scroller->GetCurrentLine(), 1);
+  scroller->scroller()->SetVerticalNormalizedPosition(1);
+  scroller->scroller()->StopMovement();
+  game.Frame();
 
   // The stick scrolls the wall; the wall follows the scroll view down its rows.
   router->scrollValue = -1;
@@ -304,6 +322,11 @@ TEST(AvatarWall, TapsPickOwnedAvatarsAndOfferLockedOnesForPostcards) {
   PhotoPined* locked = list->GetPhotoPin(2);
   EXPECT_TRUE(first->isActive);
   EXPECT_EQ(locked->price, 50);
+  // The side shades are laid out from the tracked objects when the wall opens.
+  const float half = static_cast<float>(engine::RoundToInt(wall->maskContainer.Get()->rect().width / 2));
+  EXPECT_FLOAT_EQ(wall->imageMask1.Get()->sizeDelta().x, half);
+  EXPECT_GT(wall->imageMask2.Get()->sizeDelta().y, 0);
+  EXPECT_LT(wall->imageMask1.Get()->sizeDelta().y, 1500);
   EXPECT_FLOAT_EQ(locked->avatarMaterial.Get()->material()->GetFloat("_BW"), 1);
   EXPECT_EQ(locked->avatarMaterial.Get()->material()->GetTextureOffset("_MainTex"),
             engine::Vec2(0.002f + 2 * 0.125f, 1.002f - 0.125f));
