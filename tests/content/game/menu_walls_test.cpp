@@ -274,6 +274,7 @@ TEST(AchievementWall, ShowsTitlesAndProgressFromTheTableAndPagesFromNothingHighl
   Move(game, &MenuAnimController::GoToMAchievements);
   EXPECT_EQ(list->activeKeyIndex, -1);
   EXPECT_FALSE(Shown(list->keychains[0].Get()->placeholderActive));
+  GPGSNames::ResetTable();  // the table is the process's: the next test starts from a fresh one
 }
 
 TEST(AchievementWall, AShortTapOnAnEntryOpensItsDescriptionAndOtherPressesDoNot) {
