@@ -88,7 +88,7 @@ void BuildAchievementWall(GameObject* panel, GameObject* camera) {
   auto* rotator = lean->AddComponent<KeysRotator>();
   GameObject* facing = GameObject::Create("AchFacing", &lean->transform());
   facing->transform().SetLocalEulerAngles({0, 90, 0});
-  facing->transform().SetLocalPosition({0, 0.5f, 0});
+  facing->transform().SetLocalPosition({0, -0.6f, 0});
   Solid("Board", &facing->transform(), engine::MakeBoxMesh({30, 60, 0.3f}), {0.2f, 0.14f, 0.1f, 1}, {0, -18, 0.8f});
   GameObject* moving = GameObject::Create("AchWall", &facing->transform());
   GameObject* listObject = GameObject::Create("AchList", &moving->transform());

@@ -98,7 +98,7 @@ void BuildKeyWall(GameObject* panel, GameObject* camera) {
   auto* rotator = lean->AddComponent<KeysRotator>();
   GameObject* facing = GameObject::Create("KeysFacing", &lean->transform());
   facing->transform().SetLocalEulerAngles({0, 90, 0});
-  facing->transform().SetLocalPosition({0, 0.5f, 0});
+  facing->transform().SetLocalPosition({0, -0.6f, 0});
   Solid("Board", &facing->transform(), engine::MakeBoxMesh({30, 60, 0.3f}), {0.13f, 0.12f, 0.11f, 1}, {0, -18, 0.8f});
   GameObject* moving = GameObject::Create("KeysWall", &facing->transform());
   GameObject* listObject = GameObject::Create("KeysList", &moving->transform());
