@@ -59,7 +59,8 @@ void BuildRoadCones(engine::GameObject& root);
 
 // The forest's, desert's and snow location's own roadside. A lot of class `k` drawn into `base` in
 // the location's own way; false where the common lot stands.
-bool BuildOpenRoadLot(const Kit& kit, Shapes& base, int k, int variant, float side, float length);
+bool BuildOpenRoadLot(const Kit& kit, engine::GameObject& block, Shapes& base, int k, int variant, float side,
+                      float length);
 // The lot record as these locations want it (some lots stand by themselves).
 void OpenRoadLotRecord(const Kit& kit, Obstacle& lot, int k);
 // The desert's cacti, its town-decoration pool.

@@ -1,7 +1,8 @@
 // The roadside of the forest, desert and snow locations where it is their own: the forest's town
 // plots (its town buildings stand on them) and lots that stand alone with a front tree, the
-// desert's scrub, cactus clumps and outcrops, its cacti as the town-decoration pool and the rock
-// arch over its dirt roads, and the snowed-in farm and timber train.
+// desert's scrub, cactus clumps and outcrops, the snow location's fields under snow, the desert's
+// cacti as the town-decoration pool and its rock arch over dirt roads, and the snowed-in farm and
+// the timber train.
 #include "content/road/roadside/models.h"
 
 #include <cmath>
@@ -11,6 +12,8 @@
 #include "engine/physics/collider.h"
 #include "road/roadside/CityDecors.h"
 #include "road/roadside/ObstacleManager.h"
+#include "road/scenery/MoveTo.h"
+#include "road/scenery/RandomChild.h"
 #include "road/scenery/RandomRotation.h"
 
 namespace content::roadside {
@@ -95,6 +98,27 @@ void DesertLot(const Kit& kit, Shapes& base, int k, int variant, float s, float 
   }
 }
 
+// Now and then a vulture glides off the outcrop, away from the road.
+void Vulture(const Kit& kit, GameObject& block, float s) {
+  Shapes bird;
+  bird.Box(Vec3(0), Vec3(0.3f, 0.18f, 0.7f), kit.pal.door).Box(Vec3(0, 0.05f, 0), Vec3(2.0f, 0.05f, 0.4f), kit.pal.door);
+  GameObject* glider = kit.Part(block, "Vulture", bird, Vec3(s * 6, 10, 6));
+  glider->transform().SetLocalRotation(engine::Euler(0, s * 90, 0));
+  glider->AddComponent<MoveTo>()->speed = 3;
+  block.AddComponent<RandomChild>()->child = glider;
+}
+
+// A field under snow: its furrows as low white ridges, a hay rack with a snowed roof, firs behind.
+void SnowField(const Kit& kit, Shapes& base, int variant, float s, float L) {
+  const Palette& p = kit.pal;
+  const Color snow(0.95f, 0.96f, 0.99f, 1);
+  for (int r = 0; r < 5; ++r)
+    base.Block(s * (2.5f + 1.8f * static_cast<float>(r)), 0, L * 0.5f, Vec3(0.9f, 0.25f, L - 2), Shade(snow, -0.04f * static_cast<float>(r % 2)));
+  base.Block(s * 9, 0, L * 0.3f, Vec3(1.2f, 1.6f, 3), p.wood).Gable(Vec3(s * 9, 1.6f, L * 0.3f), 1.6f, 3.4f, 0.8f, snow);
+  for (int i = 0; i < 2; ++i)
+    kit.Tree(base, Vec3(s * (10.5f - static_cast<float>(i)), 0, L * 0.65f + 3 * static_cast<float>(i)), 5 + static_cast<float>(i + variant), variant + i);
+}
+
 // Footprints on the side rays' layer, one per side of a set piece across the road.
 void SetPieceFootprints(GameObject& root, float inner, float depth) {
   for (float side : {-1.0f, 1.0f}) {
@@ -106,13 +130,18 @@ void SetPieceFootprints(GameObject& root, float inner, float depth) {
 }
 }  // namespace
 
-bool BuildOpenRoadLot(const Kit& kit, Shapes& base, int k, int variant, float s, float length) {
+bool BuildOpenRoadLot(const Kit& kit, GameObject& block, Shapes& base, int k, int variant, float s, float length) {
   if (kit.loc.scenery == Scenery::Forest && k <= 2) {
     ForestTownPlot(kit, base, k, variant, s, length);
     return true;
   }
+  if (kit.loc.scenery == Scenery::Snow && k == 3) {
+    SnowField(kit, base, variant, s, length);
+    return true;
+  }
   if (kit.loc.scenery == Scenery::Desert && (k == 3 || k == 5 || k == 7)) {
     DesertLot(kit, base, k, variant, s, length);
+    if (k == 7) Vulture(kit, block, s);
     return true;
   }
   return false;

@@ -113,7 +113,7 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
   footprint->AddComponent<engine::BoxCollider>()->SetSize(Vec3(11.8f, 3, L - 0.2f));
   Shapes base;
   base.Ground(Vec3(s * 6, 0.01f, L * 0.5f), 12, L, variant % 2 ? p.ground : Shade(p.ground, -0.05f));
-  if (BuildOpenRoadLot(kit, base, k, variant, s, L)) {
+  if (BuildOpenRoadLot(kit, block, base, k, variant, s, L)) {
     kit.Draw(block, base, "border " + std::to_string(k));
     return;
   }
@@ -287,6 +287,12 @@ Obstacle BorderRecord(const Kit& kit, GameObject* obj, int k) {
 // Physics layers of the edge pieces' and the fence pieces' footprints, which the edge rays and
 // the fence rays look for.
 constexpr int kEdgeFootprintLayer = 13, kFenceFootprintLayer = 14;
+
+// The locations whose edge and fence rays look for the pieces already standing.
+bool HasRowFootprints(const Kit& kit) {
+  const Scenery s = kit.loc.scenery;
+  return s == Scenery::Forest || s == Scenery::Desert || s == Scenery::Snow;
+}
 
 // A solid footprint `width` wide on `layer` beside a piece's pivot on side s, along the piece's
 // `length` and a little short of both ends, so a ray at the next plane does not graze it.
@@ -519,7 +525,8 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
       GameObject* piece = Piece(*templates, std::string(special ? "SpecialEdge" : "Edge") + std::to_string(k));
       kit.Draw(*piece, s, piece->name());
       // Left classes come first; the footprint lies outward of the piece, off the road.
-      Footprint(*piece, kEdgeFootprintLayer, k < ObstacleManager::kEdgeClasses / 2 ? -1.0f : 1.0f, 0.5f, kEdgeLength);
+      if (HasRowFootprints(kit))
+        Footprint(*piece, kEdgeFootprintLayer, k < ObstacleManager::kEdgeClasses / 2 ? -1.0f : 1.0f, 0.5f, kEdgeLength);
       Edge e;
       e.obj = piece;
       e.dis = 1.05f;
@@ -536,7 +543,7 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
     GameObject* piece = Piece(*templates, "Fence" + std::to_string(k));
     kit.Draw(*piece, s, piece->name());
     // Built for the right side; the left row's pieces are mirrored, their footprints with them.
-    Footprint(*piece, kFenceFootprintLayer, 1, 0.4f, kFenceLength);
+    if (HasRowFootprints(kit)) Footprint(*piece, kFenceFootprintLayer, 1, 0.4f, kFenceLength);
     Fence f;
     f.obj = piece;
     f.dis = 1.4f;
@@ -703,6 +710,12 @@ void BuildSideObjects(const Kit& kit, GameObject& root) {
       kit.Draw(*piece, s, piece->name());
       (side ? pool->sObjectsR : pool->sObjectsL).emplace_back(piece);
     }
+  // The desert's town decorations are its cacti: its speed camera and the board with the next
+  // town's name stand out on the open road instead, on the right.
+  if (kit.loc.scenery == Scenery::Desert) {
+    pool->sObjectsR.emplace_back(SpeedCamera(kit, *templates));
+    pool->sObjectsR.emplace_back(TownBoard(kit, *templates));
+  }
   // Japan's pavements have scooters on them, going the player's way on the right and coming
   // towards the player on the left; the location's generator sets them off along the road.
   if (kit.loc.scenery == Scenery::Japan)
