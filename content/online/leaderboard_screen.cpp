@@ -215,11 +215,18 @@ void AddLeaderboardScreen(engine::Transform* menuRoot, GameObject* mainPanel) {
                                               On(manager, [](LeaderboardManager& l) { l.CloseLeaderboards(); }));
   menu::PadHint(back->gameObject(), "B");
 
-  // The main panel's way in, on the track the player has picked.
+  // The main panel's way in, on the track the player has picked (the learner park has no board:
+  // the first map). Reopened on the same map, the screen keeps its page; another map starts on
+  // page 1, as a step to it does.
   engine::ui::Button* open = menu::MenuButton("TopDriversBtn", &mainPanel->transform(), "TOP DRIVERS", kNeutral,
                                               Anchor::BottomRight, 28, 240, 210, 48, On(manager, [](LeaderboardManager& l) {
-                                                const int track = TrackManager::Instance ? TrackManager::Instance->currentTrackIndex : 0;
-                                                l.ShowLeaderboard(track < 0 ? 0 : track);
+                                                int track = TrackManager::Instance ? TrackManager::Instance->currentTrackIndex : 0;
+                                                if (track < 0 || track > l.mapsNumber) track = 0;
+                                                if (track != l.currentMapIndex) {
+                                                  l.currentPage = 1;
+                                                  l.lastPage = false;
+                                                }
+                                                l.ShowLeaderboard(track);
                                               }));
   open->GetComponentInChildren<engine::ui::Text>(true)->SetFontSize(17);
 }
