@@ -218,7 +218,7 @@ void AddLeaderboardScreen(engine::Transform* menuRoot, GameObject* mainPanel) {
   // The main panel's way in, on the track the player has picked (the learner park has no board:
   // the first map). Reopened on the same map, the screen keeps its page; another map starts on
   // page 1, as a step to it does.
-  engine::ui::Button* open = menu::MenuButton("TopDriversBtn", &mainPanel->transform(), "TOP DRIVERS", kNeutral,
+  engine::ui::Button* open = menu::MenuButton(menunames::kTopDriversBtn, &mainPanel->transform(), "TOP DRIVERS", kNeutral,
                                               Anchor::BottomRight, 28, 240, 210, 48, On(manager, [](LeaderboardManager& l) {
                                                 int track = TrackManager::Instance ? TrackManager::Instance->currentTrackIndex : 0;
                                                 if (track < 0 || track > l.mapsNumber) track = 0;
@@ -229,6 +229,7 @@ void AddLeaderboardScreen(engine::Transform* menuRoot, GameObject* mainPanel) {
                                                 l.ShowLeaderboard(track);
                                               }));
   open->GetComponentInChildren<engine::ui::Text>(true)->SetFontSize(17);
+  menu::PadHint(open->gameObject(), "Y");
 }
 
 }  // namespace content::online

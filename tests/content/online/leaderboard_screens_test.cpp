@@ -179,13 +179,15 @@ TEST_F(MenuLeaderboard, OfflineTheBoardIsBotsAroundThePlayersBestPagedByMapAndBy
   EXPECT_EQ(Page()[0].place, "11.");
 }
 
-TEST_F(MenuLeaderboard, TheGamepadStepsMapsAndPagesWhileTheListIsOpenAndBackClosesIt) {
+TEST_F(MenuLeaderboard, TheGamepadOpensTheScreenStepsMapsAndPagesWhileTheListIsOpenAndBackClosesIt) {
   BootToMenu();
   InputSystem::Get().Feed(InputEvent::PadConnect(0, "Test Pad"));
   ASSERT_TRUE(game.StepUntil([] { return Shown("ControllerYes"); }, 3));
   Press(GamepadButton::South);
   game.Seconds(0.2);
-  Open();
+  Press(GamepadButton::North);  // TOP DRIVERS, from the main panel
+  ASSERT_TRUE(Shown("LeadsCanvas"));
+  ASSERT_TRUE(game.StepUntil(ListShown, 1));
   LeaderboardManager& screen = *LeaderboardManager::Instance;
   Press(GamepadButton::RightShoulder);
   EXPECT_EQ(screen.currentPage, 2);
