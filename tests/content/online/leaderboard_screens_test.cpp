@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "car/CarMovement.h"
 #include "catalogue/PlayerManager.h"
 #include "catalogue/ScoresManager.h"
 #include "content/game/game_harness.h"
@@ -348,6 +349,52 @@ TEST(ResultsLeaderboard, ThePlayersRunStandsAmongTheRivalsPassedAndTheBonusIsPai
     EXPECT_FALSE(view.loadingObject->activeSelf());
     EXPECT_TRUE(view.gameObject()->activeSelf());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResultsLeaderboard, ARunsRivalsPassedOnTheRoadReachTheResultsBoard) {
+  GameHarness game("results_leaderboard_run");
+  GameHarness::SeenFirstRunHints();
+  MainLoader::SetSceneAfterBoot("scene_desert_day");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("scene_desert_day", 12));
+  NextPlayerController& tracker = *IngameController::Instance->nextPlayerController.Get();
+  auto card = [] {
+    engine::GameObject* o = engine::GameObject::Find("NextPlayerCard");
+    return o && o->activeInHierarchy();
+  };
+  ASSERT_TRUE(game.StepUntil(card, 20)) << "the first bot rival is on the card";
+
+  // The car covers the distance of the first rival and a little more: the display passes it.
+  CarMovement* car = CarMovement::Instance;
+  car->distance = static_cast<float>(tracker.currentScore.user_score + 2) * 10;
+  ASSERT_TRUE(game.StepUntil([&] { return !tracker.passedScores.scores.empty(); }, 2));
+  const std::string rival = tracker.passedScores.scores[0].user_nickname;
+
+  // Left unsteered, the car ends the run; the revive is declined.
+  ASSERT_TRUE(game.StepUntil([car] { return car->gameEnded; }, 120));
+  const int passed = static_cast<int>(tracker.passedScores.scores.size());
+  if (game.StepUntil([] { return engine::GameObject::Find("ReviveScreen") != nullptr; }, 5)) {
+    engine::ui::PressButton("NoBtn");
+  }
+  LeaderboardView& view = *IngameController::Instance->leaderboard.Get();
+  ASSERT_TRUE(game.StepUntil([&] { return view.gameObject()->activeInHierarchy(); }, 10)) << "with the results";
+  EXPECT_EQ(view.passedInfo->text(), LeaderboardView::PassedMessage(passed));
+  EXPECT_EQ(view.passedBonus->text(), "+" + std::to_string(IngameController::RivalBonus(passed)));
+  int rows = 0;
+  bool rivalShown = false;
+  for (engine::Transform* t : view.entriesContent->transform().children()) {
+    auto* entry = t->gameObject()->GetComponent<LeaderboardEntry>();
+    if (!t->gameObject()->activeSelf() || !entry) continue;
+    ++rows;
+    rivalShown = rivalShown || entry->playerName->text() == rival;
+  }
+  EXPECT_EQ(rows, std::min(passed + 1, 7));
+  EXPECT_TRUE(rivalShown || passed >= 7);
+  EXPECT_FALSE(engine::GameObject::Find("NextPlayerCard")) << "the rival card is gone at the run's end";
 }
 
 }  // namespace
