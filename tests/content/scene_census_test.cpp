@@ -61,7 +61,14 @@
 #include "menu/PhotoScroller.h"
 #include "online/DatabaseManager.h"
 #include "online/NetworkDebuger.h"
+#include "online/LeaderboardEntry.h"
+#include "online/LeaderboardManager.h"
+#include "online/LeaderboardPages.h"
+#include "online/LeaderboardView.h"
 #include "online/NextPlayerController.h"
+#include "online/PlayerScore.h"
+#include "online/PlayerScoresTable.h"
+#include "menu/ScrollLeadList.h"
 #include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
 #include "online/Ads.h"
@@ -216,6 +223,12 @@ const Row kCensus[] = {
     ROW("main_menu", ChristmasGift, 1, true),
     ROW("main_menu", RemoteConfigs::RemoteConfigManager, 1, true),
     ROW("main_menu", PrivacyPolicy, 1, true),
+    // The TOP DRIVERS screen: its manager, page source, table of ten rows and scrolling list.
+    ROW("main_menu", LeaderboardManager, 1, true),
+    ROW("main_menu", LeaderboardPages, 1, true),
+    ROW("main_menu", PlayerScoresTable, 1, true),
+    ROW("main_menu", PlayerScore, 10, true),
+    ROW("main_menu", ScrollLeadList, 1, true),
     // The long-lived managers of the games service and the ads, made by the boot.
     ROW("main_menu", GPG, 1, true),
     ROW("main_menu", Ads, 1, true),
@@ -306,6 +319,9 @@ const Row kCensus[] = {
     ROW(kEveryLocation, CarWreck, WreckedCarPlacer::kPoolSize, true),
     ROW(kEveryLocation, NextPlayerController, 1, true),
     ROW(kEveryLocation, PlayerPresenter, 1, true),
+    // The results' board of the rivals passed and its row template.
+    ROW(kEveryLocation, LeaderboardView, 1, true),
+    ROW(kEveryLocation, LeaderboardEntry, 1, true),
     ROW(kEveryLocation, ChangeAIVisual, 6, true),
     ROW(kEveryLocation, CameraShake, 1, true),
     ROW(kEveryLocation, CustomCullDistance, 1, true),
