@@ -48,7 +48,7 @@ void BuildWallPanels(engine::Transform* root, MenuAnimController& menu) {
     PadHint(keys->gameObject(), "MENU");
   }
   if (engine::Transform* main = panelNamed("MainPanel"))
-    MenuButton("AchWallBtn", main, "KEYCHAINS", kNeutral, Anchor::BottomRight, 28, 170, 210, 48,
+    MenuButton("AchWallBtn", main, "KEYCHAINS", kNeutral, Anchor::BottomRight, 28, 240, 210, 48,
                On(&menu, [](MenuAnimController& m) { m.ShowAch(true); }));
   const struct {
     const char* panel;

@@ -219,7 +219,7 @@ void AddLeaderboardScreen(engine::Transform* menuRoot, GameObject* mainPanel) {
   // the first map). Reopened on the same map, the screen keeps its page; another map starts on
   // page 1, as a step to it does.
   engine::ui::Button* open = menu::MenuButton(menunames::kTopDriversBtn, &mainPanel->transform(), "TOP DRIVERS", kNeutral,
-                                              Anchor::BottomRight, 28, 240, 210, 48, On(manager, [](LeaderboardManager& l) {
+                                              Anchor::BottomRight, 28, 310, 210, 48, On(manager, [](LeaderboardManager& l) {
                                                 int track = TrackManager::Instance ? TrackManager::Instance->currentTrackIndex : 0;
                                                 if (track < 0 || track > l.mapsNumber) track = 0;
                                                 if (track != l.currentMapIndex) {

@@ -28,7 +28,7 @@ cat >"$scratch/leads.txt" <<'SCRIPT'
 7.4s mouse up
 7.6s mouse down 843 602   # the update notice's OK
 7.7s mouse up
-8s   mouse down 1147 265  # TOP DRIVERS
+8s   mouse down 1147 335  # TOP DRIVERS
 8.1s mouse up
 8.5s mouse down 795 76    # PAGE >
 8.6s mouse up
