@@ -244,7 +244,7 @@ void BuildGarageViews(Transform* carPanel, MenuAnimController& menu, CarTweener&
   tween->garageShelf = shelves.garageShelf;
 
   // The selected car's card, top left: number, name, logo and the three stat bars.
-  engine::ui::Image* card = Box("CarCard", p, kPanel, Anchor::TopLeft, 28, 96, 400, 230);
+  engine::ui::Image* card = Box("CarPanel", p, kPanel, Anchor::TopLeft, 28, 96, 400, 230);
   Transform* cp = &card->transform();
   cars.carNrText = Label("CarNumber", cp, "", 18, Anchor::TopLeft, 20, 12, 120, 26);
   cars.carNrText->SetColor(kAccent);

@@ -420,7 +420,8 @@ void CarTweener::LocateRow() {
     if (engine::ui::Text* tag = carTags[j].Get()) {
       const bool selected = static_cast<int>(j) == currentCarRow;
       tag->SetColor(selected ? engine::colors::kWhite : carTagColor);
-      if (auto* enable = tag->gameObject()->GetComponent<AnimDefaultEnable>()) enable->SetEnabled(selected);
+      // The label sits on its tag, which carries the breathing.
+      if (auto* enable = tag->GetComponentInParent<AnimDefaultEnable>()) enable->SetEnabled(selected);
     }
   if (engine::GameObject* box = carsBox.Get())
     box->transform().SetLocalPosition({kShelfStep * static_cast<float>(currentCarCol), kRowStep * static_cast<float>(currentCarRow), 0});
