@@ -163,6 +163,8 @@ void CarTweener::Start() {
 void CarTweener::SetCar(int gridPosition) {
   if (carIds.empty()) return;
   currentCar = std::clamp(gridPosition, 0, static_cast<int>(carIds.size()) - 1);
+  previewColor = -1;
+  coolPreview = false;
   const int car = GetCarID();
   if (CarsManager* cars = CarsManager::Instance) cars->ChangeCar(car);
   for (const auto& t : coolToggle)
@@ -450,6 +452,8 @@ void CarTweener::CarColorLocked() {
     SetShown(nextBtn, nextBtn2, false);
     SetShown(coolBtn, coolBtn2, false);
     SetShown(lockedBtn, lockedBtn2, true);
+    // An owned car's lock button sells the paint being looked at.
+    if (CarUnlocked(car)) SetText(lockedBtnText, lockedBtnText2, std::to_string(kPaintPrice));
   }
 }
 
@@ -655,7 +659,7 @@ void CarTweener::BuySelectedColor() {
 void CarTweener::SwitchOffCoolness() {
   for (const auto& t : coolToggle)
     if (CoolnessButton* b = t.Get()) b->ToggleBoxOther(false);
-  coolPreview = false;
+  ResetCar(false);
 }
 
 void CarTweener::UnlockCoolness() {

@@ -41,8 +41,12 @@ void ColorButton::ChangeCarColor(int colorIndex) {
   const int car = cars->currentCarIndex;
   const auto& list = colors->GetCarColors(car);
   if (colorIndex < 0 || colorIndex >= static_cast<int>(list.size())) return;
-  cars->currentCarColor = list[static_cast<size_t>(colorIndex)];
-  colors->SetCarColorIndex(car, colorIndex);
+  // A locked slot is only looked at: the stored paint stays the last one bought, so a run or a
+  // restart never drives an unbought paint.
+  if (!colors->CarColorLocked(car, colorIndex)) {
+    cars->currentCarColor = list[static_cast<size_t>(colorIndex)];
+    colors->SetCarColorIndex(car, colorIndex);
+  }
   if (CarTweener* picker = CarTweener::Instance) {
     picker->ChangeCarColor(colorIndex);
     picker->CarColorLocked();

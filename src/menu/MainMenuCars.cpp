@@ -7,16 +7,13 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/assets.h"
 
 engine::Animator* MainMenuCars::LoadMainCar(int index, bool isCool) {
-  // Off at once, so the stage never shows two cars; the object goes at the end of the frame.
-  if (engine::GameObject* old = currentCarObj.Get()) {
-    old->SetActive(false);
-    engine::GameObject::Destroy(old);
-  }
+  if (engine::GameObject* old = currentCarObj.Get()) engine::World::Get().DestroyImmediate(old);
   currentCarObj = nullptr;
   if (index < 0 || index >= CarNames::kCarCount) {
     engine::Log::Warning("MainMenuCars: no car ", index);
