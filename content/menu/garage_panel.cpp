@@ -316,7 +316,7 @@ void BuildGarageViews(Transform* carPanel, MenuAnimController& menu, CarTweener&
                                           menu.GoBackCarPicker();
                                         });
   PadHint(back->gameObject(), "B");
-  tween->gridButtons = {garageBtn->gameObject(), back->gameObject(), zoom->gameObject(), arrows};
+  tween->gridButtons = {gridView};
 
   // The garage view: upgrade bars with their buttons, paint, coolness, the car's statistics.
   GameObject* garageView = engine::ui::CreateUiObject("GarageView", p);

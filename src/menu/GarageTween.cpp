@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/sequence.h"
+#include "menu/CarTweener.h"
 #include "menu/ColorButton.h"
 
 namespace {
@@ -22,7 +23,9 @@ void GarageTween::ChangeShelf(bool garage) {
     if (const CarColorManager* colors = CarColorManager::Instance)
       if (const CarsManager* cars = CarsManager::Instance) {
         const int car = cars->currentCarIndex;
-        if (colors->CarColorLocked(car, colors->GetCarColorIndex(car)))
+        // The paint on show: one being looked at, else the stored one.
+        const int slot = CarTweener::Instance ? CarTweener::Instance->ShownColor(car) : colors->GetCarColorIndex(car);
+        if (colors->CarColorLocked(car, slot))
           if (ColorButton* first = firstColorBtn.Get()) first->ChangeCarColor(0);
       }
   Flag(gridShelf, "IsOn", !garage);
