@@ -244,7 +244,8 @@ void BuildGarageViews(Transform* carPanel, MenuAnimController& menu, CarTweener&
   tween->garageShelf = shelves.garageShelf;
 
   // The selected car's card, top left: number, name, logo and the three stat bars.
-  engine::ui::Image* card = Box("CarPanel", p, kPanel, Anchor::TopLeft, 28, 96, 400, 230);
+  // Top middle, clear of the level panel on the left and the heading on the right.
+  engine::ui::Image* card = Box("CarPanel", p, kPanel, Anchor::Top, 10, 84, 350, 210);
   Transform* cp = &card->transform();
   cars.carNrText = Label("CarNumber", cp, "", 18, Anchor::TopLeft, 20, 12, 120, 26);
   cars.carNrText->SetColor(kAccent);
@@ -259,12 +260,12 @@ void BuildGarageViews(Transform* carPanel, MenuAnimController& menu, CarTweener&
   tween->carLogo = logo->gameObject()->AddComponent<engine::Animator>(ElementSwitch());
   const std::array<const char*, 3> statNames = {"SPEED", "GRIP", "ACCELERATION"};
   for (int i = 0; i < 3; ++i) {
-    const float y = 100 + 40 * static_cast<float>(i);
-    Label(std::string("Stat") + statNames[static_cast<size_t>(i)], cp, statNames[static_cast<size_t>(i)], 14,
-          Anchor::TopLeft, 20, y + 4, 130, 22)
+    const float y = 96 + 36 * static_cast<float>(i);
+    Label(std::string("Stat") + statNames[static_cast<size_t>(i)], cp, statNames[static_cast<size_t>(i)], 12,
+          Anchor::TopLeft, 16, y + 4, 100, 22)
         ->SetColor(kDim);
     GameObject* bar = engine::ui::CreateUiObject("StatBar" + std::to_string(i), cp);
-    Place(bar, Anchor::TopLeft, 150, y, 230, 24);
+    Place(bar, Anchor::TopLeft, 112, y, 230, 24);
     auto* label = bar->AddComponent<StatsLabel>();
     for (int s = 0; s < 9; ++s)
       label->bars.emplace_back(Box("Segment", &bar->transform(), kAccent, Anchor::Left, 26 * static_cast<float>(s), 0, 22, 22)
@@ -281,7 +282,7 @@ void BuildGarageViews(Transform* carPanel, MenuAnimController& menu, CarTweener&
                                                                      "SHELF 4", "SHELF 5", "SHELF 6"};
   for (int j = 0; j < CarTweener::kRows; ++j) {
     engine::ui::Button* tag = Button("RowTag" + std::to_string(j), gv, kRowNames[static_cast<size_t>(j)],
-                                     engine::Color(0, 0, 0, 0), Anchor::TopLeft, 28, 342 + 36 * static_cast<float>(j), 150,
+                                     engine::Color(0, 0, 0, 0), Anchor::TopLeft, 28, 376 + 36 * static_cast<float>(j), 150,
                                      32, On(&cars, [j](CarTweener& c) { c.ChangeRow(j); }));
     engine::ui::Text* text = ButtonText(tag);
     text->SetFontSize(18);
@@ -290,7 +291,7 @@ void BuildGarageViews(Transform* carPanel, MenuAnimController& menu, CarTweener&
     cars.carTags.emplace_back(text);
   }
   GameObject* arrows = engine::ui::CreateUiObject("Arrows", gv);
-  Place(arrows, Anchor::Center, 0, 40, 700, 300);
+  Place(arrows, Anchor::Center, 0, 60, 700, 260);
   Transform* ar = &arrows->transform();
   MenuButton(menunames::kCarLeft, ar, "<", kNeutral, Anchor::Left, 0, 0, 60, 60, On(&cars, [](CarTweener& c) { c.PrevCar(); }));
   MenuButton(menunames::kCarRight, ar, ">", kNeutral, Anchor::Right, 0, 0, 60, 60, On(&cars, [](CarTweener& c) { c.NextCar(); }));
@@ -323,7 +324,7 @@ void BuildGarageViews(Transform* carPanel, MenuAnimController& menu, CarTweener&
   Fill(garageView);
   Transform* gg = &garageView->transform();
   tween->garageElements.emplace_back(Switched(garageView));
-  engine::ui::Image* upgrades = Box("Upgrades", gg, kPanel, Anchor::TopLeft, 28, 340, 560, 190);
+  engine::ui::Image* upgrades = Box("Upgrades", gg, kPanel, Anchor::TopLeft, 28, 364, 560, 166);
   Transform* up = &upgrades->transform();
   // Rows in the order the gamepad's marker walks them: speed, acceleration, grip.
   const struct {
@@ -332,13 +333,13 @@ void BuildGarageViews(Transform* carPanel, MenuAnimController& menu, CarTweener&
   } rows[3] = {{"SPEED", 0}, {"ACCELERATION", 2}, {"GRIP", 1}};
   std::array<StatsLabelGarage*, 3> garageBars{};
   GameObject* marker = engine::ui::CreateUiObject(std::string(menunames::kSwitchIndicator), up);
-  Place(marker, Anchor::TopLeft, 4, 18, 8, 40);
+  Place(marker, Anchor::TopLeft, 4, 14, 8, 40);
   marker->AddComponent<SimpleImage>()->SetColor(kAccent);
   auto* indicator = marker->AddComponent<SwitchIndicator>();
   const engine::Vec2 markerAt = marker->GetComponent<engine::ui::RectTransform>()->anchoredPosition();
   for (int r = 0; r < 3; ++r) {
-    const float y = 18 + 56 * static_cast<float>(r);
-    indicator->positions.push_back(Vec3(markerAt.x, markerAt.y - 56 * static_cast<float>(r), 0));
+    const float y = 14 + 50 * static_cast<float>(r);
+    indicator->positions.push_back(Vec3(markerAt.x, markerAt.y - 50 * static_cast<float>(r), 0));
     Label(std::string("Name") + rows[r].label, up, rows[r].label, 14, Anchor::TopLeft, 20, y + 10, 130, 22)->SetColor(kDim);
     GameObject* bar = engine::ui::CreateUiObject("GarageBar" + std::to_string(r), up);
     Place(bar, Anchor::TopLeft, 150, y + 8, 300, 24);
@@ -357,7 +358,7 @@ void BuildGarageViews(Transform* carPanel, MenuAnimController& menu, CarTweener&
   for (StatsLabelGarage* bar : garageBars) cars.statsLabelsGarage.emplace_back(bar);
 
   // Paint: four swatches; a slot the car lacks is greyed and cannot be pressed.
-  engine::ui::Image* paint = Box("Paint", gg, kPanel, Anchor::TopLeft, 28, 546, 560, 70);
+  engine::ui::Image* paint = Box("Paint", gg, kPanel, Anchor::TopLeft, 28, 540, 560, 66);
   Label("PaintLabel", &paint->transform(), "PAINT", 14, Anchor::Left, 20, 0, 80, 22)->SetColor(kDim);
   auto disabled = std::make_shared<engine::Material>("Kalvero/UI", "paint slot off");
   disabled->SetColor(engine::Color(0.2f, 0.2f, 0.22f, 1));

@@ -93,7 +93,7 @@ GameObject* BuildTrackPanel(Transform* root, MenuAnimController& menu, TrackTwee
   tracks.trackNameText->SetBold(true);
 
   // The shown track's records and runs, or the learner park's note in their place.
-  engine::ui::Image* stats = Box("TrackStats", p, kPanel, Anchor::BottomRight, 28, 440, 260, 120);
+  engine::ui::Image* stats = Box("TrackStats", p, kPanel, Anchor::BottomLeft, 28, 110, 300, 120);
   auto* drive = stats->gameObject()->AddComponent<TrackDriveStats>();
   drive->anim = stats->gameObject()->AddComponent<engine::Animator>(FlagController());
   GameObject* shelf = engine::ui::CreateUiObject("TrackShelf", &stats->transform());
