@@ -18,7 +18,9 @@
 #include "engine/render/texture.h"
 #include "engine/scene/assets.h"
 #include "menu/CarTweener.h"
+#include "menu/CarRotate.h"
 #include "menu/CarZoom.h"
+#include "menu/MainCarRotator.h"
 #include "menu/CoolnessSwitch.h"
 #include "menu/GarageBox.h"
 #include "menu/MainMenuCars.h"
@@ -196,21 +198,26 @@ ShelfParts BuildCarShelves(CarTweener& cars, GameObject* stageSlot) {
   cam->SetActive(false);
   parts.pickCamera = cam;
 
-  GameObject* zoom = GameObject::Create("ZoomCamera", &rig->transform());
-  zoom->transform().SetLocalPosition({0.9f, 1.1f, 3.6f});
-  zoom->transform().SetLocalEulerAngles({10, 194, 0});
+  // The close-up: a drag turns its camera round the car, which starts from the front each time.
+  GameObject* pivot = GameObject::Create("ZoomPivot", &rig->transform());
+  pivot->AddComponent<CarRotate>();
+  GameObject* zoom = GameObject::Create("ZoomCamera", &pivot->transform());
+  zoom->transform().SetLocalPosition({-0.9f, 1.1f, -3.6f});
+  zoom->transform().SetLocalEulerAngles({10, 14, 0});
   auto* zoomCamera = zoom->AddComponent<engine::Camera>();
   zoomCamera->fieldOfView = 40;
   zoomCamera->backgroundColor = Color(0.1f, 0.11f, 0.14f, 1);
   zoomCamera->cullingMask = 1u << CarZoom::kZoomLayer;
-  zoom->SetActive(false);
+  pivot->SetActive(false);
   auto* zoomer = rig->AddComponent<CarZoom>();
-  zoomer->zoomObj = zoom;
+  zoomer->zoomObj = pivot;
   zoomer->pickCamera = cam;
   parts.zoom = zoomer;
 
-  // The main menu's stage shows the car of the last run.
-  cars.mmc = stageSlot->AddComponent<MainMenuCars>();
+  // The main menu's stage shows the car of the last run, turning with the phone's tilt.
+  GameObject* turner = GameObject::Create("StageTurner", &stageSlot->transform());
+  turner->AddComponent<MainCarRotator>();
+  cars.mmc = turner->AddComponent<MainMenuCars>();
   return parts;
 }
 
