@@ -166,6 +166,7 @@ void CarTweener::SetCar(int gridPosition) {
   previewColor = -1;
   coolPreview = false;
   const int car = GetCarID();
+  if (CarLogos* logos = carLogo.Get()) logos->ChangeLogo(car);
   if (CarsManager* cars = CarsManager::Instance) cars->ChangeCar(car);
   for (const auto& t : coolToggle)
     if (CoolnessButton* b = t.Get()) b->ToggleBoxUpdate(car);

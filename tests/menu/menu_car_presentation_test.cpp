@@ -9,6 +9,8 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/kv_store.h"
+#include "engine/ui/image.h"
+#include "menu/CarLogos.h"
 #include "menu/CarRotate.h"
 #include "menu/CarZoom.h"
 #include "menu/MainCarRotator.h"
@@ -46,6 +48,12 @@ TEST_F(MenuTest, TheSelectedOwnedCarBobsAndTurnsAndALockedOneRests) {
   };
   EXPECT_EQ(textureOf(22), CarTweener::Instance->carLockedTex);
   EXPECT_EQ(textureOf(0), CarColorManager::Instance->GetCarTex(0, 0));
+  // The card's logo is the selected car's, and neighbours on a shelf wear different ones.
+  CarLogos* logos = CarTweener::Instance->carLogo.Get();
+  ASSERT_NE(logos, nullptr);
+  EXPECT_EQ(logos->carLogo->texture(), logos->GetCarLogo(22));
+  EXPECT_NE(logos->GetCarLogo(22), logos->GetCarLogo(80));
+  EXPECT_EQ(logos->GetCarLogo(153), nullptr);
 }
 
 TEST_F(MenuTest, TheStageShowsTheLastRunsCarInItsCoolLookAndFollowsTheTilt) {
