@@ -21,6 +21,10 @@ class DioramaEventController : public engine::Component {
   virtual engine::GameObject* GetCarGameObject() { return defaultCarGameObject.Get(); }
   virtual engine::GameObject* GetLogoGameObject() { return defaultLogoGameObject.Get(); }
   virtual void SetCurrentDioramaCar(engine::GameObject* dioramaCar) { defaultCarGameObject = dioramaCar; }
+
+ protected:
+  // Shows or hides the look that holds a switcher: its switcher's parent object.
+  static void ShowLook(LockedMaterial* look, bool shown);
 };
 
 }  // namespace RemoteConfigs

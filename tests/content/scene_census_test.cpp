@@ -53,6 +53,9 @@
 #include "menu/TrackPicker.h"
 #include "menu/UpgradeCarBox.h"
 #include "online/DioramaEventController.h"
+#include "online/DodidireDioramaEventController.h"
+#include "online/DryCrumbsDioramaEventController.h"
+#include "online/SnowploughDioramaEventController.h"
 #include "car/SteeringType.h"
 #include "car/SensitivityControler.h"
 #include "car/SteeringRenderings.h"
@@ -245,6 +248,9 @@ const Row kCensus[] = {
     ROW("main_menu", UpgradeCarBox, 1, true),
     ROW("main_menu", DowngradeCarBox, 1, true),
     ROW("main_menu", RemoteConfigs::DioramaEventController, 11, true),
+    ROW("main_menu", RemoteConfigs::DodidireDioramaEventController, 1, true),
+    ROW("main_menu", RemoteConfigs::SnowploughDioramaEventController, 1, true),
+    ROW("main_menu", RemoteConfigs::DryCrumbsDioramaEventController, 1, true),
     ROW("main_menu", AnimDefaultEnable, 1, true),
     ROW("main_menu", LockedMaterial, 1, true),
     ROW("main_menu", Clearer, 1, true),

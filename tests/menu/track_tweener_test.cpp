@@ -19,6 +19,10 @@
 #include "menu/TrackDriveStats.h"
 #include "menu_fixture.h"
 #include "online/DioramaEventController.h"
+#include "online/DodidireDioramaEventController.h"
+#include "online/DryCrumbsDioramaEventController.h"
+#include "online/RemoteConfigManager.h"
+#include "online/SnowploughDioramaEventController.h"
 #include "road/scenery/LockedMaterial.h"
 #include "engine/render/renderer.h"
 
@@ -110,6 +114,37 @@ TEST_F(MenuTest, ATrackIsBoughtWithPostcardsOnlyWhileStillLockedAndCovered) {
   picker->BuySelectedTrack();
   EXPECT_FALSE(tracks->TrackUnlocked(3));
   EXPECT_EQ(scores->currentPostcards, 50);
+}
+
+TEST_F(MenuTest, SeasonalDioramasFollowTheirOwnEventWordsExactly) {
+  OpenMenu(false);
+  auto* config = RemoteConfigs::RemoteConfigManager::Instance;
+  ASSERT_NE(config, nullptr);
+  TrackTweener* picker = TrackTweener::Instance;
+  auto* japan = dynamic_cast<RemoteConfigs::DodidireDioramaEventController*>(picker->dioramaEventControllers[4].Get());
+  auto* snow = dynamic_cast<RemoteConfigs::SnowploughDioramaEventController*>(picker->dioramaEventControllers[2].Get());
+  auto* desert = dynamic_cast<RemoteConfigs::DryCrumbsDioramaEventController*>(picker->dioramaEventControllers[1].Get());
+  ASSERT_TRUE(japan && snow && desert);
+  // Without an event the default looks stand; the snow diorama wears its christmas logo anyway.
+  EXPECT_TRUE(japan->defaultEnviroLockedMaterial->transform().parent()->gameObject()->activeSelf());
+  EXPECT_FALSE(japan->hanamiEnviroLockedMaterial->transform().parent()->gameObject()->activeSelf());
+  EXPECT_TRUE(snow->christmasLogoGameObject->activeSelf());
+  EXPECT_EQ(japan->GetLogoGameObject(), japan->defaultLogoGameObject->transform().parent()->gameObject())
+      << "both Japan logos hang under the one the picker switches";
+
+  // "hanami" for Japan, "Christmas" (another case) for the snow: only Japan is in its event, and
+  // the picker's cars go to Japan's event stand.
+  config->DodidireOverrides = RemoteConfigs::Overrides::TrackOverrides("scene_japan_day", "hanami");
+  config->SnowploughOverrides = RemoteConfigs::Overrides::TrackOverrides("scene_snow_day", "Christmas");
+  EXPECT_EQ(japan->GetEnviroLockedMaterial(), japan->hanamiEnviroLockedMaterial.Get());
+  EXPECT_EQ(snow->GetEnviroLockedMaterial(), snow->defaultEnviroLockedMaterial.Get());
+  EXPECT_EQ(desert->GetEnviroLockedMaterial(), desert->defaultEnviroLockedMaterial.Get());
+  tracks->UnlockTrack(3);
+  picker->SetCars(0);
+  engine::GameObject* eventCar = japan->hanamiCarGameObject.Get();
+  ASSERT_NE(eventCar, nullptr);
+  EXPECT_NE(eventCar->name(), "EventCar") << "the chosen car's copy took the stand";
+  EXPECT_TRUE(eventCar->activeSelf());
 }
 
 TEST_F(MenuTest, StatisticsPanelsWriteDistancesWithOneDecimalAndWholeAverages) {
