@@ -6,6 +6,8 @@
 #include "content/boot/device_fitting.h"
 #include "content/menu/menu_scenery.h"
 #include "content/menu/menu_controls.h"
+#include "content/menu/steering_preview.h"
+#include "content/online/leaderboard_screen.h"
 #include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "engine/anim/animator.h"
@@ -21,7 +23,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "content/levels/level_panels.h"
+#include "content/menu/garage_panels.h"
 #include "content/menu/menu_kit.h"
+#include "car/SwipeDetector.h"
 #include "content/menu/menu_panels.h"
 #include "menu/CarTweener.h"
 #include "menu/FpsChecker.h"
@@ -72,7 +76,7 @@ GameObject* BuildShowroom(GameObject** mainCamera) {
   hillsMaterial->SetColor({0.36f, 0.46f, 0.4f, 1});
   background->AddComponent<engine::MeshRenderer>(engine::MakeBoxMesh({260, 7, 1}), hillsMaterial);
   cam->AddComponent<CameraSafeArea>()->background = background;
-  camera->cullingMask &= ~(1u << kDioramaLayer);
+  camera->cullingMask &= ~(1u << kDioramaLayer | 1u << kSteeringPreviewLayer);
   *mainCamera = cam;
 
   GameObject* sun = GameObject::Create("Sun");
@@ -111,7 +115,7 @@ GameObject* PanelCamera(const char* name, Transform* rig, const Vec3& at, const 
   auto* camera = o->AddComponent<engine::Camera>();
   camera->fieldOfView = 45;
   camera->backgroundColor = kSky;
-  camera->cullingMask &= ~(1u << kDioramaLayer);
+  camera->cullingMask &= ~(1u << kDioramaLayer | 1u << kSteeringPreviewLayer);
   o->SetActive(false);
   return o;
 }
@@ -122,8 +126,7 @@ void BuildMainMenu() {
   PanelCameras cams{};
   GameObject* slot = BuildShowroom(&cams.main);
   Transform* rig = cams.main->transform().parent();
-  // Closer in on the car for the car picker, from higher and to the side for the track picker.
-  cams.pick = PanelCamera("PickCamera", rig, {-0.6f, 0, 1.2f}, {-5, -12, 0});
+  // From higher and to the side for the track picker; the car picker's camera stands by its shelves.
   cams.track = PanelCamera("TrackCamera", rig, {2.2f, 0.8f, -0.6f}, {8, -14, 0});
   cams.ach = PanelCamera("AchCamera", rig, {0, 2.5f, -2}, {20, 0, 0});
   cams.keys = PanelCamera("KeysCamera", rig, {-2, 1, 0}, {6, 10, 0});
@@ -150,6 +153,7 @@ void BuildMainMenu() {
   menu::BuildCarPanel(root, *anim, *cars, slot);
   menu::BuildTrackPanel(root, *anim, *tracks);
   menu::BuildWallPanels(root, *anim);
+  menu::BuildGarageDialogs(root, *cars, *tracks);
 
   // Title and counters, over every panel.
   Box("TopBar", root, kPanel, Anchor::Top, 0, 0, 1280, 70);
@@ -184,6 +188,7 @@ void BuildMainMenu() {
   AddGraphicsSettings();
   // Under the loading cover, so a run start hides them too.
   online::AddMenuServices(root);
+  online::AddLeaderboardScreen(root, mainPanel);
   if (Transform* consent = root->Find("PrivacyPanel")) router->consentObj = consent->gameObject();
   // The games service's achievements and the privacy choice belong to the main panel's corner;
   // the pickers' own buttons hold the lower corners of the other panels.
@@ -208,7 +213,8 @@ void BuildMainMenu() {
       });
   router->exitObj = menu::BuildExitDialog(root, *anim);
   // The panels' own dialogs stand over everything the panels share.
-  if (Transform* zenInfo = root->Find("ZenInfo")) zenInfo->SetAsLastSibling();
+  for (const char* dialog : {"ZenInfo", "AchBox", "CharBuyBox", "LowMoneyBox"})
+    if (Transform* d = root->Find(dialog)) d->SetAsLastSibling();
 
   // The backdrop that covers the menu for a moment on the way back from a run, and the loading
   // screen of a run start, over everything.
@@ -224,6 +230,7 @@ void BuildMainMenu() {
   anim->loadingScreen = cover->gameObject();
 
   AddMenuControls(canvas);
+  menu::LinkPickerSwipes(canvas, canvas->GetComponent<SwipeDetector>());
   if (auto* hints = canvas->GetComponent<SwitchOnOff>())
     for (auto& h : menu::PadHints()) hints->objectsOn.push_back(h);
   menu::PadHints().clear();

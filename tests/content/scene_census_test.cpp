@@ -29,8 +29,36 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "menu/CarTweener.h"
+#include "menu/BuyCarBox.h"
+#include "menu/BuyCoolBox.h"
+#include "menu/BuyTrackBox.h"
+#include "menu/CarDriveStats.h"
+#include "menu/CarLogos.h"
+#include "menu/CarPicker.h"
+#include "menu/CarZoom.h"
+#include "menu/ColorButton.h"
+#include "menu/CoolnessButton.h"
+#include "menu/CoolnessSwitch.h"
+#include "menu/DowngradeCarBox.h"
+#include "menu/GarageBox.h"
+#include "menu/GarageTween.h"
+#include "menu/LowMoneyBox.h"
+#include "menu/MainMenuCars.h"
+#include "menu/MenuCarMaterial.h"
+#include "menu/MenuCarMaterials.h"
+#include "menu/StatsLabel.h"
+#include "menu/StatsLabelGarage.h"
+#include "menu/SwitchIndicator.h"
+#include "menu/TrackDriveStats.h"
+#include "menu/TrackPicker.h"
+#include "menu/UpgradeCarBox.h"
+#include "online/DioramaEventController.h"
+#include "online/DodidireDioramaEventController.h"
+#include "online/DryCrumbsDioramaEventController.h"
+#include "online/SnowploughDioramaEventController.h"
 #include "car/SteeringType.h"
 #include "car/SensitivityControler.h"
+#include "car/SteeringRenderings.h"
 #include "menu/ButtonAnimationController.h"
 #include "menu/ButtonSelector.h"
 #include "menu/FpsChecker.h"
@@ -45,9 +73,29 @@
 #include "menu/UILeanedRect.h"
 #include "menu/ZenModeToggle.h"
 #include "menu/PlayerPresenter.h"
+#include "menu/AchKeychain.h"
+#include "menu/AchList.h"
+#include "menu/BuyCharBox.h"
+#include "menu/KeyKeychain.h"
+#include "menu/KeyPinRandom.h"
+#include "menu/KeyRingRotation.h"
+#include "menu/KeyScroller.h"
+#include "menu/KeysList.h"
+#include "menu/KeysRotator.h"
+#include "menu/LowMoneyBox.h"
+#include "menu/PhotoList.h"
+#include "menu/PhotoPined.h"
+#include "menu/PhotoScroller.h"
 #include "online/DatabaseManager.h"
 #include "online/NetworkDebuger.h"
+#include "online/LeaderboardEntry.h"
+#include "online/LeaderboardManager.h"
+#include "online/LeaderboardPages.h"
+#include "online/LeaderboardView.h"
 #include "online/NextPlayerController.h"
+#include "online/PlayerScore.h"
+#include "online/PlayerScoresTable.h"
+#include "menu/ScrollLeadList.h"
 #include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
 #include "online/Ads.h"
@@ -196,12 +244,45 @@ const Row kCensus[] = {
     ROW("main_menu", NetworkDebuger, 1, true),
     ROW("main_menu", CarTweener, 1, true),
     ROW("main_menu", TrackTweener, 1, true),
+    ROW("main_menu", MenuCarMaterials, 1, true),
+    ROW("main_menu", MenuCarMaterial, 153, true),
+    ROW("main_menu", CoolnessSwitch, 1, true),
+    ROW("main_menu", MainMenuCars, 1, true),
+    ROW("main_menu", CarZoom, 1, true),
+    ROW("main_menu", CarLogos, 1, true),
+    ROW("main_menu", GarageTween, 1, true),
+    ROW("main_menu", GarageBox, 1, true),
+    ROW("main_menu", ColorButton, 4, true),
+    ROW("main_menu", CoolnessButton, 2, true),
+    ROW("main_menu", SwitchIndicator, 1, true),
+    ROW("main_menu", StatsLabel, 3, true),
+    ROW("main_menu", StatsLabelGarage, 3, true),
+    ROW("main_menu", CarDriveStats, 1, true),
+    ROW("main_menu", TrackDriveStats, 1, true),
+    ROW("main_menu", CarPicker, 1, true),
+    ROW("main_menu", TrackPicker, 1, true),
+    ROW("main_menu", BuyCarBox, 1, true),
+    ROW("main_menu", BuyCoolBox, 1, true),
+    ROW("main_menu", BuyTrackBox, 1, true),
+    ROW("main_menu", LowMoneyBox, 1, true),
+    ROW("main_menu", UpgradeCarBox, 1, true),
+    ROW("main_menu", DowngradeCarBox, 1, true),
+    ROW("main_menu", RemoteConfigs::DioramaEventController, 11, true),
+    ROW("main_menu", RemoteConfigs::DodidireDioramaEventController, 1, true),
+    ROW("main_menu", RemoteConfigs::SnowploughDioramaEventController, 1, true),
+    ROW("main_menu", RemoteConfigs::DryCrumbsDioramaEventController, 1, true),
     ROW("main_menu", AnimDefaultEnable, 1, true),
     ROW("main_menu", LockedMaterial, 1, true),
     ROW("main_menu", Clearer, 1, true),
     ROW("main_menu", ChristmasGift, 1, true),
     ROW("main_menu", RemoteConfigs::RemoteConfigManager, 1, true),
     ROW("main_menu", PrivacyPolicy, 1, true),
+    // The TOP DRIVERS screen: its manager, page source, table of ten rows and scrolling list.
+    ROW("main_menu", LeaderboardManager, 1, true),
+    ROW("main_menu", LeaderboardPages, 1, true),
+    ROW("main_menu", PlayerScoresTable, 1, true),
+    ROW("main_menu", PlayerScore, 10, true),
+    ROW("main_menu", ScrollLeadList, 1, true),
     // The long-lived managers of the games service and the ads, made by the boot.
     ROW("main_menu", GPG, 1, true),
     ROW("main_menu", Ads, 1, true),
@@ -229,6 +310,22 @@ const Row kCensus[] = {
     ROW("main_menu", CameraType, 1, true),
     ROW("main_menu", SteeringType, 1, true),
     ROW("main_menu", SensitivityControler, 1, true),
+    ROW("main_menu", KeysList, 1, true),
+    ROW("main_menu", KeyKeychain, 306, true),
+    ROW("main_menu", KeyPinRandom, 306, true),
+    ROW("main_menu", KeyRingRotation, 306, true),
+    ROW("main_menu", KeyScroller, 2, true),
+    ROW("main_menu", KeysRotator, 2, true),
+    ROW("main_menu", AchList, 2, true),
+    ROW("main_menu", AchKeychain, 37, true),
+    ROW("main_menu", PhotoList, 1, true),
+    ROW("main_menu", PhotoPined, 22, true),
+    ROW("main_menu", PhotoScroller, 1, true),
+    ROW("main_menu", PlayerPresenter, 2, true),
+    ROW("main_menu", BuyCharBox, 1, true),
+    ROW("main_menu", LowMoneyBox, 1, true),
+    ROW("main_menu", SteeringRenderings, 1, true),
+    ROW("main_menu", TurnOnOther, 1, true),
 
     // Every run: the car, its camera and sounds, the road, the look, the run screen.
     ROW(kEveryRun, CarMovement, 1, true),
@@ -276,6 +373,9 @@ const Row kCensus[] = {
     ROW(kEveryLocation, CarWreck, WreckedCarPlacer::kPoolSize, true),
     ROW(kEveryLocation, NextPlayerController, 1, true),
     ROW(kEveryLocation, PlayerPresenter, 1, true),
+    // The results' board of the rivals passed and its row template.
+    ROW(kEveryLocation, LeaderboardView, 1, true),
+    ROW(kEveryLocation, LeaderboardEntry, 1, true),
     ROW(kEveryLocation, ChangeAIVisual, 6, true),
     ROW(kEveryLocation, CameraShake, 1, true),
     ROW(kEveryLocation, CustomCullDistance, 1, true),

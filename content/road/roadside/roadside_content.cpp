@@ -13,6 +13,8 @@
 #include "road/roadside/RoadIndicators.h"
 #include "road/RoadManager.h"
 #include "road/locations/LocationRoad.h"
+#include "road/locations/DesertRoad.h"
+#include "road/locations/ForestRoad.h"
 #include "road/locations/PolandRoad.h"
 #include "road/roadside/WelcomeSign.h"
 
@@ -73,6 +75,7 @@ void RegisterLocation(const Location& loc) {
   Register(loc, kTownSignEnd, BuildTownSignEnd);
   Register(loc, kHugeFarm, BuildHugeFarm);
   Register(loc, kTrain, BuildTrain);
+  if (loc.scenery == Scenery::Desert) Register(loc, kOverRoad, BuildOverRoad);
   Register(loc, kCityBreakFillers, BuildCityBreakFillers);
   Register(loc, kDirtRoadSign, BuildDirtRoadSign);
   Register(loc, kGasSign, BuildGasSign);
@@ -151,6 +154,8 @@ RoadsideSet AttachRoadside(RoadManager& road, std::string_view location) {
     family->townSignEnd = Copy(PathOf(loc->id, kTownSignEnd));
     road.hugeFarm = Copy(PathOf(loc->id, kHugeFarm));
   }
+  if (auto* forest = dynamic_cast<ForestRoad*>(&road)) forest->trainObj = Copy(PathOf(loc->id, kTrain));
+  if (auto* desert = dynamic_cast<DesertRoad*>(&road)) desert->overRoadObj = Copy(PathOf(loc->id, kOverRoad));
   if (auto* poland = dynamic_cast<PolandRoad*>(&road)) {
     // Poland's own set piece and the town's gap fillers, one pool a side.
     poland->trainObj = Copy(PathOf(loc->id, kTrain));

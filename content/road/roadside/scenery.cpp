@@ -11,6 +11,7 @@
 #include "car/CollisionType.h"
 #include "content/audio/audio_content.h"
 #include "content/road/life/roadlife_parts.h"
+#include "content/road/roadside/footprints.h"
 #include "engine/audio/audio_source.h"
 #include "road/life/ObjectAI.h"
 #include "engine/anim/animation_clip.h"
@@ -99,20 +100,28 @@ void StoreyedHouse(const Kit& kit, GameObject& block, float s, const Vec3& at, c
   floors->otherFloorsOffset = Vec3(0, 2.8f, 0);
 }
 
-// Physics layer of the lots' and stops' footprints, which the road's side rays look for.
-constexpr int kFootprintLayer = 12;
-
 void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s) {
   const Palette& p = kit.pal;
   const float L = kBorderLength[k];
-  // The lot's ground as a solid footprint on the side rays' layer, outward of its pivot and never
-  // over the road, so the next lots and the big stops keep off it.
-  GameObject* footprint = GameObject::Create("Footprint", &block.transform());
-  footprint->SetLayer(kFootprintLayer);
-  footprint->transform().SetLocalPosition(Vec3(s * 6, 0.5f, L * 0.5f));
-  footprint->AddComponent<engine::BoxCollider>()->SetSize(Vec3(11.8f, 3, L - 0.2f));
+  // The lot's ground as solid footprints on the side rays' layer, outward of its pivot and never
+  // over the road, so the next lots and the big stops keep off it. Joined round a bend, lots share
+  // their inner corners and their far sides swing into each other by the bend between them, which
+  // grows with their length (the sharpest bends turn a lot's length in about 20 units): the
+  // footprints keep in from the ends by half that bend at every depth, in three steps outward, the
+  // shallow one along the front so the side rays still find the row whole.
+  constexpr float kBendRadius = 20;
+  float inner = 0.1f;
+  for (float outer : {2.0f, 6.0f, 11.9f}) {
+    const float keepIn = 0.1f + outer * L / (2 * kBendRadius);
+    AddFootprint(block, {s * inner, s * outer, keepIn, L - keepIn}, {kLotLayer});
+    inner = outer;
+  }
   Shapes base;
   base.Ground(Vec3(s * 6, 0.01f, L * 0.5f), 12, L, variant % 2 ? p.ground : Shade(p.ground, -0.05f));
+  if (BuildOpenRoadLot(kit, block, base, k, variant, s, L)) {
+    kit.Draw(block, base, "border " + std::to_string(k));
+    return;
+  }
   switch (k) {
     case 0:
       StoreyedHouse(kit, block, s, Vec3(s * 5, 0, L * 0.5f), Vec3(6, 3.2f, 6.5f), variant);
@@ -262,7 +271,7 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
   kit.Draw(block, base, "border " + std::to_string(k));
 }
 
-Obstacle BorderRecord(GameObject* obj, int k) {
+Obstacle BorderRecord(const Kit& kit, GameObject* obj, int k) {
   Obstacle o;
   o.obj = obj;
   o.distance = k <= 2 ? 0.7f : 1.0f;
@@ -274,13 +283,35 @@ Obstacle BorderRecord(GameObject* obj, int k) {
   // road's lamps run beside the houses and the landmarks.
   o.hasFence = k != 6;
   o.edgeSpecial = k <= 2 || k == 8;
+  OpenRoadLotRecord(kit, o, k);
   return o;
 }
 
 // ---- edges, fences, decorations -------------------------------------------------------------------
 
+// Physics layers of the edge pieces' and the fence pieces' footprints, which the edge rays and
+// the fence rays look for.
+constexpr int kEdgeFootprintLayer = 13, kFenceFootprintLayer = 14;
+
+// The locations whose edge and fence rays look for the pieces already standing.
+bool HasRowFootprints(const Kit& kit) {
+  const Scenery s = kit.loc.scenery;
+  return s == Scenery::Forest || s == Scenery::Desert || s == Scenery::Snow;
+}
+
+// A solid footprint `width` wide on `layer` beside a piece's pivot on side s, along the piece's
+// `length` and a little short of both ends, so a ray at the next plane does not graze it.
+void Footprint(GameObject& piece, int layer, float s, float width, float length) {
+  GameObject* footprint = GameObject::Create("Footprint", &piece.transform());
+  footprint->SetLayer(layer);
+  footprint->transform().SetLocalPosition(Vec3(s * (0.05f + width * 0.5f), 0.5f, length * 0.5f));
+  footprint->AddComponent<engine::BoxCollider>()->SetSize(Vec3(width, 3, length - 0.4f));
+}
+
 constexpr float kEdgeLength = 5;
 constexpr float kFenceLength = 6;
+static_assert(kEdgeLength <= kRowPieceReach && kFenceLength <= kRowPieceReach,
+              "a footprint on the edge or fence layer must stop the longest piece short of it");
 
 void EdgePiece(const Kit& kit, Shapes& s, int k, bool special) {
   const Palette& p = kit.pal;
@@ -489,7 +520,7 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
       for (int v = 0; v < 2; ++v) {
         GameObject* block = Piece(*templates, std::string(sideIndex ? "BorderR" : "BorderL") + std::to_string(k) + "_" + std::to_string(v));
         BorderBlock(kit, *block, k, v, s);
-        sets[static_cast<size_t>(k)].obstacleArray.push_back(BorderRecord(block, k));
+        sets[static_cast<size_t>(k)].obstacleArray.push_back(BorderRecord(kit, block, k));
       }
   }
   for (int special = 0; special < 2; ++special) {
@@ -500,6 +531,9 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
       EdgePiece(kit, s, k, special != 0);
       GameObject* piece = Piece(*templates, std::string(special ? "SpecialEdge" : "Edge") + std::to_string(k));
       kit.Draw(*piece, s, piece->name());
+      // Left classes come first; the footprint lies outward of the piece, off the road.
+      if (HasRowFootprints(kit))
+        Footprint(*piece, kEdgeFootprintLayer, k < ObstacleManager::kEdgeClasses / 2 ? -1.0f : 1.0f, 0.5f, kEdgeLength);
       Edge e;
       e.obj = piece;
       e.dis = 1.05f;
@@ -515,6 +549,8 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
     FencePiece(kit, s, k);
     GameObject* piece = Piece(*templates, "Fence" + std::to_string(k));
     kit.Draw(*piece, s, piece->name());
+    // Built for the right side; the left row's pieces are mirrored, their footprints with them.
+    if (HasRowFootprints(kit)) Footprint(*piece, kFenceFootprintLayer, 1, 0.4f, kFenceLength);
     Fence f;
     f.obj = piece;
     f.dis = 1.4f;
@@ -621,6 +657,10 @@ void BuildCityDecors(const Kit& kit, GameObject& root) {
     CentreLineDecors(kit, *templates, *pool);
     return;
   }
+  if (kit.loc.scenery == Scenery::Desert) {
+    BuildDesertCacti(kit, *templates, *pool);
+    return;
+  }
   const Palette& p = kit.pal;
   for (int k = 0; k < 4; ++k) {
     Shapes s;
@@ -677,6 +717,12 @@ void BuildSideObjects(const Kit& kit, GameObject& root) {
       kit.Draw(*piece, s, piece->name());
       (side ? pool->sObjectsR : pool->sObjectsL).emplace_back(piece);
     }
+  // The desert's town decorations are its cacti: its speed camera and the board with the next
+  // town's name stand out on the open road instead, on the right.
+  if (kit.loc.scenery == Scenery::Desert) {
+    pool->sObjectsR.emplace_back(SpeedCamera(kit, *templates));
+    pool->sObjectsR.emplace_back(TownBoard(kit, *templates));
+  }
   // Japan's pavements have scooters on them, going the player's way on the right and coming
   // towards the player on the left; the location's generator sets them off along the road.
   if (kit.loc.scenery == Scenery::Japan)
@@ -704,15 +750,19 @@ void BuildForestBuildings(const Kit& kit, GameObject& root) {
   auto* pool = root.AddComponent<ForestCityBuildings>();
   const Palette& p = kit.pal;
   for (int v = 0; v < 2; ++v) {
+    // Built for the right side, its door towards the road (-x), behind its lot's front garden;
+    // the left one is mirrored.
+    constexpr float kX = 6, kZ = 4;
     Shapes floor;
-    floor.Block(0, 0, 0, Vec3(6, 3, 6), v ? p.wallA : p.wallB);
-    for (float dz : {-1.8f, 0.0f, 1.8f}) floor.Box(Vec3(-3.03f, 1.6f, dz), Vec3(0.1f, 1, 0.9f), p.window);
+    floor.Block(kX, 0, kZ, Vec3(6, 3, 6), v ? p.wallA : p.wallB);
+    for (float dz : {-1.8f, 1.8f}) floor.Box(Vec3(kX - 3.03f, 1.6f, kZ + dz), Vec3(0.1f, 1, 0.9f), p.window);
+    floor.Box(Vec3(kX - 3.03f, 1.05f, kZ), Vec3(0.1f, 2.1f, 1.0f), p.door);
     GameObject* f = Piece(*templates, "Floor" + std::to_string(v));
     kit.Draw(*f, floor, f->name());
     pool->firstFloorObjs.emplace_back(f);
     Shapes roof;
     // The roof sits on its floor's origin: it rises from the floor's top.
-    roof.Gable(Vec3(0, 3, 0), 6.6f, 6.6f, 2.2f, v ? p.roof : p.roofB);
+    roof.Gable(Vec3(kX, 3, kZ), 6.6f, 6.6f, 2.2f, v ? p.roof : p.roofB);
     GameObject* r = Piece(*templates, "Roof" + std::to_string(v));
     kit.Draw(*r, roof, r->name());
     pool->roofObjs.emplace_back(r);

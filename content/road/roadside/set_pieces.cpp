@@ -1,6 +1,8 @@
 // The set pieces that span both sides of a town road: the huge farm, its yard crossed by the road.
 #include "content/road/roadside/models.h"
 
+#include "content/road/roadside/footprints.h"
+
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 
@@ -9,6 +11,20 @@ namespace content::roadside {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
+
+namespace {
+
+// A set piece's yards on both sides, `inner` out from the road's middle and `depth` along it. The
+// next lots and stops keep off them; the edge lines and fence rows stop a piece's length before
+// them, so none runs into the yard, and start again beyond.
+void SetPieceFootprints(GameObject& root, float inner, float depth) {
+  for (float side : {-1.0f, 1.0f}) {
+    AddFootprint(root, {side * inner, side * (inner + 12), 0, depth}, {kLotLayer});
+    AddFootprint(root, {side * (inner + 1), side * (inner + 12), -kRowPieceReach, depth}, {kEdgeLayer, kFenceLayer});
+  }
+}
+
+}  // namespace
 
 void BuildHugeFarm(const Kit& kit, GameObject& root) {
   const Palette& p = kit.pal;
@@ -30,14 +46,9 @@ void BuildHugeFarm(const Kit& kit, GameObject& root) {
   s.Gable(Vec3(kInner + 8, 3.2f, 9), 6.5f, 6.5f, 2, p.roof);
   for (float z : {2.0f, 4.0f, 12.0f})
     s.Cylinder(Vec3(kInner + 1.8f, 0, z), 0.75f, 1.1f, 10, Color(0.86f, 0.74f, 0.38f, 1));
+  AddSnowToFarm(kit, s, kInner);
   kit.Draw(root, s, "huge farm");
-  // Footprints on the side rays' layer, one per side, so the next lots and stops keep off the yard.
-  for (float side : {-1.0f, 1.0f}) {
-    GameObject* footprint = GameObject::Create(side < 0 ? "FootprintL" : "FootprintR", &root.transform());
-    footprint->SetLayer(12);
-    footprint->transform().SetLocalPosition(Vec3(side * (kInner + 6), 0.5f, kDepth * 0.5f));
-    footprint->AddComponent<engine::BoxCollider>()->SetSize(Vec3(12, 3, kDepth));
-  }
+  SetPieceFootprints(root, kInner, kDepth);
 }
 
 void BuildTrain(const Kit& kit, GameObject& root) {
@@ -64,18 +75,13 @@ void BuildTrain(const Kit& kit, GameObject& root) {
     const Color body = w == 0 ? p.accent : (w % 2 ? p.wallB : Shade(p.metal, -0.2f));
     s.Block(x, 0.6f, kTrack, Vec3(5.2f, 2.6f, 2.6f), body);
     for (float dx : {-1.8f, 1.8f}) s.Cylinder(Vec3(x + dx, 0, kTrack - 1.35f), 0.45f, 0.12f, 8, p.metal);
+    if (w > 0) AddTimberToTrain(kit, s, x, kTrack);
   }
   // The halt's hut on the right.
   s.Block(kInner + 8, 0, kTrack + 4, Vec3(4, 2.8f, 3.5f), p.wallA);
   s.Gable(Vec3(kInner + 8, 2.8f, kTrack + 4), 4.4f, 3.9f, 1.4f, p.roof);
   kit.Draw(root, s, "train crossing");
-  // Footprints on the side rays' layer, one per side, so the next lots and stops keep off the yards.
-  for (float side : {-1.0f, 1.0f}) {
-    GameObject* footprint = GameObject::Create(side < 0 ? "FootprintL" : "FootprintR", &root.transform());
-    footprint->SetLayer(12);
-    footprint->transform().SetLocalPosition(Vec3(side * (kInner + 6), 0.5f, kDepth * 0.5f));
-    footprint->AddComponent<engine::BoxCollider>()->SetSize(Vec3(12, 3, kDepth));
-  }
+  SetPieceFootprints(root, kInner, kDepth);
 }
 
 }  // namespace content::roadside

@@ -242,6 +242,27 @@ TEST_F(MenuRouter, UpAndDownMoveTheUpgradeRowWithinItsEndsAndTheShouldersPressIt
   EXPECT_EQ(router->currentUpdate, 2);
 }
 
+TEST_F(MenuRouter, InTheGarageTheShoulderOpensTheRowsUpgradeWhichSouthBuysAndEastCloses) {
+  menu->GoToCarPicker();
+  game.Seconds(0.9);
+  ASSERT_EQ(engine::ui::PressButton("GarageBtn"), engine::ui::PressResult::Pressed);
+  game.Seconds(0.5);
+  ASSERT_TRUE(Shown("GarageView"));
+  const int car = CarsManager::Instance->GetCurrentCarIndex();
+  Press(GamepadButton::RightShoulder);  // the marker's row: speed
+  game.Seconds(0.1);
+  ASSERT_TRUE(Shown("UpgradeCar"));
+  EXPECT_EQ(game_testing::TextOf("PriceTxt"), "200");
+  Press(GamepadButton::South);
+  EXPECT_EQ(CarsManager::Instance->GetUpgradeLevel(car, 0), 1);
+  EXPECT_EQ(ScoresManager::Instance->currentMoney, ScoresManager::kDefaultMoney - 200);
+  EXPECT_EQ(game_testing::TextOf("PriceTxt"), "400") << "the dialog offers the next level";
+  game.Seconds(0.1);
+  Press(GamepadButton::East);
+  EXPECT_FALSE(Shown("UpgradeCar"));
+  EXPECT_TRUE(Shown("GarageView")) << "back closed the dialog only";
+}
+
 TEST_F(MenuRouter, TheFaceButtonsFlipZenModeAndTheCameraOnTheTrackPicker) {
   menu->GoToCarPicker();
   game.Seconds(0.9);
@@ -324,7 +345,8 @@ TEST_F(MenuRouter, TheNamesTheRouterPressesAreOnTheMenusBuiltScreens) {
       menunames::kBackButton, menunames::kPlayButton, menunames::kSettingsBtn, menunames::kCloseButton,
       menunames::kNoBtn,      menunames::kCarLeft,    menunames::kCarRight,    menunames::kCarUp,
       menunames::kCarDown,    menunames::kTrackLeft,  menunames::kTrackRight,  menunames::kZenModeBtn,
-      menunames::kProCamBtn,  menunames::kLevelingBtn, menunames::kControllerYes, menunames::kControllerNo};
+      menunames::kProCamBtn,  menunames::kLevelingBtn, menunames::kControllerYes, menunames::kControllerNo,
+      menunames::kTopDriversBtn};
   for (std::string_view name : built) EXPECT_NE(Any(name), nullptr) << name;
   EXPECT_NE(Any(menunames::kZenModeBtn)->GetComponent<engine::ui::Toggle>(), nullptr);
   EXPECT_NE(Any(menunames::kProCamBtn)->GetComponent<engine::ui::Toggle>(), nullptr);
