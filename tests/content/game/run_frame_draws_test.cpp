@@ -66,11 +66,13 @@ TEST(RunFrameDraws, RoadsidePiecesOfOneColourShareADrawAndLeaveItWhenSwitchedOff
     o->SetActive(true);
     pieces.push_back(o);
   }
-  game.Frame();
+  // Standing still, they are merged once they have stood for the renderer's settling frames.
+  for (int i = 0; i <= engine::RenderSystem::kSettleFrames; ++i) game.Frame();
   const Drawn all = DrawsOf(pieces);
   ASSERT_GE(all.renderers.size(), 12u) << "every piece in view is drawn";
-  // The pieces share the location's few materials: a handful of draws, not one per renderer.
-  EXPECT_LE(all.draws, 4) << all.renderers.size() << " renderers";
+  // The pieces share the location's few materials: a handful of draws (one per material and cell
+  // of space the pieces stand in), not one per renderer.
+  EXPECT_LE(all.draws, 8) << all.renderers.size() << " renderers";
 
   // The pool takes a piece back: its renderers leave the next frame's draws, the rest stay.
   engine::GameObject* gone = pieces[3];

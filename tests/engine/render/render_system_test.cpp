@@ -98,9 +98,9 @@ class RenderTest : public testing_support::HeadlessTest {
     device->log.clear();
     Step();
   }
-  // Frames enough for small pieces standing still to be merged.
+  // Frames enough for small pieces standing still (from their first frame) to be merged.
   void Settle() {
-    for (int i = 0; i < RenderSystem::kSettleFrames; ++i) Frame();
+    for (int i = 0; i <= RenderSystem::kSettleFrames; ++i) Frame();
   }
 
   RecordingDevice* device = nullptr;
@@ -355,6 +355,7 @@ TEST_F(RenderTest, MergedCellsKeepPiecesOutOfViewAndFollowThePools) {
   EXPECT_EQ(system->stats().triangles, threeParts);
 
   // A pool puts a piece in view away: the cell's mesh loses it on the next frame.
+  cam->farClipPlane = 500;
   aheadB->SetActive(false);
   Frame();
   EXPECT_EQ(cell->triangleCount(), meshes[0]->triangleCount() + meshes[2]->triangleCount());
