@@ -13,6 +13,9 @@
 #include "road/roadside/RoadIndicators.h"
 #include "road/RoadManager.h"
 #include "road/locations/LocationRoad.h"
+#include "road/locations/FranceRoad.h"
+#include "road/locations/JapanRoad.h"
+#include "road/locations/MarsRoad.h"
 #include "road/locations/PolandRoad.h"
 #include "road/roadside/WelcomeSign.h"
 
@@ -73,6 +76,7 @@ void RegisterLocation(const Location& loc) {
   Register(loc, kTownSignEnd, BuildTownSignEnd);
   Register(loc, kHugeFarm, BuildHugeFarm);
   Register(loc, kTrain, BuildTrain);
+  if (loc.scenery == Scenery::Japan) Register(loc, kOverRoad, BuildOverRoad);
   Register(loc, kCityBreakFillers, BuildCityBreakFillers);
   Register(loc, kDirtRoadSign, BuildDirtRoadSign);
   Register(loc, kGasSign, BuildGasSign);
@@ -151,6 +155,10 @@ RoadsideSet AttachRoadside(RoadManager& road, std::string_view location) {
     family->townSignEnd = Copy(PathOf(loc->id, kTownSignEnd));
     road.hugeFarm = Copy(PathOf(loc->id, kHugeFarm));
   }
+  // The set pieces of the locations that have them beside the huge farm.
+  if (auto* mars = dynamic_cast<MarsRoad*>(&road)) mars->trainObj = Copy(PathOf(loc->id, kTrain));
+  if (auto* france = dynamic_cast<FranceRoad*>(&road)) france->trainObj = Copy(PathOf(loc->id, kTrain));
+  if (auto* japan = dynamic_cast<JapanRoad*>(&road)) japan->overRoadObj = Copy(PathOf(loc->id, kOverRoad));
   if (auto* poland = dynamic_cast<PolandRoad*>(&road)) {
     // Poland's own set piece and the town's gap fillers, one pool a side.
     poland->trainObj = Copy(PathOf(loc->id, kTrain));

@@ -32,6 +32,7 @@ inline constexpr const char* kSpeedSign = "SpeedSign";
 inline constexpr const char* kTownSignEnd = "TownSignEnd";
 inline constexpr const char* kHugeFarm = "HugeFarm";
 inline constexpr const char* kTrain = "Train";
+inline constexpr const char* kOverRoad = "OverRoad";  // Japan's gate over a dirt road
 inline constexpr const char* kCityBreakFillers = "CityBreakFillers";
 inline constexpr const char* kDirtRoadSign = "DirtRoadSign";
 inline constexpr const char* kGasSign = "GasSign";

@@ -68,8 +68,12 @@ GameObject* Piece(GameObject& templates, const std::string& name) { return GameO
 
 // ---- border blocks -------------------------------------------------------------------------------
 
-constexpr int kBorderClasses = 10;
-constexpr float kBorderLength[kBorderClasses] = {8, 12, 14, 16, 14, 10, 8, 16, 12, 10};
+// Classes 10 and 11 are the country lots of the slope roads; their pools hold all twelve. The slope
+// roads have lots of their own in classes 5 to 10 (location_lots.cpp).
+constexpr int kBorderClasses = 12;
+constexpr float kBorderLength[kBorderClasses] = {8, 12, 14, 16, 14, 10, 8, 16, 12, 10, 14, 16};
+
+bool SlopeScenery(Scenery s) { return s == Scenery::Japan || s == Scenery::Vietnam; }
 
 // A house with a random number of upper floors and its roof on top.
 void StoreyedHouse(const Kit& kit, GameObject& block, float s, const Vec3& at, const Vec3& size, int variant) {
@@ -111,6 +115,15 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
   footprint->SetLayer(kFootprintLayer);
   footprint->transform().SetLocalPosition(Vec3(s * 6, 0.5f, L * 0.5f));
   footprint->AddComponent<engine::BoxCollider>()->SetSize(Vec3(11.8f, 3, L - 0.2f));
+  // The locations with lot rules of their own have their own lots in those classes.
+  if (SlopeScenery(kit.loc.scenery) && k >= 5 && k <= 10) {
+    SlopeBlock(kit, block, k, variant, s, L);
+    return;
+  }
+  if (kit.loc.scenery == Scenery::Mars && k == 9) {
+    MarsDome(kit, block, variant, s, L);
+    return;
+  }
   Shapes base;
   base.Ground(Vec3(s * 6, 0.01f, L * 0.5f), 12, L, variant % 2 ? p.ground : Shade(p.ground, -0.05f));
   switch (k) {
@@ -262,7 +275,7 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
   kit.Draw(block, base, "border " + std::to_string(k));
 }
 
-Obstacle BorderRecord(GameObject* obj, int k) {
+Obstacle BorderRecord(const Kit& kit, GameObject* obj, int k) {
   Obstacle o;
   o.obj = obj;
   o.distance = k <= 2 ? 0.7f : 1.0f;
@@ -274,6 +287,10 @@ Obstacle BorderRecord(GameObject* obj, int k) {
   // road's lamps run beside the houses and the landmarks.
   o.hasFence = k != 6;
   o.edgeSpecial = k <= 2 || k == 8;
+  // The manor of the dirt roads of Mars and France stands on its own: the row begins again after it.
+  if (kit.loc.scenery == Scenery::Mars || kit.loc.scenery == Scenery::France) o.newAtEnd = k != 8;
+  // On the slope roads the bank's first step carries no fence; the slope's own lots do.
+  if (SlopeScenery(kit.loc.scenery)) o.hasFence = k != 6 && k != 8;
   return o;
 }
 
@@ -481,6 +498,8 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
   root.SetName("ObstacleManager");
   GameObject* templates = TemplatesOf(root);
   auto* pool = root.AddComponent<ObstacleManager>();
+  // Every class built gets its pooled copies (the pool's own default stops short of the last).
+  pool->borderCount = kBorderClasses;
   for (int sideIndex = 0; sideIndex < 2; ++sideIndex) {
     const float s = sideIndex ? 1.0f : -1.0f;
     auto& sets = sideIndex ? pool->obstacleRObjects : pool->obstacleLObjects;
@@ -489,7 +508,7 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
       for (int v = 0; v < 2; ++v) {
         GameObject* block = Piece(*templates, std::string(sideIndex ? "BorderR" : "BorderL") + std::to_string(k) + "_" + std::to_string(v));
         BorderBlock(kit, *block, k, v, s);
-        sets[static_cast<size_t>(k)].obstacleArray.push_back(BorderRecord(block, k));
+        sets[static_cast<size_t>(k)].obstacleArray.push_back(BorderRecord(kit, block, k));
       }
   }
   for (int special = 0; special < 2; ++special) {
@@ -617,7 +636,7 @@ void BuildCityDecors(const Kit& kit, GameObject& root) {
   root.SetName("CityDecors");
   GameObject* templates = TemplatesOf(root);
   auto* pool = root.AddComponent<CityDecors>();
-  if (kit.loc.id == "ukraine" || kit.loc.id == "mexico") {
+  if (kit.loc.id == "ukraine" || kit.loc.id == "mexico" || kit.loc.id == "vietnam") {
     CentreLineDecors(kit, *templates, *pool);
     return;
   }
@@ -663,7 +682,8 @@ void BuildSideObjects(const Kit& kit, GameObject& root) {
   GameObject* templates = TemplatesOf(root);
   auto* pool = root.AddComponent<SideObjects>();
   const Palette& p = kit.pal;
-  for (int side = 0; side < 2; ++side)
+  // Japan's side objects are the scooters alone: its generator sets every one off along the road.
+  for (int side = 0; side < 2 && kit.loc.scenery != Scenery::Japan; ++side)
     for (int v = 0; v < 3; ++v) {
       Shapes s;
       switch (v) {

@@ -614,6 +614,10 @@ void LocationRoad::PlaceBorder() {
     return;
   }
   if (PlaceSetPiece(leftFree, rightFree)) return;
+  PlaceLots(leftFree, rightFree);
+}
+
+void LocationRoad::PlaceLots(bool leftFree, bool rightFree) {
   if (!tables().placesLots) {
     // No lot takes a free side, so none holds the road straight beyond a sign or a set piece.
     if (leftFree) borderStraightLeft = false;
@@ -623,6 +627,13 @@ void LocationRoad::PlaceBorder() {
   float lean = Lean();
   if (leftFree) PlaceLot(false, lean, false);
   if (rightFree) PlaceLot(true, lean, false);
+}
+
+void LocationRoad::PlaceStartLots(bool leftFree, bool rightFree) {
+  if (!tables().placesLots) return;
+  float lean = Lean();
+  if (leftFree) PlaceLot(false, lean, true);
+  if (rightFree) PlaceLot(true, lean, true);
 }
 
 void LocationRoad::StandSetPiece(GameObject& piece, float x, float z) {
@@ -649,10 +660,7 @@ void LocationRoad::PlaceBorderStart() {
     if (rightFree && leftFree) TownEntry(true);
     return;
   }
-  if (!tables().placesLots) return;
-  float lean = Lean();
-  if (leftFree) PlaceLot(false, lean, true);
-  if (rightFree) PlaceLot(true, lean, true);
+  PlaceStartLots(leftFree, rightFree);
 }
 
 float LocationRoad::Lean() const {
@@ -731,9 +739,9 @@ void LocationRoad::TownEntry(bool preStart) {
   OnTownEntered(preStart);
   borderLSet = borderRSet = true;
   const Transform& at = townSign ? townSign->transform() : addHelper->transform();
-  const float z = tables().townRowZ;
-  borderLLast = at.TransformPoint(Vec3(-4, 0, z));
-  borderRLast = at.TransformPoint(Vec3(4, 0, z));
+  const float x = tables().townRowX, z = tables().townRowZ;
+  borderLLast = at.TransformPoint(Vec3(-x, 0, z));
+  borderRLast = at.TransformPoint(Vec3(x, 0, z));
   // The road runs straight through the gate: the turn in progress counts as finished.
   targetRotation = addHelper->transform().eulerAngles();
   turnStep = turnSteps = 6;
@@ -756,9 +764,9 @@ void LocationRoad::PlaceTownExit() {
   borderLeftOccupied = borderRightOccupied = 2;
   noEdgeLeft = noEdgeRight = true;
   const Transform& at = sign ? sign->transform() : add;
-  const float z = tables().townRowZ;
-  borderLLast = at.TransformPoint(Vec3(-4, 0, z));
-  borderRLast = at.TransformPoint(Vec3(4, 0, z));
+  const float x = tables().townRowX, z = tables().townRowZ;
+  borderLLast = at.TransformPoint(Vec3(-x, 0, z));
+  borderRLast = at.TransformPoint(Vec3(x, 0, z));
   if (sign) sign->SetActive(true);
   BeginSection(1);
   placingTownSign = false;

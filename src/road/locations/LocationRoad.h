@@ -49,7 +49,7 @@ class LocationRoad : public RoadManager {
     std::span<const StopRow> stops;  // the stop choice, first due row wins
     SwitchKind switchKind;
     TurnTable turns;
-    float townRowZ;  // the row ends at a town sign: its local points (-4, 0, z) and (4, 0, z)
+    float townRowZ;  // the row ends at a town sign: its local points (-x, 0, z) and (x, 0, z)
     std::array<LotCycle, 3> lotCycles;  // town, country, dirt
     // A lot further than this many of its lengths from its row's end starts afresh at its place.
     float gapFactor;
@@ -74,6 +74,10 @@ class LocationRoad : public RoadManager {
     bool surfaceCappedAt5 = false;
     // The heading step counts the wait down on held planes as well.
     bool waitOnHolds = false;
+    // The x of the row ends at a town sign (see townRowZ).
+    float townRowX = 4;
+    // Lot classes the location asks for beyond its cycles (its own lot rules), checked in its pool.
+    std::span<const int> moreLotClasses = {};
   };
 
   static constexpr int kWaitTurnLength = -1;
@@ -105,6 +109,15 @@ class LocationRoad : public RoadManager {
   // One lot of the side's cycle at its cursor, placed by the row rules; `lean` is the plane's lean,
   // cleared by a straight lot. `preStart`: the road laid before the start (the dirt cycle).
   void PlaceLot(bool isRight, float& lean, bool preStart);
+  // Shows a placed lot and takes its side: the row goes on from its end when it can be continued.
+  void CommitLot(bool isRight, const ObstacleRecord& lot);
+  // The lot rule of the locations whose lots go by their end first (Mars, France; written in
+  // LotRows.cpp): a lot of class k on a free side, fresh when its row is closed or its end lies
+  // beyond 2.8 lengths, joined beyond one length, else not placed; a lot that cannot be continued
+  // stands fresh and closes its row. Out on the road (not `preStart`) a placed special lot without
+  // a fence starts its side's fence line at its end. The record taken goes to `taken`; true when
+  // the lot was placed.
+  bool PlaceEndLot(bool isRight, int k, float& lean, bool preStart, ObstacleRecord* taken = nullptr);
 
   // The steps themselves, once, as the chain's sequences run them (tests call them directly).
   void StopsStep();
@@ -157,6 +170,10 @@ class LocationRoad : public RoadManager {
   virtual void ExitTown() = 0;
   // A set piece across both sides instead of this plane's lots; true when one was put up.
   virtual bool PlaceSetPiece(bool /*leftFree*/, bool /*rightFree*/) { return false; }
+  // The lots of a plane's free sides, after the town sign and the set piece; `PlaceStartLots` on
+  // the road laid before the start. By default the cycles of the tables by the town roads' rules.
+  virtual void PlaceLots(bool leftFree, bool rightFree);
+  virtual void PlaceStartLots(bool leftFree, bool rightFree);
   // Whether this location lays fence pieces (all three fence classes then must exist).
   virtual bool LaysFences() const { return false; }
 
@@ -222,7 +239,8 @@ class LocationRoad : public RoadManager {
   // A continuing piece only ever starts its line afresh; a closing one stands and closes it.
   bool JoinEdgeRestart(const Edge& piece, Line line, float s, bool jitter);
   // Joined unless too far (beyond `factor` lengths, fresh) or too near (skipped).
-  bool JoinEdgePlain(const Edge& piece, Line line, float s, float factor);
+  // `jitter`: the target moved out or in by up to 3 %; `lift`: raised by 0.1 above the add point.
+  bool JoinEdgePlain(const Edge& piece, Line line, float s, float factor, bool jitter = false, bool lift = true);
   // A fence piece: fresh beyond 2.8 lengths, joined beyond `reach` lengths, else none; left
   // pieces mirrored. True when it was laid.
   bool JoinFence(const Fence& piece, Line row, float s, float reach);
@@ -281,8 +299,6 @@ class LocationRoad : public RoadManager {
   void HeadingStep();
   float NormalTurn(int v, int diff) const;
 
-  // Shows a placed lot and takes its side: the row goes on from its end when it can be continued.
-  void CommitLot(bool isRight, const ObstacleRecord& lot);
 
   int loggedSection_ = -1;  // the section type last announced in the log this run
   uint32_t missingLotClasses_ = 0;  // size classes already reported as having no lots
