@@ -289,6 +289,11 @@ Obstacle BorderRecord(const Kit& kit, GameObject* obj, int k) {
   o.edgeSpecial = k <= 2 || k == 8;
   // The manor of the dirt roads of Mars and France stands on its own: the row begins again after it.
   if (kit.loc.scenery == Scenery::Mars || kit.loc.scenery == Scenery::France) o.newAtEnd = k != 8;
+  // Mars's domes have lit walkways for edges and no fence; the fields' fences go on beyond them.
+  if (kit.loc.scenery == Scenery::Mars && k == 9) {
+    o.hasFence = false;
+    o.edgeSpecial = true;
+  }
   // On the slope roads the bank's first step carries no fence; the slope's own lots do.
   if (SlopeScenery(kit.loc.scenery)) o.hasFence = k != 6 && k != 8;
   return o;
