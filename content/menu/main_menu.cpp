@@ -6,6 +6,7 @@
 #include "content/boot/device_fitting.h"
 #include "content/menu/menu_scenery.h"
 #include "content/menu/menu_controls.h"
+#include "content/menu/steering_preview.h"
 #include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "engine/anim/animator.h"
@@ -72,7 +73,7 @@ GameObject* BuildShowroom(GameObject** mainCamera) {
   hillsMaterial->SetColor({0.36f, 0.46f, 0.4f, 1});
   background->AddComponent<engine::MeshRenderer>(engine::MakeBoxMesh({260, 7, 1}), hillsMaterial);
   cam->AddComponent<CameraSafeArea>()->background = background;
-  camera->cullingMask &= ~(1u << kDioramaLayer);
+  camera->cullingMask &= ~(1u << kDioramaLayer | 1u << kSteeringPreviewLayer);
   *mainCamera = cam;
 
   GameObject* sun = GameObject::Create("Sun");
@@ -111,7 +112,7 @@ GameObject* PanelCamera(const char* name, Transform* rig, const Vec3& at, const 
   auto* camera = o->AddComponent<engine::Camera>();
   camera->fieldOfView = 45;
   camera->backgroundColor = kSky;
-  camera->cullingMask &= ~(1u << kDioramaLayer);
+  camera->cullingMask &= ~(1u << kDioramaLayer | 1u << kSteeringPreviewLayer);
   o->SetActive(false);
   return o;
 }

@@ -4,6 +4,7 @@
 #include "car/SteeringType.h"
 #include "content/menu/menu_kit.h"
 #include "content/menu/menu_panels.h"
+#include "content/menu/steering_preview.h"
 #include "engine/core/game_object.h"
 #include "engine/input/action.h"
 #include "engine/ui/button.h"
@@ -101,7 +102,7 @@ GameObject* BuildSettingsDialog(Transform* root, MenuAnimController& menu) {
 
   // Steering: the touch types, or the gamepad types while the gamepad steers.
   GameObject* steering = engine::ui::CreateUiObject("Steering", b);
-  Place(steering, Anchor::TopRight, 30, 80, 300, 330);
+  Place(steering, Anchor::TopRight, 30, 80, 300, 390);
   auto* types = steering->AddComponent<SteeringType>();
   GameObject* touch = engine::ui::CreateUiObject("TouchPanel", &steering->transform());
   Fill(touch);
@@ -128,6 +129,7 @@ GameObject* BuildSettingsDialog(Transform* root, MenuAnimController& menu) {
   Place(sensitivity->gameObject(), Anchor::TopLeft, 0, 250, 280, 30);
   sensitivity->SetRange(0.5f, 1.5f);
   sensitivity->gameObject()->AddComponent<SensitivityControler>();
+  BuildSteeringPreview(steering, touch, pad);
 
   // The way out, which Back also takes.
   engine::Ref<GameObject> dialog = cover;

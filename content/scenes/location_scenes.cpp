@@ -190,9 +190,10 @@ void BuildSounds() {
 // The two police posts the road puts beside itself when a location's generator asks for one (off
 // the road until then), unless the roadside brought them; the car hides their lights.
 void BuildPolicePosts(RoadManager& road, CarMovement& car) {
-  for (RoadManager::ObjectRef* post : {&road.policePatrolL, &road.policePatrolR}) {
+  for (bool right : {false, true}) {
+    RoadManager::ObjectRef* post = right ? &road.policePatrolR : &road.policePatrolL;
     if (*post) continue;
-    GameObject* copy = engine::Content::Instantiate(roadlife::kPolicePatrolPath);
+    GameObject* copy = engine::Content::Instantiate(right ? roadlife::kPolicePatrolRightPath : roadlife::kPolicePatrolPath);
     if (copy) copy->SetActive(false);
     *post = copy;
   }

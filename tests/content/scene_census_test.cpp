@@ -31,6 +31,7 @@
 #include "menu/CarTweener.h"
 #include "car/SteeringType.h"
 #include "car/SensitivityControler.h"
+#include "car/SteeringRenderings.h"
 #include "menu/ButtonAnimationController.h"
 #include "menu/ButtonSelector.h"
 #include "menu/FpsChecker.h"
@@ -229,6 +230,8 @@ const Row kCensus[] = {
     ROW("main_menu", CameraType, 1, true),
     ROW("main_menu", SteeringType, 1, true),
     ROW("main_menu", SensitivityControler, 1, true),
+    ROW("main_menu", SteeringRenderings, 1, true),
+    ROW("main_menu", TurnOnOther, 1, true),
 
     // Every run: the car, its camera and sounds, the road, the look, the run screen.
     ROW(kEveryRun, CarMovement, 1, true),

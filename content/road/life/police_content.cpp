@@ -20,8 +20,10 @@ namespace content::roadlife {
 namespace {
 using namespace engine;
 
-GameObject* BuildPoliceCar(GameObject& post) {
-  GameObject* car = Child(post, "PoliceCar", {1.6f, 0, 0}, {0, -90, 0});
+// The post is laid out for the left side of the road, the road on its +x; the right-hand post is the
+// same post mirrored (s = -1), so its speed check and parked car face the road too.
+GameObject* BuildPoliceCar(GameObject& post, float s) {
+  GameObject* car = Child(post, "PoliceCar", {s * 1.6f, 0, 0}, {0, s * -90, 0});
   car->SetTag("police_car");
   const Color white(0.95f, 0.95f, 0.95f, 1), black(0.08f, 0.08f, 0.1f, 1), glass(0.2f, 0.25f, 0.3f, 1);
   MeshBuilder body;
@@ -61,29 +63,29 @@ GameObject* BuildPoliceCar(GameObject& post) {
   return car;
 }
 
-void BuildPost(GameObject& root) {
+void BuildPost(GameObject& root, float s) {
   root.SetName("PolicePatrol");
   root.SetTag("bigpower");
   MeshBuilder booth;
   booth.Box({0, 0.6f, 0}, {1.2f, 1.2f, 1.2f}, Color(0.85f, 0.85f, 0.8f, 1));
   booth.Box({0, 1.25f, 0}, {1.4f, 0.1f, 1.4f}, Color(0.15f, 0.2f, 0.45f, 1));
-  booth.Box({0.61f, 0.75f, 0}, {0.02f, 0.4f, 0.7f}, Color(0.2f, 0.25f, 0.3f, 1));
-  booth.Box({-0.9f, 0.03f, 0}, {0.5f, 0.06f, 3.0f}, Color(0.3f, 0.3f, 0.3f, 1));
-  Shape(root, "Booth", booth.Build("police booth"), kLit, {-0.8f, 0, 0});
+  booth.Box({s * 0.61f, 0.75f, 0}, {0.02f, 0.4f, 0.7f}, Color(0.2f, 0.25f, 0.3f, 1));
+  booth.Box({s * -0.9f, 0.03f, 0}, {0.5f, 0.06f, 3.0f}, Color(0.3f, 0.3f, 0.3f, 1));
+  Shape(root, "Booth", booth.Build("police booth"), kLit, {s * -0.8f, 0, 0});
   // A second bar on the booth, blinking all the time.
-  GameObject* siren = Child(root, "BoothSiren", {-0.8f, 1.35f, 0});
+  GameObject* siren = Child(root, "BoothSiren", {s * -0.8f, 1.35f, 0});
   GameObject* one = Shape(*siren, "One", BoxMesh({0.2f, 0.12f, 0.2f}, Color(0.1f, 0.3f, 1, 1)), kGlow, {0, 0, -0.15f});
   GameObject* two = Shape(*siren, "Two", BoxMesh({0.2f, 0.12f, 0.2f}, Color(1, 0.1f, 0.1f, 1)), kGlow, {0, 0, 0.15f});
   auto* sirenLights = siren->AddComponent<SirenLights>();
   sirenLights->lights1 = one;
   sirenLights->lights2 = two;
 
-  GameObject* car = BuildPoliceCar(root);
+  GameObject* car = BuildPoliceCar(root, s);
   // The trigger along the road that the car controller reads as a speed check.
   auto* trigger = root.AddComponent<BoxCollider>();
   trigger->SetIsTrigger(true);
   trigger->SetSize({3, 2, 8});
-  trigger->SetCenter({2.5f, 1, 0});
+  trigger->SetCenter({s * 2.5f, 1, 0});
   root.AddComponent<TriggerType>()->triggerType = ETriggerType::Police;
   auto* patrol = root.AddComponent<PolicePatrol>();
   patrol->pc = car->GetComponent<PoliceCar>();
@@ -91,6 +93,9 @@ void BuildPost(GameObject& root) {
 
 }  // namespace
 
-void RegisterPolice() { AssetRegistry::RegisterTemplate(kPolicePatrolPath, BuildPost); }
+void RegisterPolice() {
+  AssetRegistry::RegisterTemplate(kPolicePatrolPath, [](GameObject& root) { BuildPost(root, 1); });
+  AssetRegistry::RegisterTemplate(kPolicePatrolRightPath, [](GameObject& root) { BuildPost(root, -1); });
+}
 
 }  // namespace content::roadlife

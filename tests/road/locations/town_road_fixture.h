@@ -100,8 +100,10 @@ struct TownRoad {
       r.roadStart = -15;
       r.dirtStart = false;
       content::roadside::AttachRoadside(r, location);
-      for (RoadManager::ObjectRef* post : {&r.policePatrolL, &r.policePatrolR}) {
-        engine::GameObject* o = engine::Content::Instantiate(content::roadlife::kPolicePatrolPath);
+      for (bool right : {false, true}) {
+        RoadManager::ObjectRef* post = right ? &r.policePatrolR : &r.policePatrolL;
+        engine::GameObject* o = engine::Content::Instantiate(right ? content::roadlife::kPolicePatrolRightPath
+                                                                   : content::roadlife::kPolicePatrolPath);
         if (o) o->SetActive(false);
         *post = o;
       }

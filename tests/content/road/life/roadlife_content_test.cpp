@@ -2,6 +2,8 @@
 // their own parts, and the traffic template runs on a real road.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "car/CollisionType.h"
 #include "car/TriggerType.h"
 #include "content/registry.h"
@@ -144,6 +146,25 @@ TEST_F(RoadLifeContentTest, ThePolicePostParksItsCarWithLightsOff) {
   patrol->ShowLights();
   EXPECT_TRUE(car->lights->activeSelf());
   EXPECT_EQ(car->lights->tag(), "police_light");
+}
+
+// The road stands both posts with its own heading, one each side; each must catch a car on the road
+// and park its car between the booth and the road, not behind the booth.
+TEST_F(RoadLifeContentTest, EachSidesPoliceCheckReachesTheRoad) {
+  for (bool right : {false, true}) {
+    SCOPED_TRACE(right ? "right post" : "left post");
+    GameObject* post = Make(right ? rl::kPolicePatrolRightPath : rl::kPolicePatrolPath);
+    const float side = right ? 1.0f : -1.0f;
+    post->transform().SetPosition({side * 6.0f, 0.05f, 0});
+    auto* trigger = post->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(trigger, nullptr);
+    const float checkX = post->transform().TransformPoint(trigger->center()).x;
+    EXPECT_LT(std::abs(checkX), 6.0f - 1.0f);  // toward the road's centre, by more than the booth
+    EXPECT_LT(std::abs(checkX) + trigger->size().x / 2, 6.0f + 0.5f);  // and not out behind the post
+    GameObject* car = post->GetComponent<PolicePatrol>()->pc->gameObject();
+    GameObject* booth = post->transform().Find("Booth")->gameObject();
+    EXPECT_LT(std::abs(car->transform().position().x), std::abs(booth->transform().position().x));
+  }
 }
 
 TEST_F(RoadLifeContentTest, HazardsAndWildlifeCarryTheirLinks) {
