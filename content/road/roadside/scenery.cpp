@@ -96,6 +96,14 @@ void StoreyedHouse(const Kit& kit, GameObject& block, float s, const Vec3& at, c
   Shapes roof;
   if (kit.loc.scenery == Scenery::Desert || kit.loc.scenery == Scenery::Mexico || kit.loc.scenery == Scenery::Mars)
     roof.Block(0, 0, 0, Vec3(size.x + 0.2f, 0.35f, size.z + 0.2f), Shade(walls[variant % 3], -0.12f));
+  else if (kit.loc.scenery == Scenery::Japan)
+    // Low tiled roofs with deep eaves.
+    roof.Gable(Vec3(0), size.x + 1.6f, size.z + 1.4f, size.y * 0.32f, variant % 2 ? p.roof : p.roofB)
+        .Block(0, -0.1f, 0, Vec3(size.x + 1.7f, 0.12f, size.z + 1.5f), Shade(p.roof, -0.1f));
+  else if (kit.loc.scenery == Scenery::Vietnam)
+    // Tube houses: a flat roof behind a parapet, a bright awning over the street.
+    roof.Block(0, 0, 0, Vec3(size.x, 0.7f, size.z), Shade(walls[variant % 3], -0.1f))
+        .Box(Vec3(-s * (size.x * 0.5f + 0.6f), -0.9f, 0), Vec3(1.2f, 0.12f, size.z - 0.6f), variant % 2 ? p.accent : p.accentB);
   else
     roof.Gable(Vec3(0), size.x + 0.5f, size.z + 0.4f, size.y * 0.5f, variant % 2 ? p.roof : p.roofB);
   floors->roof = kit.Part(*house, "Roof", roof);
