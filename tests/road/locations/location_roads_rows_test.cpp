@@ -14,6 +14,7 @@
 #include "road/locations/FranceRoad.h"
 #include "road/locations/JapanRoad.h"
 #include "road/locations/MarsRoad.h"
+#include "road/locations/PolandRoad.h"
 #include "road/locations/VietnamRoad.h"
 #include "road/roadside/CityDecors.h"
 #include "road/roadside/HiddenCap.h"
@@ -397,6 +398,26 @@ TEST(LocationRoadsRows, VietnamEdgesComeInPairsThatAlternateUnlessALotAsksForSpe
   r.roadVisType = 0;
   r.PlaceEdge();
   EXPECT_EQ(s.Front().size(), before) << "no edges in a town once the run is on";
+}
+
+// Every lot class a location's pool is built with gets pooled copies, the last ones too (Poland's
+// dirt cycle asks for class 9; the slope roads' country for 10 and 11).
+template <class Generator>
+void EveryClassHandsOutLots(const char* location) {
+  SCOPED_TRACE(location);
+  Stood<Generator> s(location);
+  ObstacleManager& pool = s.Pool();
+  ASSERT_EQ(pool.obstacleLObjects.size(), 12u);
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_NE(pool.GetNewBorderL(k).obj.Get(), nullptr) << "left class " << k;
+    EXPECT_NE(pool.GetNewBorderR(k).obj.Get(), nullptr) << "right class " << k;
+  }
+}
+
+TEST(LocationRoadsRows, EveryLotClassOfAPoolHandsOutLots) {
+  EveryClassHandsOutLots<PolandRoad>("poland");
+  EveryClassHandsOutLots<MarsRoad>("mars");
+  EveryClassHandsOutLots<VietnamRoad>("vietnam");
 }
 
 }  // namespace
