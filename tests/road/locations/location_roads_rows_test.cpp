@@ -220,6 +220,10 @@ TEST(LocationRoadsRows, FranceBuildsOneManorToADirtRoad) {
 TEST(LocationRoadsRows, TheSlopeSetsEachLotsClassBySectionSideAndTransition) {
   Stood<JapanRoad> japan("japan");
   Stood<VietnamRoad> vietnam("vietnam");
+  // The road laid before the start leaves every slope flag set: no transition before the next
+  // country section.
+  for (SlopeRoad* r : {static_cast<SlopeRoad*>(&japan.road()), static_cast<SlopeRoad*>(&vietnam.road())})
+    EXPECT_TRUE(r->slopeLStarted && r->slopeRStarted && r->slopeLEnded && r->slopeREnded);
   const struct {
     const char* what;
     int section;
