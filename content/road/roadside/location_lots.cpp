@@ -1,7 +1,7 @@
 // The lots and set pieces of the locations with lot rules of their own: the slope beside the
 // country roads of Japan and Vietnam (a bank rising on the slope side, fields and paddies on the
-// flat side, and the steps up and down at its ends), Mars's domes in its town centres, and
-// Japan's gate over a dirt road. Built along +z from their origin, away from the road on +x for
+// flat side, and the steps up and down at its ends), Mars's domes in its town centres, France's
+// vineyards along its dirt roads, and Japan's gate over a dirt road. Built along +z from their origin, away from the road on +x for
 // the right side and -x for the left; their footprints lie on the side rays' layer, never over
 // the road.
 #include "content/road/roadside/models.h"
@@ -177,6 +177,32 @@ void MarsDome(const Kit& kit, GameObject& block, int variant, float side, float 
   s.Cylinder(Vec3(side * 11, 0, 1.5f + static_cast<float>(variant)), 0.15f, 6, 6, p.metal);
   s.Box(Vec3(side * 11, 6.2f, 1.5f + static_cast<float>(variant)), Vec3(0.5f, 0.5f, 0.5f), p.accent);
   kit.Draw(block, s, "dome");
+}
+
+void Vineyard(const Kit& kit, GameObject& block, int variant, float side, float L) {
+  const Palette& p = kit.pal;
+  Shapes s;
+  s.Ground(Vec3(side * 6, 0.01f, L * 0.5f), 12, L, Shade(p.groundDark, variant % 2 ? 0.05f : 0.0f));
+  for (int r = 0; r < 5; ++r) {
+    const float x = side * (2.2f + 2.1f * static_cast<float>(r));
+    s.Block(x, 0, L * 0.5f, Vec3(0.5f, 1.1f, L - 1.2f), r % 2 ? p.foliage : p.foliageDark);
+    for (float z = 0.8f; z < L; z += 2.4f) s.Block(x, 0, z, Vec3(0.08f, 1.4f, 0.08f), p.wood);
+  }
+  // Stones cleared from the rows, heaped at the far end, sunk or standing proud.
+  auto* heights = block.AddComponent<ChildRandomHeight>();
+  heights->defaultValue = 0;
+  heights->randomValue = 0.3f;
+  for (int i = 0; i < 2; ++i) {
+    Shapes r;
+    r.Rock(Vec3(0, 0.4f, 0), Vec3(1.2f, 0.9f, 1.1f), variant * 7 + i, p.rock);
+    heights->children.emplace_back(kit.Part(block, "Stones" + std::to_string(i), r, Vec3(side * (9 + 1.6f * static_cast<float>(i)), 0, 1.2f)));
+  }
+  auto* some = block.AddComponent<ChildRandomOn>();
+  some->chance = 0.4f;
+  Shapes hut;
+  hut.Block(0, 0, 0, Vec3(2.4f, 2, 2.4f), p.rock).Gable(Vec3(0, 2, 0), 2.8f, 2.8f, 1, p.roof);
+  some->children.emplace_back(kit.Part(block, "Hut", hut, Vec3(side * 11, 0, L - 2)));
+  kit.Draw(block, s, "vineyard");
 }
 
 void BuildOverRoad(const Kit& kit, GameObject& root) {

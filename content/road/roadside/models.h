@@ -48,6 +48,8 @@ void BuildSectionMarker(const Kit& kit, engine::GameObject& root);
 // long: the slope of Japan and Vietnam (classes 5 to 10), Mars's town-centre domes (class 9).
 void SlopeBlock(const Kit& kit, engine::GameObject& block, int k, int variant, float side, float length);
 void MarsDome(const Kit& kit, engine::GameObject& block, int variant, float side, float length);
+// France's dirt-road plot (class 6): rows of vines on their stakes, a stone hut now and then.
+void Vineyard(const Kit& kit, engine::GameObject& block, int variant, float side, float length);
 // Japan's gate over a dirt road, the second of its set pieces.
 void BuildOverRoad(const Kit& kit, engine::GameObject& root);
 

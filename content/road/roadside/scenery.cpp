@@ -132,6 +132,10 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
     MarsDome(kit, block, variant, s, L);
     return;
   }
+  if (kit.loc.scenery == Scenery::France && k == 6) {
+    Vineyard(kit, block, variant, s, L);
+    return;
+  }
   Shapes base;
   base.Ground(Vec3(s * 6, 0.01f, L * 0.5f), 12, L, variant % 2 ? p.ground : Shade(p.ground, -0.05f));
   switch (k) {
@@ -296,7 +300,11 @@ Obstacle BorderRecord(const Kit& kit, GameObject* obj, int k) {
   o.hasFence = k != 6;
   o.edgeSpecial = k <= 2 || k == 8;
   // The manor of the dirt roads of Mars and France stands on its own: the row begins again after it.
-  if (kit.loc.scenery == Scenery::Mars || kit.loc.scenery == Scenery::France) o.newAtEnd = k != 8;
+  if (kit.loc.scenery == Scenery::Mars || kit.loc.scenery == Scenery::France) {
+    o.newAtEnd = k != 8;
+    // Their dirt roads are lined with these plots (France's vineyards, Mars's rock fields), fenced.
+    if (k == 6) o.hasFence = true;
+  }
   // Mars's domes have lit walkways for edges and no fence; the fields' fences go on beyond them.
   if (kit.loc.scenery == Scenery::Mars && k == 9) {
     o.hasFence = false;

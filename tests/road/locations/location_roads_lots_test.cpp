@@ -70,12 +70,13 @@ struct Result {
   int longestBare[2] = {0, 0};
   int transitionsChecked = 0, misplacedTransitions = 0;
   int slopeLots = 0, fencePieces = 0, fencesFarBehind = 0, specialEdges[2] = {0, 0}, shops = 0;
-  size_t grownAt1500 = 0, grownAtEnd = 0;
+  size_t grownWarm = 0, grownAtEnd = 0;
   int planes = 0;
 };
 
+// `warm`: the plane from which on the pools must not grow.
 template <class Generator>
-Result DriveRows(const char* location, int planes) {
+Result DriveRows(const char* location, int planes, int warm = 1500) {
   SCOPED_TRACE(location);
   Result res;
   TownRoad<Generator> t(location);
@@ -137,7 +138,7 @@ Result DriveRows(const char* location, int planes) {
     if (r.planeNumber == plane) continue;
     plane = r.planeNumber;
     for (int side = 0; side < 2; ++side) res.longestBare[side] = std::max(res.longestBare[side], ++bare[side]);
-    if (plane == 1500) res.grownAt1500 = PoolSize(*pool);
+    if (plane == warm) res.grownWarm = PoolSize(*pool);
     if (plane % 25 != 0) continue;
     // No two lots of one side stand on one place (their footprints' middles apart).
     for (int side = 0; side < 2; ++side) {
@@ -161,6 +162,7 @@ Result DriveRows(const char* location, int planes) {
 void ExpectRows(const Result& res, const char* location) {
   SCOPED_TRACE(location);
   EXPECT_GE(res.planes, 3000) << "the drive stalled";
+  EXPECT_GT(res.grownWarm, 0u) << "the pools were counted once warm";
   for (int side = 0; side < 2; ++side)
     for (int section = 0; section < 3; ++section)
       EXPECT_GT(res.lots[static_cast<size_t>(side)][static_cast<size_t>(section)], 0)
@@ -171,7 +173,7 @@ void ExpectRows(const Result& res, const char* location) {
   EXPECT_GT(res.fencePieces, 200);
   EXPECT_EQ(res.fencesFarBehind, 0) << "fence pieces laid far behind the road's front";
   EXPECT_GT(res.shops, 2) << "doughnut shops stand in the rows";
-  EXPECT_EQ(res.grownAtEnd, res.grownAt1500) << "the roadside pools stop growing once warm";
+  EXPECT_EQ(res.grownAtEnd, res.grownWarm) << "the roadside pools stop growing once warm";
 }
 
 TEST(LocationRoadsLots, MarsLinesItsRowsWithSpecialEdgesOnEveryPlane) {
@@ -182,7 +184,9 @@ TEST(LocationRoadsLots, MarsLinesItsRowsWithSpecialEdgesOnEveryPlane) {
   EXPECT_GT(res.specialEdges[1], 1500);
 }
 
-TEST(LocationRoadsLots, FranceLinesItsRows) { ExpectRows(DriveRows<FranceRoad>("france", 3000), "france"); }
+// France's dirt fences, laid on every plane both sides between their breaks, meet their densest
+// stretch late in a run (about plane 2,800 on this seed): the pools are watched over twice as long.
+TEST(LocationRoadsLots, FranceLinesItsRows) { ExpectRows(DriveRows<FranceRoad>("france", 6000, 3000), "france"); }
 
 TEST(LocationRoadsLots, JapanAndVietnamLineTheirRowsWithTheSlopeAndItsTransitions) {
   const Result japan = DriveRows<JapanRoad>("japan", 3000);
