@@ -205,7 +205,7 @@ void Vineyard(const Kit& kit, GameObject& block, int variant, float side, float 
   kit.Draw(block, s, "vineyard");
 }
 
-void BuildOverRoad(const Kit& kit, GameObject& root) {
+void BuildGateOverRoad(const Kit& kit, GameObject& root) {
   const Palette& p = kit.pal;
   // A gate over the dirt road: two posts clear of its edge, two beams across, well above any truck.
   constexpr float kPost = 6.5f;

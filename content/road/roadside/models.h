@@ -6,6 +6,8 @@
 namespace engine {
 class GameObject;
 }
+class CityDecors;
+struct Obstacle;
 
 namespace content::roadside {
 
@@ -51,7 +53,7 @@ void MarsDome(const Kit& kit, engine::GameObject& block, int variant, float side
 // France's dirt-road plot (class 6): rows of vines on their stakes, a stone hut now and then.
 void Vineyard(const Kit& kit, engine::GameObject& block, int variant, float side, float length);
 // Japan's gate over a dirt road, the second of its set pieces.
-void BuildOverRoad(const Kit& kit, engine::GameObject& root);
+void BuildGateOverRoad(const Kit& kit, engine::GameObject& root);
 
 // Scenery and its pools.
 void BuildObstacles(const Kit& kit, engine::GameObject& root);
@@ -63,5 +65,19 @@ void BuildFrontTrees(const Kit& kit, engine::GameObject& root);
 void BuildSideObjects(const Kit& kit, engine::GameObject& root);
 void BuildForestBuildings(const Kit& kit, engine::GameObject& root);
 void BuildRoadCones(engine::GameObject& root);
+
+// The forest's, desert's and snow location's own roadside. A lot of class `k` drawn into `base` in
+// the location's own way; false where the common lot stands.
+bool BuildOpenRoadLot(const Kit& kit, engine::GameObject& block, Shapes& base, int k, int variant, float side,
+                      float length);
+// The lot record as these locations want it (some lots stand by themselves).
+void OpenRoadLotRecord(const Kit& kit, Obstacle& lot, int k);
+// The desert's cacti, its town-decoration pool.
+void BuildDesertCacti(const Kit& kit, engine::GameObject& templates, CityDecors& pool);
+// The desert's rock arch over its dirt roads, across both sides.
+void BuildOverRoad(const Kit& kit, engine::GameObject& root);
+// Snow on the huge farm of the snow location; logs on the forest's train (a wagon at x).
+void AddSnowToFarm(const Kit& kit, Shapes& s, float inner);
+void AddTimberToTrain(const Kit& kit, Shapes& s, float x, float track);
 
 }  // namespace content::roadside

@@ -13,6 +13,8 @@
 #include "road/roadside/RoadIndicators.h"
 #include "road/RoadManager.h"
 #include "road/locations/LocationRoad.h"
+#include "road/locations/DesertRoad.h"
+#include "road/locations/ForestRoad.h"
 #include "road/locations/FranceRoad.h"
 #include "road/locations/JapanRoad.h"
 #include "road/locations/MarsRoad.h"
@@ -76,7 +78,8 @@ void RegisterLocation(const Location& loc) {
   Register(loc, kTownSignEnd, BuildTownSignEnd);
   Register(loc, kHugeFarm, BuildHugeFarm);
   Register(loc, kTrain, BuildTrain);
-  if (loc.scenery == Scenery::Japan) Register(loc, kOverRoad, BuildOverRoad);
+  if (loc.scenery == Scenery::Japan) Register(loc, kOverRoad, BuildGateOverRoad);
+  if (loc.scenery == Scenery::Desert) Register(loc, kOverRoad, BuildOverRoad);
   Register(loc, kCityBreakFillers, BuildCityBreakFillers);
   Register(loc, kDirtRoadSign, BuildDirtRoadSign);
   Register(loc, kGasSign, BuildGasSign);
@@ -159,6 +162,8 @@ RoadsideSet AttachRoadside(RoadManager& road, std::string_view location) {
   if (auto* mars = dynamic_cast<MarsRoad*>(&road)) mars->trainObj = Copy(PathOf(loc->id, kTrain));
   if (auto* france = dynamic_cast<FranceRoad*>(&road)) france->trainObj = Copy(PathOf(loc->id, kTrain));
   if (auto* japan = dynamic_cast<JapanRoad*>(&road)) japan->overRoadObj = Copy(PathOf(loc->id, kOverRoad));
+  if (auto* forest = dynamic_cast<ForestRoad*>(&road)) forest->trainObj = Copy(PathOf(loc->id, kTrain));
+  if (auto* desert = dynamic_cast<DesertRoad*>(&road)) desert->overRoadObj = Copy(PathOf(loc->id, kOverRoad));
   if (auto* poland = dynamic_cast<PolandRoad*>(&road)) {
     // Poland's own set piece and the town's gap fillers, one pool a side.
     poland->trainObj = Copy(PathOf(loc->id, kTrain));

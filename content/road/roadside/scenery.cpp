@@ -138,6 +138,10 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
   }
   Shapes base;
   base.Ground(Vec3(s * 6, 0.01f, L * 0.5f), 12, L, variant % 2 ? p.ground : Shade(p.ground, -0.05f));
+  if (BuildOpenRoadLot(kit, block, base, k, variant, s, L)) {
+    kit.Draw(block, base, "border " + std::to_string(k));
+    return;
+  }
   switch (k) {
     case 0:
       StoreyedHouse(kit, block, s, Vec3(s * 5, 0, L * 0.5f), Vec3(6, 3.2f, 6.5f), variant);
@@ -312,10 +316,30 @@ Obstacle BorderRecord(const Kit& kit, GameObject* obj, int k) {
   }
   // On the slope roads the bank's first step carries no fence; the slope's own lots do.
   if (SlopeScenery(kit.loc.scenery)) o.hasFence = k != 6 && k != 8;
+  OpenRoadLotRecord(kit, o, k);
   return o;
 }
 
 // ---- edges, fences, decorations -------------------------------------------------------------------
+
+// Physics layers of the edge pieces' and the fence pieces' footprints, which the edge rays and
+// the fence rays look for.
+constexpr int kEdgeFootprintLayer = 13, kFenceFootprintLayer = 14;
+
+// The locations whose edge and fence rays look for the pieces already standing.
+bool HasRowFootprints(const Kit& kit) {
+  const Scenery s = kit.loc.scenery;
+  return s == Scenery::Forest || s == Scenery::Desert || s == Scenery::Snow;
+}
+
+// A solid footprint `width` wide on `layer` beside a piece's pivot on side s, along the piece's
+// `length` and a little short of both ends, so a ray at the next plane does not graze it.
+void Footprint(GameObject& piece, int layer, float s, float width, float length) {
+  GameObject* footprint = GameObject::Create("Footprint", &piece.transform());
+  footprint->SetLayer(layer);
+  footprint->transform().SetLocalPosition(Vec3(s * (0.05f + width * 0.5f), 0.5f, length * 0.5f));
+  footprint->AddComponent<engine::BoxCollider>()->SetSize(Vec3(width, 3, length - 0.4f));
+}
 
 constexpr float kEdgeLength = 5;
 constexpr float kFenceLength = 6;
@@ -519,8 +543,9 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
   root.SetName("ObstacleManager");
   GameObject* templates = TemplatesOf(root);
   auto* pool = root.AddComponent<ObstacleManager>();
-  // Every class built gets its pooled copies (the pool's own default stops short of the last).
-  pool->borderCount = kBorderClasses;
+  // The locations whose lot rules reach the top classes (Mars's domes, the slope's country lots)
+  // pool every class built; the pool's own default stops short of class 9.
+  if (kit.loc.scenery == Scenery::Mars || SlopeScenery(kit.loc.scenery)) pool->borderCount = kBorderClasses;
   for (int sideIndex = 0; sideIndex < 2; ++sideIndex) {
     const float s = sideIndex ? 1.0f : -1.0f;
     auto& sets = sideIndex ? pool->obstacleRObjects : pool->obstacleLObjects;
@@ -540,6 +565,9 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
       EdgePiece(kit, s, k, special != 0);
       GameObject* piece = Piece(*templates, std::string(special ? "SpecialEdge" : "Edge") + std::to_string(k));
       kit.Draw(*piece, s, piece->name());
+      // Left classes come first; the footprint lies outward of the piece, off the road.
+      if (HasRowFootprints(kit))
+        Footprint(*piece, kEdgeFootprintLayer, k < ObstacleManager::kEdgeClasses / 2 ? -1.0f : 1.0f, 0.5f, kEdgeLength);
       Edge e;
       e.obj = piece;
       e.dis = 1.05f;
@@ -555,6 +583,8 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
     FencePiece(kit, s, k);
     GameObject* piece = Piece(*templates, "Fence" + std::to_string(k));
     kit.Draw(*piece, s, piece->name());
+    // Built for the right side; the left row's pieces are mirrored, their footprints with them.
+    if (HasRowFootprints(kit)) Footprint(*piece, kFenceFootprintLayer, 1, 0.4f, kFenceLength);
     Fence f;
     f.obj = piece;
     f.dis = 1.4f;
@@ -661,6 +691,10 @@ void BuildCityDecors(const Kit& kit, GameObject& root) {
     CentreLineDecors(kit, *templates, *pool);
     return;
   }
+  if (kit.loc.scenery == Scenery::Desert) {
+    BuildDesertCacti(kit, *templates, *pool);
+    return;
+  }
   const Palette& p = kit.pal;
   for (int k = 0; k < 4; ++k) {
     Shapes s;
@@ -718,6 +752,12 @@ void BuildSideObjects(const Kit& kit, GameObject& root) {
       kit.Draw(*piece, s, piece->name());
       (side ? pool->sObjectsR : pool->sObjectsL).emplace_back(piece);
     }
+  // The desert's town decorations are its cacti: its speed camera and the board with the next
+  // town's name stand out on the open road instead, on the right.
+  if (kit.loc.scenery == Scenery::Desert) {
+    pool->sObjectsR.emplace_back(SpeedCamera(kit, *templates));
+    pool->sObjectsR.emplace_back(TownBoard(kit, *templates));
+  }
   // Japan's pavements have scooters on them, going the player's way on the right and coming
   // towards the player on the left; the location's generator sets them off along the road.
   if (kit.loc.scenery == Scenery::Japan)
@@ -745,15 +785,19 @@ void BuildForestBuildings(const Kit& kit, GameObject& root) {
   auto* pool = root.AddComponent<ForestCityBuildings>();
   const Palette& p = kit.pal;
   for (int v = 0; v < 2; ++v) {
+    // Built for the right side, its door towards the road (-x), behind its lot's front garden;
+    // the left one is mirrored.
+    constexpr float kX = 6, kZ = 4;
     Shapes floor;
-    floor.Block(0, 0, 0, Vec3(6, 3, 6), v ? p.wallA : p.wallB);
-    for (float dz : {-1.8f, 0.0f, 1.8f}) floor.Box(Vec3(-3.03f, 1.6f, dz), Vec3(0.1f, 1, 0.9f), p.window);
+    floor.Block(kX, 0, kZ, Vec3(6, 3, 6), v ? p.wallA : p.wallB);
+    for (float dz : {-1.8f, 1.8f}) floor.Box(Vec3(kX - 3.03f, 1.6f, kZ + dz), Vec3(0.1f, 1, 0.9f), p.window);
+    floor.Box(Vec3(kX - 3.03f, 1.05f, kZ), Vec3(0.1f, 2.1f, 1.0f), p.door);
     GameObject* f = Piece(*templates, "Floor" + std::to_string(v));
     kit.Draw(*f, floor, f->name());
     pool->firstFloorObjs.emplace_back(f);
     Shapes roof;
     // The roof sits on its floor's origin: it rises from the floor's top.
-    roof.Gable(Vec3(0, 3, 0), 6.6f, 6.6f, 2.2f, v ? p.roof : p.roofB);
+    roof.Gable(Vec3(kX, 3, kZ), 6.6f, 6.6f, 2.2f, v ? p.roof : p.roofB);
     GameObject* r = Piece(*templates, "Roof" + std::to_string(v));
     kit.Draw(*r, roof, r->name());
     pool->roofObjs.emplace_back(r);

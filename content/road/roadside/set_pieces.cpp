@@ -31,6 +31,7 @@ void BuildHugeFarm(const Kit& kit, GameObject& root) {
   s.Gable(Vec3(kInner + 8, 3.2f, 9), 6.5f, 6.5f, 2, p.roof);
   for (float z : {2.0f, 4.0f, 12.0f})
     s.Cylinder(Vec3(kInner + 1.8f, 0, z), 0.75f, 1.1f, 10, Color(0.86f, 0.74f, 0.38f, 1));
+  AddSnowToFarm(kit, s, kInner);
   kit.Draw(root, s, "huge farm");
   // Footprints on the side rays' layer, one per side, so the next lots and stops keep off the yard.
   for (float side : {-1.0f, 1.0f}) {
@@ -65,6 +66,7 @@ void BuildTrain(const Kit& kit, GameObject& root) {
     const Color body = w == 0 ? p.accent : (w % 2 ? p.wallB : Shade(p.metal, -0.2f));
     s.Block(x, 0.6f, kTrack, Vec3(5.2f, 2.6f, 2.6f), body);
     for (float dx : {-1.8f, 1.8f}) s.Cylinder(Vec3(x + dx, 0, kTrack - 1.35f), 0.45f, 0.12f, 8, p.metal);
+    if (w > 0) AddTimberToTrain(kit, s, x, kTrack);
   }
   // The halt's hut on the right.
   s.Block(kInner + 8, 0, kTrack + 4, Vec3(4, 2.8f, 3.5f), p.wallA);

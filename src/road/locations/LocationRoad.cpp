@@ -691,7 +691,7 @@ void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
   if (!object) return;
   // The lot's wishes hold for this plane whether or not it is put down.
   LotHasFence(isRight) = lot.hasFence;
-  LotSpecEdge(isRight) = lot.edgeSpecial;
+  if (CopiesLotSpecEdge(preStart)) LotSpecEdge(isRight) = lot.edgeSpecial;
   BorderStraight(isRight) = lot.borderStraight;
   if (lot.borderStraight) lean = 0;
 
@@ -702,14 +702,15 @@ void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
   const float gap = engine::Distance(rowEnd, target);
   PoseJoined(*object, rowEnd, target);
 
-  if (preStart && tables().startLotsByEnd) {
-    // Before the start: a lot that ends its row goes at its place; a joined one faces where it may.
+  if ((preStart && tables().startLotsByEnd) || tables().lotsByEnd) {
+    // A lot that ends its row goes at its place; a joined one faces where it may.
     if (!lot.newAtEnd || !rowOpen || gap > tables().gapFactor * lot.length) {
       PoseFresh(*object, target, -lean);
-    } else if (!(gap > lot.length)) {
+    } else if (!(gap > lot.length) || !JoinedLotFits(isRight, *object, preStart)) {
       return;
     }
     CommitLot(isRight, lot);
+    OnLotPlaced(isRight, lot, preStart);
     return;
   }
   if (!rowOpen || gap > tables().gapFactor * lot.length) {
@@ -720,6 +721,7 @@ void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
     if (!(gap > lot.length) || !(facing < 90.0f)) return;
   }
   CommitLot(isRight, lot);
+  OnLotPlaced(isRight, lot, preStart);
 }
 
 void LocationRoad::CommitLot(bool isRight, const Obstacle& lot) {

@@ -56,6 +56,8 @@ class LocationRoad : public RoadManager {
     // Before the start, a lot that ends its row is put at its place, and a joined one is not
     // checked for facing the road.
     bool startLotsByEnd;
+    // Every plane's lots go by the rule above, not only those before the start.
+    bool lotsByEnd = false;
     // The border step lines the road with lots from the cycles above (false: it puts up only the
     // town signs and set pieces of the location).
     bool placesLots = true;
@@ -176,6 +178,13 @@ class LocationRoad : public RoadManager {
   virtual void PlaceStartLots(bool leftFree, bool rightFree);
   // Whether this location lays fence pieces (all three fence classes then must exist).
   virtual bool LaysFences() const { return false; }
+  // The lot rules' hooks: whether a lot taken hands its special-edge wish on to the edges; whether
+  // a lot joined to its row by the by-end rule may stand; what comes with a lot once it stands.
+  virtual bool CopiesLotSpecEdge(bool /*preStart*/) const { return true; }
+  virtual bool JoinedLotFits(bool /*isRight*/, const engine::GameObject& /*lot*/, bool /*preStart*/) const {
+    return true;
+  }
+  virtual void OnLotPlaced(bool /*isRight*/, const Obstacle& /*lot*/, bool /*preStart*/) {}
 
   void OnResetRoad() override;
 
@@ -242,8 +251,9 @@ class LocationRoad : public RoadManager {
   // `jitter`: the target moved out or in by up to 3 %; `lift`: raised by 0.1 above the add point.
   bool JoinEdgePlain(const Edge& piece, Line line, float s, float factor, bool jitter = false, bool lift = true);
   // A fence piece: fresh beyond 2.8 lengths, joined beyond `reach` lengths, else none; left
-  // pieces mirrored. True when it was laid.
-  bool JoinFence(const Fence& piece, Line row, float s, float reach);
+  // pieces mirrored, and turned by up to 5 degrees either way unless `jitter` is off. True when
+  // it was laid.
+  bool JoinFence(const Fence& piece, Line row, float s, float reach, bool jitter = true);
   // A decoration on side s (0: the add point itself) at `factor` road widths, with the add
   // point's heading, shown on the front plane's list.
   void PlaceDecoration(engine::GameObject* object, float s, float factor);

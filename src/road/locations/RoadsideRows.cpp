@@ -106,18 +106,18 @@ bool LocationRoad::JoinEdgePlain(const Edge& piece, Line line, float s, float fa
   return true;
 }
 
-bool LocationRoad::JoinFence(const Fence& piece, Line row, float s, float reach) {
+bool LocationRoad::JoinFence(const Fence& piece, Line row, float s, float reach, bool jitter) {
   GameObject* object = piece.obj.Get();
   if (!object) return false;
   const Vec3 target = RowTarget(s, piece.dis);
   const float gap = engine::Distance(row.end, target);
-  const float jitter = engine::Random::U(-5.0f, 5.0f);
+  const float yaw = jitter ? engine::Random::U(-5.0f, 5.0f) : 0.0f;
   if (!row.set || gap > kFenceJoinFactor * piece.length) {
-    PoseFresh(*object, target, jitter);
+    PoseFresh(*object, target, yaw);
   } else if (gap > reach * piece.length) {
     PoseJoined(*object, row.end, target);
     const float heading = object->transform().eulerAngles().y;
-    object->transform().SetRotation(engine::Euler(0, heading + jitter, 0));
+    object->transform().SetRotation(engine::Euler(0, heading + yaw, 0));
   } else {
     return false;
   }

@@ -69,9 +69,9 @@ TEST(LocationRowsRun, EachLocationLinesTheRoadTheCarSetsOffOnWithItsOwnRows) {
     ASSERT_NE(pool, nullptr);
     // The set pieces beside the farm.
     EXPECT_NE(road->hugeFarm.Get(), nullptr);
-    if (auto* mars = dynamic_cast<MarsRoad*>(road)) EXPECT_NE(mars->trainObj.Get(), nullptr);
-    if (auto* france = dynamic_cast<FranceRoad*>(road)) EXPECT_NE(france->trainObj.Get(), nullptr);
-    if (auto* japan = dynamic_cast<JapanRoad*>(road)) EXPECT_NE(japan->overRoadObj.Get(), nullptr);
+    if (auto* mars = dynamic_cast<MarsRoad*>(road)) { EXPECT_NE(mars->trainObj.Get(), nullptr); }
+    if (auto* france = dynamic_cast<FranceRoad*>(road)) { EXPECT_NE(france->trainObj.Get(), nullptr); }
+    if (auto* japan = dynamic_cast<JapanRoad*>(road)) { EXPECT_NE(japan->overRoadObj.Get(), nullptr); }
     // A few seconds down the road: lots on both sides, edges, and the fences of the road behind.
     game.StepUntil([] { return false; }, 3);
     EXPECT_GT(Standing(pool->bordersL), 3);
@@ -79,7 +79,7 @@ TEST(LocationRowsRun, EachLocationLinesTheRoadTheCarSetsOffOnWithItsOwnRows) {
     EXPECT_GT(Standing(pool->edges) + Standing(pool->specEdges), 6);
     // Japan's and France's fences keep to the country (France's first road is of bare rocks);
     // the run begins in a town.
-    if (!dynamic_cast<JapanRoad*>(road) && !dynamic_cast<FranceRoad*>(road)) EXPECT_GT(Standing(pool->fences), 3);
+    if (!dynamic_cast<JapanRoad*>(road) && !dynamic_cast<FranceRoad*>(road)) { EXPECT_GT(Standing(pool->fences), 3); }
     // Every standing lot's footprint lies on the side rays' layer, wholly beside the road: its
     // pivot, where it begins, lies beyond the road's edge from every stretch of the centre line.
     auto fromCentre = [&](const engine::Vec3& p) {
@@ -112,7 +112,7 @@ TEST(LocationRowsRun, EachLocationLinesTheRoadTheCarSetsOffOnWithItsOwnRows) {
       // nothing the car could hit.
       ASSERT_NE(CityDecors::Instance, nullptr);
       for (const auto& d : CityDecors::Instance->cityDecorObjs)
-        if (d && d->name().rfind("CentreDecor", 0) == 0) EXPECT_EQ(d->GetComponentInChildren<engine::Collider>(), nullptr) << d->name();
+        if (d && d->name().rfind("CentreDecor", 0) == 0) { EXPECT_EQ(d->GetComponentInChildren<engine::Collider>(), nullptr) << d->name(); }
     }
   }
 }

@@ -14,7 +14,6 @@
 #include "road/locations/FranceRoad.h"
 #include "road/locations/JapanRoad.h"
 #include "road/locations/MarsRoad.h"
-#include "road/locations/PolandRoad.h"
 #include "road/locations/VietnamRoad.h"
 #include "road/roadside/CityDecors.h"
 #include "road/roadside/HiddenCap.h"
@@ -152,8 +151,8 @@ TEST(LocationRoadsRows, MarsDecorationsFollowEachSidesOwnEdgeBreak) {
     auto isTown = [](const GameObject* o) { return o->transform().parent() == &CityDecors::Instance->transform(); };
     EXPECT_EQ(isTown(left), c.leftTown) << c.breakL << "/" << c.breakR;
     EXPECT_EQ(isTown(right), c.rightTown) << c.breakL << "/" << c.breakR;
-    if (!c.leftTown) EXPECT_EQ(s.KindOf(s.Pool().decorations, left), 2);
-    if (!c.rightTown) EXPECT_EQ(s.KindOf(s.Pool().decorations, right), 6);
+    if (!c.leftTown) { EXPECT_EQ(s.KindOf(s.Pool().decorations, left), 2); }
+    if (!c.rightTown) { EXPECT_EQ(s.KindOf(s.Pool().decorations, right), 6); }
     EXPECT_GE(r.nextDecoL, 2) << "3 to 5 planes in the country, less the plane's own count";
   }
 }
@@ -280,7 +279,7 @@ TEST(LocationRoadsRows, JapanLeavesOutATownLotTurnedBackOnTheLastButNotOutOfTown
     r.lastHugeFarm = 1e9f;
     r.PlaceBorder();
     EXPECT_EQ(r.brdrIndRight, c.placed ? 1 : 0) << "section " << c.section;
-    if (c.placed) EXPECT_LT(engine::Angle(r.prevRotR, ahead), 1.0f) << "the joined lot, facing ahead, becomes the side's last";
+    if (c.placed) { EXPECT_LT(engine::Angle(r.prevRotR, ahead), 1.0f) << "the joined lot, facing ahead, becomes the side's last"; }
   }
 }
 
@@ -404,8 +403,8 @@ TEST(LocationRoadsRows, VietnamEdgesComeInPairsThatAlternateUnlessALotAsksForSpe
   EXPECT_EQ(s.Front().size(), before) << "no edges in a town once the run is on";
 }
 
-// Every lot class a location's pool is built with gets pooled copies, the last ones too (Poland's
-// dirt cycle asks for class 9; the slope roads' country for 10 and 11).
+// Every lot class the pools of Mars, Japan and Vietnam are built with gets pooled copies, the last
+// ones too (Mars's domes are class 9; the slope roads' country lots 9 to 11).
 template <class Generator>
 void EveryClassHandsOutLots(const char* location) {
   SCOPED_TRACE(location);
@@ -419,8 +418,8 @@ void EveryClassHandsOutLots(const char* location) {
 }
 
 TEST(LocationRoadsRows, EveryLotClassOfAPoolHandsOutLots) {
-  EveryClassHandsOutLots<PolandRoad>("poland");
   EveryClassHandsOutLots<MarsRoad>("mars");
+  EveryClassHandsOutLots<JapanRoad>("japan");
   EveryClassHandsOutLots<VietnamRoad>("vietnam");
 }
 
