@@ -42,8 +42,9 @@ int Inclusive(int a, int b) { return Random::R(a, b + 1); }
 
 const LocationRoad::Tables FranceRoad::kTables = [] {
   LocationRoad::Tables t{kStops, SwitchKind::ExitSign, {}, 6.5f, {kTownCycle, kCountryCycle, kDirtCycle}, 2.8f, true};
-  // France lines its rows by its own lot rule (LotRows.cpp), not the town roads'.
+  // France lines its rows by the by-end lot rule with classes of its own, not the town roads' cycles.
   t.placesLots = false;
+  t.lotsByEnd = true;
   t.fenceOutOfTown = true;
   t.surfaceCappedAt5 = true;
   return t;
@@ -134,7 +135,7 @@ void FranceRoad::PlaceLots(bool leftFree, bool rightFree) {
     const int k = LotClass(isRight);
     Obstacle lot;
     // Only a lot that stands here gets a tree beside it.
-    if (PlaceEndLot(isRight, k, lean, false, &lot)) RoadsideTree(isRight, lot);
+    if (PlaceLotOfClass(isRight, k, lean, false, &lot)) RoadsideTree(isRight, lot);
     --(isRight ? nextTractorR : nextTractorL);
     if (k == kThirdLevelHouse && lot.obj && lot.obj->activeSelf()) thirdlevelHouse = true;
   }
@@ -145,7 +146,7 @@ void FranceRoad::PlaceStartLots(bool leftFree, bool rightFree) {
   for (bool isRight : {false, true}) {
     if (!(isRight ? rightFree : leftFree)) continue;
     Obstacle lot;
-    if (!PlaceEndLot(isRight, kStartClass, lean, true, &lot)) continue;
+    if (!PlaceLotOfClass(isRight, kStartClass, lean, true, &lot)) continue;
     if (lot.newAtEnd || !lot.edgeSpecial) continue;
     GameObject* tree = FrontTrees::Instance ? FrontTrees::Instance->GetNewTree() : nullptr;
     if (!tree) continue;

@@ -669,12 +669,16 @@ float LocationRoad::Lean() const {
 }
 
 void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
-  ObstacleManager* pool = RowPool();
-  if (!pool) return;
   int& cursor = LotCursor(isRight);
   cursor = std::clamp(cursor, 0, kLotCycleLength - 1);
   const int section = preStart ? 2 : std::clamp(roadVisType, 0, 2);
-  const int k = tables().lotCycles[static_cast<size_t>(section)][static_cast<size_t>(cursor)];
+  PlaceLotOfClass(isRight, tables().lotCycles[static_cast<size_t>(section)][static_cast<size_t>(cursor)], lean, preStart);
+}
+
+bool LocationRoad::PlaceLotOfClass(bool isRight, int k, float& lean, bool preStart, Obstacle* taken) {
+  ObstacleManager* pool = RowPool();
+  if (!pool) return false;
+  int& cursor = LotCursor(isRight);
   if (!pool->HasBorderClass(isRight, k)) {
     // A class the location's pool has no lots of would stall this side for good: say so once and
     // go on to the next lot of the cycle.
@@ -684,11 +688,12 @@ void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
       engine::Log::Warning("road: no lots of size class ", k, " in this location's pool; that lot is skipped");
     }
     cursor = (cursor + 1) % kLotCycleLength;
-    return;
+    return false;
   }
   const Obstacle lot = isRight ? pool->GetNewBorderR(k) : pool->GetNewBorderL(k);
+  if (taken) *taken = lot;
   GameObject* object = lot.obj.Get();
-  if (!object) return;
+  if (!object) return false;
   // The lot's wishes hold for this plane whether or not it is put down.
   LotHasFence(isRight) = lot.hasFence;
   if (CopiesLotSpecEdge(preStart)) LotSpecEdge(isRight) = lot.edgeSpecial;
@@ -707,21 +712,22 @@ void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
     if (!lot.newAtEnd || !rowOpen || gap > tables().gapFactor * lot.length) {
       PoseFresh(*object, target, -lean);
     } else if (!(gap > lot.length) || !JoinedLotFits(isRight, *object, preStart)) {
-      return;
+      return false;
     }
     CommitLot(isRight, lot);
     OnLotPlaced(isRight, lot, preStart);
-    return;
+    return true;
   }
   if (!rowOpen || gap > tables().gapFactor * lot.length) {
     PoseFresh(*object, target, -lean);
   } else {
     const float facing = engine::Angle(addHelper->transform().forward(), object->transform().forward());
     // Too near to join, or joined it would turn its back on the road: offered again next plane.
-    if (!(gap > lot.length) || !(facing < 90.0f)) return;
+    if (!(gap > lot.length) || !(facing < 90.0f)) return false;
   }
   CommitLot(isRight, lot);
   OnLotPlaced(isRight, lot, preStart);
+  return true;
 }
 
 void LocationRoad::CommitLot(bool isRight, const Obstacle& lot) {

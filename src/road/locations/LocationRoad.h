@@ -113,13 +113,11 @@ class LocationRoad : public RoadManager {
   void PlaceLot(bool isRight, float& lean, bool preStart);
   // Shows a placed lot and takes its side: the row goes on from its end when it can be continued.
   void CommitLot(bool isRight, const ObstacleRecord& lot);
-  // The lot rule of the locations whose lots go by their end first (Mars, France; written in
-  // LotRows.cpp): a lot of class k on a free side, fresh when its row is closed or its end lies
-  // beyond 2.8 lengths, joined beyond one length, else not placed; a lot that cannot be continued
-  // stands fresh and closes its row. Out on the road (not `preStart`) a placed special lot without
-  // a fence starts its side's fence line at its end. The record taken goes to `taken`; true when
-  // the lot was placed.
-  bool PlaceEndLot(bool isRight, int k, float& lean, bool preStart, ObstacleRecord* taken = nullptr);
+  // One lot of class k on a side by the location's row rules (`PlaceLot` takes k from the cycles);
+  // the record taken goes to `taken`. True when the lot was placed.
+  bool PlaceLotOfClass(bool isRight, int k, float& lean, bool preStart, ObstacleRecord* taken = nullptr);
+  // A special lot without a fence, standing, lets its side's fence line go on from its end.
+  void FenceAfterLot(bool isRight, const ObstacleRecord& lot);
 
   // The steps themselves, once, as the chain's sequences run them (tests call them directly).
   void StopsStep();

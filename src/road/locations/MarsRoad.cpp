@@ -41,8 +41,9 @@ int Inclusive(int a, int b) { return Random::R(a, b + 1); }
 
 const LocationRoad::Tables MarsRoad::kTables = [] {
   LocationRoad::Tables t{kStops, SwitchKind::ExitStart, {}, 6.5f, {kTownCycle, kCountryCycle, kDirtCycle}, 2.8f, true};
-  // Mars lines its rows by its own lot rule (LotRows.cpp), not the town roads'.
+  // Mars lines its rows by the by-end lot rule with classes of its own, not the town roads' cycles.
   t.placesLots = false;
+  t.lotsByEnd = true;
   t.startClearsFences = true;
   t.dirtSpeedSignPair = true;
   t.surfaceCappedAt5 = true;
@@ -147,8 +148,8 @@ int MarsRoad::LotClass(bool isRight) const {
 
 void MarsRoad::PlaceLots(bool leftFree, bool rightFree) {
   float lean = Lean();
-  if (leftFree) PlaceEndLot(false, LotClass(false), lean, false);
-  if (rightFree) PlaceEndLot(true, LotClass(true), lean, false);
+  if (leftFree) PlaceLotOfClass(false, LotClass(false), lean, false);
+  if (rightFree) PlaceLotOfClass(true, LotClass(true), lean, false);
 }
 
 void MarsRoad::PlaceStartLots(bool leftFree, bool rightFree) {
@@ -157,7 +158,7 @@ void MarsRoad::PlaceStartLots(bool leftFree, bool rightFree) {
     if (!(isRight ? rightFree : leftFree)) continue;
     const size_t i = static_cast<size_t>(std::clamp(LotCursor(isRight), 0, kLotCycleLength - 1));
     Obstacle lot;
-    if (!PlaceEndLot(isRight, kDirtCycle[i], lean, true, &lot)) continue;
+    if (!PlaceLotOfClass(isRight, kDirtCycle[i], lean, true, &lot)) continue;
     if (lot.newAtEnd || !lot.edgeSpecial) continue;
     // A lone special lot gets a tree at its far corner, mirrored on the left.
     GameObject* tree = FrontTrees::Instance ? FrontTrees::Instance->GetNewTree() : nullptr;

@@ -40,6 +40,11 @@ class MarsRoad : public LocationRoad {
   void PlaceLots(bool leftFree, bool rightFree) override;
   void PlaceStartLots(bool leftFree, bool rightFree) override;
   bool LaysFences() const override { return true; }
+  // Out on the road the special edges keep to what the signs and stops last asked for.
+  bool CopiesLotSpecEdge(bool preStart) const override { return preStart; }
+  void OnLotPlaced(bool isRight, const ObstacleRecord& lot, bool preStart) override {
+    if (!preStart) FenceAfterLot(isRight, lot);
+  }
 
  private:
   // Re-arms the edge breaks of each side whose countdown has run out (all four when `all`).

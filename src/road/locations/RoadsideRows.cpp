@@ -236,3 +236,13 @@ void LocationRoad::PutPoliceInRow(bool isRight) {
   ClearQueue(isRight);
   nextPoliceRight = engine::Random::Value() > 0.5f;
 }
+
+void LocationRoad::FenceAfterLot(bool isRight, const Obstacle& lot) {
+  // A lot lined with special edges instead of a fence lets a fence go on beyond it; only one that
+  // stands (a refused lot's object lies wherever it was last put).
+  GameObject* object = lot.obj.Get();
+  if (!object || !object->activeSelf() || lot.hasFence || !lot.edgeSpecial) return;
+  Line row = FenceRow(isRight);
+  row.end = object->transform().TransformPoint(lot.endPoint);
+  row.set = true;
+}

@@ -107,14 +107,14 @@ TEST(LocationRoadsRows, ADomeStartsItsSidesFenceLineOnlyWhenItStands) {
   r.borderRLast = target - 0.5f * dome.length * forward;
   r.fenceRSet = false;
   const Vec3 oldFence = r.fenceRLast;
-  EXPECT_FALSE(r.PlaceEndLot(true, 9, lean, false));
+  EXPECT_FALSE(r.PlaceLotOfClass(true, 9, lean, false));
   EXPECT_FALSE(r.fenceRSet);
   EXPECT_EQ(r.fenceRLast, oldFence);
   EXPECT_FALSE(r.lotRHasFence) << "its wishes hold whether or not it stands";
   // Joined beyond one length: it stands, and the fence line opens at its end.
   r.borderRLast = target - 1.5f * dome.length * forward;
   Obstacle placed;
-  ASSERT_TRUE(r.PlaceEndLot(true, 9, lean, false, &placed));
+  ASSERT_TRUE(r.PlaceLotOfClass(true, 9, lean, false, &placed));
   EXPECT_TRUE(placed.obj->activeSelf());
   EXPECT_TRUE(r.fenceRSet);
   EXPECT_LT(engine::Distance(r.fenceRLast, placed.obj->transform().TransformPoint(dome.endPoint)), 1e-3f);
@@ -122,7 +122,7 @@ TEST(LocationRoadsRows, ADomeStartsItsSidesFenceLineOnlyWhenItStands) {
       << "joined at the row's end";
   // Beyond 2.8 lengths the row starts afresh at the lot's place.
   r.borderRLast = target - 3.0f * dome.length * forward;
-  ASSERT_TRUE(r.PlaceEndLot(true, 9, lean, false, &placed));
+  ASSERT_TRUE(r.PlaceLotOfClass(true, 9, lean, false, &placed));
   EXPECT_LT(engine::Distance(placed.obj->transform().position(), target), 1e-3f);
 }
 
