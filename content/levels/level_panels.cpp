@@ -1,5 +1,8 @@
 #include "content/levels/level_panels.h"
 
+#include "content/menu/profile_view.h"
+#include "menu/PlayerPresenter.h"
+
 #include <string>
 
 #include "catalogue/CarNames.h"
@@ -211,7 +214,7 @@ void BuildLevelingWindows(GameObject& root, LevelingManager& m) {
   m.carCanvas = cover;
 
   // The level info window.
-  box = Dialog("LevelInfoWindow", c, 620, 400, &cover);
+  box = Dialog("LevelInfoWindow", c, 620, 500, &cover);
   t = &box->transform();
   m.infoTitle = Centered(Label("InfoTitle", t, "", 32, Anchor::Top, 0, 18, 580, 44));
   m.infoTitle.Get()->SetColor(kAccent);
@@ -227,6 +230,14 @@ void BuildLevelingWindows(GameObject& root, LevelingManager& m) {
   engine::Ref<GameObject>* infos[5] = {&m.info1Panel, &m.info2Panel, &m.info3Panel, &m.info4Panel, &m.info5Panel};
   for (int i = 0; i < 5; ++i) *infos[i] = CarPlate("Info" + std::to_string(i + 1) + "Panel", t, i, Anchor::Bottom, -120, 24, 260, 56);
   LevelingManager* manager = &m;
+  // The player's profile under the challenges: the avatar between its arrows, and the nickname.
+  PlayerPresenter* profile = menu::ProfileView(t, 70, 262, 90, 236);
+  m.playerPresenter = profile;
+  Button("AvatarPrev", t, "<", kNeutral, Anchor::TopLeft, 20, 286, 44, 44, [manager] { manager->PreviousAvatar(); });
+  Button("AvatarNext", t, ">", kNeutral, Anchor::TopLeft, 166, 286, 44, 44, [manager] { manager->NextAvatar(); });
+  Button("EditNameBtn", t, "EDIT NAME", kNeutral, Anchor::TopLeft, 236, 330, 170, 40, [manager] {
+    manager->OpenPlayerNameInput();
+  });
   Button("CloseButton", t, "BACK", kNeutral, Anchor::Bottom, 170, 24, 200, 56, [manager] { manager->HideInfo(); });
   cover->SetActive(false);
   m.infoCanvas = cover;

@@ -7,6 +7,7 @@
 #include "content/menu/menu_scenery.h"
 #include "content/menu/menu_controls.h"
 #include "content/menu/steering_preview.h"
+#include "content/online/leaderboard_screen.h"
 #include "content/online/online_content.h"
 #include "content/scenes/screen_kit.h"
 #include "engine/anim/animator.h"
@@ -185,6 +186,7 @@ void BuildMainMenu() {
   AddGraphicsSettings();
   // Under the loading cover, so a run start hides them too.
   online::AddMenuServices(root);
+  online::AddLeaderboardScreen(root, mainPanel);
   if (Transform* consent = root->Find("PrivacyPanel")) router->consentObj = consent->gameObject();
   // The games service's achievements and the privacy choice belong to the main panel's corner;
   // the pickers' own buttons hold the lower corners of the other panels.
@@ -209,7 +211,8 @@ void BuildMainMenu() {
       });
   router->exitObj = menu::BuildExitDialog(root, *anim);
   // The panels' own dialogs stand over everything the panels share.
-  if (Transform* zenInfo = root->Find("ZenInfo")) zenInfo->SetAsLastSibling();
+  for (const char* dialog : {"ZenInfo", "AchBox", "CharBuyBox", "LowMoneyBox"})
+    if (Transform* d = root->Find(dialog)) d->SetAsLastSibling();
 
   // The backdrop that covers the menu for a moment on the way back from a run, and the loading
   // screen of a run start, over everything.

@@ -19,8 +19,13 @@ engine::GameObject* BuildCarPanel(engine::Transform* root, MenuAnimController& m
 // track_panel.cpp: the track picker, zen mode, the camera type and PLAY.
 engine::GameObject* BuildTrackPanel(engine::Transform* root, MenuAnimController& menu, TrackTweener& tracks);
 // wall_panels.cpp: the panels of the key wall, the achievement wall, the avatar wall and the car
-// close-up, each with its way back.
+// close-up, each with its way back, and the buttons of the other panels that open them.
 void BuildWallPanels(engine::Transform* root, MenuAnimController& menu);
+// key_wall.cpp, ach_wall.cpp, avatar_wall.cpp: each wall in its panel, hung in front of the
+// panel's camera.
+void BuildKeyWall(engine::GameObject* panel, engine::GameObject* camera);
+void BuildAchievementWall(engine::GameObject* panel, engine::GameObject* camera);
+void BuildAvatarWall(engine::GameObject* panel, engine::GameObject* camera);
 // settings_panel.cpp: the settings dialog, opened by the main panel's SETTINGS, with the reset of
 // progress behind its own question.
 engine::GameObject* BuildSettingsDialog(engine::Transform* root, MenuAnimController& menu);

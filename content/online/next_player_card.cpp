@@ -35,6 +35,7 @@ NextPlayerController* BuildNextPlayer(engine::Transform* canvas) {
   score->SetBold(true);
   score->SetColor(kAccent);
   presenter->playerScore = score;
+  presenter->scoreCountdown = true;  // the card counts down the points still to drive to the rival
 
   auto* tracker = holder->AddComponent<NextPlayerController>();
   tracker->playerPresenter = presenter;

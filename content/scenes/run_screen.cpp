@@ -7,6 +7,7 @@
 #include "car/InputController.h"
 #include "car/ReviveMe.h"
 #include "content/levels/level_panels.h"
+#include "content/online/leaderboard_view.h"
 #include "content/online/next_player_card.h"
 #include "content/scenes/photo_mode.h"
 #include "content/online/online_content.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/ui_factory.h"
 #include "road/scenery/DelayedOff.h"
 #include "run/DriftDescription.h"
+#include "online/LeaderboardView.h"
 #include "online/NextPlayerController.h"
 #include "run/IngameController.h"
 #include "run/SubtitleManager.h"
@@ -547,6 +549,8 @@ GameObject* BuildRunScreen(bool tutorial, std::string_view mapId) {
   BuildPauseMenu(*ic, root, tutorial);
   BuildReviveScreens(*ic, root);
   BuildResults(*ic, root);
+  if (ic->nextPlayerController)
+    ic->leaderboard = online::BuildResultsLeaderboard(&ic->finalMenu.Get()->transform(), ic->nextPlayerController.Get());
   BuildInvitations(*ic, root, tutorial);
   levels::BuildChallengeDescription(root);
   ic->loadingScreen = Cover("LoadingScreen", root, "LOADING");

@@ -101,15 +101,38 @@ bool PlayerManager::GetAvatarStatus(int index) const {
   return index >= 0 && index < kAvatarCount && avatarsUnlocked[static_cast<size_t>(index)];
 }
 
+std::string PlayerManager::NicknameOf(std::string_view typed) {
+  std::string clean = CleanName(typed);
+  const size_t first = clean.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  clean = clean.substr(first, clean.find_last_not_of(' ') - first + 1);
+  // Count letters, not bytes: a cut never splits a character.
+  size_t letters = 0, at = 0;
+  for (; at < clean.size(); ++at) {
+    if ((static_cast<unsigned char>(clean[at]) & 0xC0) == 0x80) continue;
+    if (letters == kMaxNameLetters) break;
+    ++letters;
+  }
+  clean.resize(at);
+  while (!clean.empty() && clean.back() == ' ') clean.pop_back();
+  return clean;
+}
+
 bool PlayerManager::CanSetNewName(std::string_view name) const {
-  std::string clean = CleanName(name);
+  std::string clean = NicknameOf(name);
   return !clean.empty() && clean != playerName;
 }
 
 void PlayerManager::SetPlayerName(std::string_view name) {
   if (!CanSetNewName(name)) return;
-  playerName = CleanName(name);
+  playerName = NicknameOf(name);
   engine::Prefs::SetString(PREFS_KEY_NAME, playerName);
+}
+
+bool PlayerManager::NicknamePending() const { return engine::Prefs::GetInt(PREFS_KEY_NAME_PENDING, 0) == 1; }
+
+void PlayerManager::SetNicknamePending(bool pending) {
+  engine::Prefs::SetInt(PREFS_KEY_NAME_PENDING, pending ? 1 : 0);
 }
 
 void PlayerManager::SetAvatarIndex(int index) {

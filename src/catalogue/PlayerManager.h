@@ -20,6 +20,10 @@ class PlayerManager : public engine::Component {
   static constexpr int DEFAULT_AVATAR_INDEX = 0;
   static constexpr std::string_view PREFS_KEY_NAME = "PlayerName";
   static constexpr std::string_view PREFS_KEY_AVATAR = "AvatarIndex";
+  // Set while a new nickname has not yet been confirmed by the leaderboard server.
+  static constexpr std::string_view PREFS_KEY_NAME_PENDING = "PlayerNamePending";
+  // The longest nickname kept, in letters.
+  static constexpr size_t kMaxNameLetters = 16;
   static constexpr std::string_view PREFS_KEY_ID = "PlayerId";
   static constexpr std::string_view AVATARS_KEY = "PlayerAvatars";
   static constexpr std::string_view AVATARS_HASH_KEY = savekeys::kAvatarsDigestKey;
@@ -65,6 +69,11 @@ class PlayerManager : public engine::Component {
 
   // A nickname without ";", "$", "#" (they separate the saved pieces) or control characters.
   static std::string CleanName(std::string_view name);
+  // A typed nickname as it is stored: cleaned, without blanks at its ends, cut to
+  // kMaxNameLetters whole letters.
+  static std::string NicknameOf(std::string_view typed);
+  bool NicknamePending() const;
+  void SetNicknamePending(bool pending);
   // 32 lower-case hexadecimal digits.
   static bool IsPlayerId(std::string_view id);
 };

@@ -65,6 +65,7 @@ constexpr R kView[] = {
     {W::ModalFails, {}, A::Nothing},
     {W::Present, {kCoolnessBtn}, A::ToggleCoolness, kCoolnessBtn},
     {W::Present, {kProCamBtn}, A::Flip, kProCamBtn},
+    {W::Present, {kTopDriversBtn}, A::PressAnimated, kTopDriversBtn, true},
 };
 constexpr R kLeft[] = {
     {W::LevelInfoOpen, {}, A::PrevAvatar},

@@ -24,6 +24,7 @@ inline constexpr std::string_view kSettingsBtn = "SettingsBtn";
 inline constexpr std::string_view kCarKeysBtn = "CarKeysBtn";
 inline constexpr std::string_view kAchievementsBtn = "AchievementsBtn";
 inline constexpr std::string_view kLeaderboardsBtn = "LeaderboardsBtn";
+inline constexpr std::string_view kTopDriversBtn = "TopDriversBtn";  // the game's own leaderboard screen
 inline constexpr std::string_view kLevelingBtn = "Leveling Btn";
 inline constexpr std::string_view kZenModeBtn = "ZenModeBtn";
 inline constexpr std::string_view kProCamBtn = "ProCamBtn";

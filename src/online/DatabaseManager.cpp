@@ -11,6 +11,7 @@
 #include "catalogue/PlayerManager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/sequence.h"
 #include "engine/core/time.h"
 #include "online/DatabaseAPI.h"
 #include "online/NetworkDebuger.h"
@@ -100,6 +101,7 @@ void DatabaseManager::Awake() {
 void DatabaseManager::Start() {
   if (Instance != this) return;
   SetLocalScoreRatio();
+  SendNickname();
 }
 
 void DatabaseManager::OnDestroy() { singleton::Release(Instance, this); }
@@ -328,6 +330,49 @@ void DatabaseManager::DownloadScores(int mapID, int score, ScoreRanges scoreRang
       });
 }
 
+// ---- the menu's leaderboard ------------------------------------------------------------------
+
+struct DatabaseManager::PendingBoard {
+  int reference = 0;
+  BoardCallback callback;
+  bool done = false;
+};
+
+ScoreSet DatabaseManager::Board(bool ok, const std::optional<ScoreSets>& downloaded, int reference) {
+  ScoreGenerator::MapSettings map{0, reference, reference * 10};
+  ScoreSets source = Source(ok, downloaded, Generator().GenerateScoresSet(reference, map, {}, ScoreRanges::To100));
+  ScoreSet board;
+  for (const ScoreSet& set : source.score_sets) board.scores.insert(board.scores.end(), set.scores.begin(), set.scores.end());
+  board.SortDescending();
+  return board;
+}
+
+void DatabaseManager::GetLeaderboard(int mapID, int reference, BoardCallback callback) {
+  RefreshPlayerId();
+  auto pending = std::make_shared<PendingBoard>();
+  pending->reference = std::max(reference, kFirstReference);
+  pending->callback = std::move(callback);
+  engine::Ref<DatabaseManager> self(this);
+  DatabaseAPI::DownloadScores(leaderboardsData.playerID, mapID, pending->reference, ScoreRanges::To100,
+                              [self, pending](bool ok, const std::optional<ScoreSets>& sets) {
+                                DatabaseManager* m = self.Get();
+                                if (!m || pending->done) return;
+                                pending->done = true;
+                                if (pending->callback) pending->callback(m->Board(ok, sets, pending->reference));
+                              });
+  // Whatever the transport does, the screen never waits past the request's time-out: then it
+  // gets the bots.
+  if (!pending->done) StartSequence(BoardDeadline(pending));
+}
+
+engine::Sequence DatabaseManager::BoardDeadline(std::shared_ptr<PendingBoard> pending) {
+  co_await engine::WaitRealSeconds(DatabaseAPI::requestTimeoutSeconds);
+  if (pending->done) co_return;
+  pending->done = true;
+  engine::Log::Info("Leaderboard: no answer within ", DatabaseAPI::requestTimeoutSeconds, " s; the board is bots");
+  if (pending->callback) pending->callback(Board(false, std::nullopt, pending->reference));
+}
+
 // ---- nickname, availability, ratio ------------------------------------------------------------
 
 void DatabaseManager::UpdadeNickname(const std::string& newNickname, std::function<void(bool)> callback, const std::string& userID) {
@@ -338,6 +383,17 @@ void DatabaseManager::UpdadeNickname(const std::string& newNickname, std::functi
   }
   DatabaseAPI::UpdateNickname(id, newNickname, [callback = std::move(callback)](bool ok) {
     if (callback) callback(ok);
+  });
+}
+
+void DatabaseManager::SendNickname() {
+  PlayerManager* player = PlayerManager::Instance;
+  if (!player || !player->NicknamePending()) return;
+  const std::string sent = player->playerName;
+  UpdadeNickname(sent, [sent](bool ok) {
+    // A name changed again meanwhile stays pending for its own request.
+    if (ok && PlayerManager::Instance && PlayerManager::Instance->playerName == sent)
+      PlayerManager::Instance->SetNicknamePending(false);
   });
 }
 

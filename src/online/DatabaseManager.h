@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,6 +36,7 @@ class DatabaseManager : public engine::Component {
 
   using ScoreCallback = std::function<void(const ScoreData&)>;
   using DataCallback = std::function<void(const LeaderboardsData&)>;
+  using BoardCallback = std::function<void(const ScoreSet&)>;
 
   engine::Ref<ScoreGenerator> scoreGenerator;
   engine::Ref<NetworkDebuger> networkDebugger;
@@ -52,7 +54,15 @@ class DatabaseManager : public engine::Component {
   void GetFirstScores(int mapID, ScoreCallback callback);
   void GetNextScore(int mapID, int score, int scoreMax, ScoreCallback callback);
   void DownloadMapScores(int mapID, int score, ScoreRanges scoreRange, DataCallback callback = nullptr);
+  // One map's leaderboard for the menu's screen: the download around `reference` (at least the
+  // first run's reference), topped up with bots, or bots alone when it fails, best first. The
+  // callback comes once, at the latest when the request's time-out has passed; a later answer is
+  // dropped. It leaves the run's buckets and its download gate alone.
+  void GetLeaderboard(int mapID, int reference, BoardCallback callback);
   void UpdadeNickname(const std::string& newNickname, std::function<void(bool)> callback = nullptr, const std::string& userID = "");
+  // Sends the player's nickname when it is waiting for the server, and clears the wait once the
+  // server confirms it; a refused or failed request leaves it waiting for the next start.
+  void SendNickname();
   void CheckIfConnected(std::function<void(bool)> callback);
   void SetLocalScoreRatio();
   void ClearScores();
@@ -78,6 +88,9 @@ class DatabaseManager : public engine::Component {
   void DownloadWhileWaiting(int mapID, int bucket);
   void DownloadScores(int mapID, int score, ScoreRanges scoreRange, DataCallback callback);
   void OnScoreRatioRetrieved(bool ok, int ratio);
+  struct PendingBoard;
+  ScoreSet Board(bool ok, const std::optional<ScoreSets>& downloaded, int reference);
+  engine::Sequence BoardDeadline(std::shared_ptr<PendingBoard> pending);
   // The source of a download: the bots alone after a failure or with the test switch on, else
   // the downloaded sets (checked, and as many as the bots) topped up with the bots.
   ScoreSets Source(bool ok, const std::optional<ScoreSets>& downloaded, ScoreSets bots) const;

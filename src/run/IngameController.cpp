@@ -25,6 +25,7 @@
 #include "engine/ui/ui_factory.h"
 #include "online/DatabaseManager.h"
 #include "online/GPG.h"
+#include "online/LeaderboardView.h"
 #include "online/NextPlayerController.h"
 #include "online/ScoreData.h"
 #include "run/ChallengeData.h"
@@ -409,9 +410,14 @@ void IngameController::ShowScore(int distance, int money, float delay, bool reco
   SetText(statsTxts[2], std::to_string(scores ? scores->GetDonutColl() : 0));
   SetText(statsTxts[3], std::to_string(scores ? scores->GetFuelColl() : 0));
   SetText(statsTxts[4], std::to_string(scores ? scores->GetServiceColl() : 0));
-  // 4: the rival bonus comes with the results leaderboard beside the next-player tracker; the
-  // leaderboard view has not landed, so no run earns one yet (RivalBonus is what it will pay).
-  const int bonus = 0;
+  // 4: the rivals passed pay a bonus where the results show them. The count is read here, before
+  // the leaderboard view adds the player's own record to the tracker's set.
+  int bonus = 0;
+  NextPlayerController* rivals = nextPlayerController.Get();
+  if (leaderboard && rivals) {
+    bonus = RivalBonus(static_cast<int>(rivals->GetPassedScores().scores.size()));
+    rivals->StopCoroutines();
+  }
   int caps = money + bonus;
   // 5: the end-of-run rewards are always doubled.
   caps *= 2;
@@ -455,10 +461,11 @@ void IngameController::ShowScore(int distance, int money, float delay, bool reco
   }
   // 12
   ZenSuggestion(score);
-  // 13: the record is what the end-of-run leaderboard view will be shown with. The rival card
-  // belongs to the run: it goes under the results (the restart brings the next rival back).
+  // 13: the run's record among the rivals passed, with the bonus before the doubling. The rival
+  // card belongs to the run: it goes under the results (the restart brings the next rival back).
   const ScoreData entry = ScoreRecord(score);
-  if (NextPlayerController* rivals = nextPlayerController.Get()) rivals->Hide();
+  if (rivals) rivals->Hide();
+  if (LeaderboardView* view = leaderboard.Get()) view->ShowLeaderboard(entry, bonus);
   // 14
   const auto now = static_cast<float>(engine::Time::time());
   if (record || now > lastScoreUpload + kUploadEvery) {

@@ -27,6 +27,7 @@ struct ScoreData;
 
 class SideAlerts;
 class NextPlayerController;
+class LeaderboardView;
 
 class IngameController : public engine::Component {
  public:
@@ -66,6 +67,8 @@ class IngameController : public engine::Component {
   RectRef steerDrift;
   // The rival to overtake (absent in the tutorial and the learner park): fed the distance each frame.
   engine::Ref<NextPlayerController> nextPlayerController;
+  // The results' leaderboard of the rivals passed (absent where the tracker is).
+  engine::Ref<LeaderboardView> leaderboard;
   engine::Color reserveOnColor{1, 0.25f, 0.2f, 1};
   engine::Color reserveOffColor{0.35f, 0.3f, 0.3f, 1};
 

@@ -1,5 +1,7 @@
 #include "run/LevelingManager.h"
 
+#include "menu/PlayerPresenter.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -112,6 +114,7 @@ void LevelingManager::OnCloned(const engine::CloneMap& map) {
     map.Remap(*r);
   for (TextRef* r : {&carTitle, &carDescr, &infoTitle, &infoDescr, &infoChall1Descr, &infoChall2Descr, &infoChall3Descr})
     map.Remap(*r);
+  map.Remap(playerPresenter);
 }
 
 LevelingManager::Slot LevelingManager::SlotAt(int k) {
@@ -400,7 +403,7 @@ void LevelingManager::ShowInfo() {
   const int icon = level_table::FreeCarIcon(currentLevel);
   const ObjectRef* panels[5] = {&info1Panel, &info2Panel, &info3Panel, &info4Panel, &info5Panel};
   for (int i = 0; i < 5; ++i) Show(*panels[i], i == icon - 1);
-  // The profile view beside the level waits for the profile screen.
+  if (PlayerPresenter* profile = playerPresenter.Get()) profile->ShowData();
   SetText(infoTitle, "LEVEL " + std::to_string(currentLevel) + "/20");
   const TextRef* lines[3] = {&infoChall1Descr, &infoChall2Descr, &infoChall3Descr};
   const ObjectRef* ticks[3] = {&chall1IconDone, &chall2IconDone, &chall3IconDone};
@@ -420,17 +423,20 @@ void LevelingManager::ShowInfo() {
 
 void LevelingManager::HideInfo() {
   Show(infoCanvas, false);
-  // Closing the profile view beside it waits for the profile screen.
+  if (PlayerPresenter* profile = playerPresenter.Get()) profile->ClosePanel();
 }
 
 bool LevelingManager::LevelingManagerOpened() const {
-  // The profile view is not built yet; the info window standing open is what a caller means.
-  engine::GameObject* canvas = infoCanvas.Get();
-  return canvas && canvas->activeInHierarchy();
+  const PlayerPresenter* profile = playerPresenter.Get();
+  return profile && profile->isActiveAndEnabled();
 }
 
-// The avatar controls and the name field belong to the profile view, which the profile screen
-// brings; until then there is nothing for them to reach.
-void LevelingManager::NextAvatar() {}
-void LevelingManager::PreviousAvatar() {}
-void LevelingManager::OpenPlayerNameInput() {}
+void LevelingManager::NextAvatar() {
+  if (PlayerPresenter* profile = playerPresenter.Get()) profile->NextAvatar();
+}
+void LevelingManager::PreviousAvatar() {
+  if (PlayerPresenter* profile = playerPresenter.Get()) profile->PreviousAvatar();
+}
+void LevelingManager::OpenPlayerNameInput() {
+  if (LevelingManagerOpened()) playerPresenter.Get()->ChangeInputFieldFocus();
+}

@@ -16,6 +16,7 @@ class Text;
 }
 class LevelingUI;
 class LevelingInfo;
+class PlayerPresenter;
 
 class LevelingManager : public engine::Component {
  public:
@@ -44,10 +45,11 @@ class LevelingManager : public engine::Component {
   // The free-car window.
   ObjectRef carCanvas, car1Panel, car2Panel, car3Panel, car4Panel, car5Panel;
   TextRef carTitle, carDescr;
-  // The level info window. Its profile view waits for the profile screen.
+  // The level info window, with the player's profile view beside the level.
   ObjectRef infoCanvas, info1Panel, info2Panel, info3Panel, info4Panel, info5Panel;
   TextRef infoTitle, infoDescr, infoChall1Descr, infoChall2Descr, infoChall3Descr;
   ObjectRef chall1IconDone, chall2IconDone, chall3IconDone;
+  engine::Ref<PlayerPresenter> playerPresenter;
 
   LevelingManager();
   void Awake() override;

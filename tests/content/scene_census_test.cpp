@@ -46,9 +46,29 @@
 #include "menu/UILeanedRect.h"
 #include "menu/ZenModeToggle.h"
 #include "menu/PlayerPresenter.h"
+#include "menu/AchKeychain.h"
+#include "menu/AchList.h"
+#include "menu/BuyCharBox.h"
+#include "menu/KeyKeychain.h"
+#include "menu/KeyPinRandom.h"
+#include "menu/KeyRingRotation.h"
+#include "menu/KeyScroller.h"
+#include "menu/KeysList.h"
+#include "menu/KeysRotator.h"
+#include "menu/LowMoneyBox.h"
+#include "menu/PhotoList.h"
+#include "menu/PhotoPined.h"
+#include "menu/PhotoScroller.h"
 #include "online/DatabaseManager.h"
 #include "online/NetworkDebuger.h"
+#include "online/LeaderboardEntry.h"
+#include "online/LeaderboardManager.h"
+#include "online/LeaderboardPages.h"
+#include "online/LeaderboardView.h"
 #include "online/NextPlayerController.h"
+#include "online/PlayerScore.h"
+#include "online/PlayerScoresTable.h"
+#include "menu/ScrollLeadList.h"
 #include "menu/SwitchOnOff.h"
 #include "menu/TrackTweener.h"
 #include "online/Ads.h"
@@ -203,6 +223,12 @@ const Row kCensus[] = {
     ROW("main_menu", ChristmasGift, 1, true),
     ROW("main_menu", RemoteConfigs::RemoteConfigManager, 1, true),
     ROW("main_menu", PrivacyPolicy, 1, true),
+    // The TOP DRIVERS screen: its manager, page source, table of ten rows and scrolling list.
+    ROW("main_menu", LeaderboardManager, 1, true),
+    ROW("main_menu", LeaderboardPages, 1, true),
+    ROW("main_menu", PlayerScoresTable, 1, true),
+    ROW("main_menu", PlayerScore, 10, true),
+    ROW("main_menu", ScrollLeadList, 1, true),
     // The long-lived managers of the games service and the ads, made by the boot.
     ROW("main_menu", GPG, 1, true),
     ROW("main_menu", Ads, 1, true),
@@ -230,6 +256,20 @@ const Row kCensus[] = {
     ROW("main_menu", CameraType, 1, true),
     ROW("main_menu", SteeringType, 1, true),
     ROW("main_menu", SensitivityControler, 1, true),
+    ROW("main_menu", KeysList, 1, true),
+    ROW("main_menu", KeyKeychain, 306, true),
+    ROW("main_menu", KeyPinRandom, 306, true),
+    ROW("main_menu", KeyRingRotation, 306, true),
+    ROW("main_menu", KeyScroller, 2, true),
+    ROW("main_menu", KeysRotator, 2, true),
+    ROW("main_menu", AchList, 2, true),
+    ROW("main_menu", AchKeychain, 37, true),
+    ROW("main_menu", PhotoList, 1, true),
+    ROW("main_menu", PhotoPined, 22, true),
+    ROW("main_menu", PhotoScroller, 1, true),
+    ROW("main_menu", PlayerPresenter, 2, true),
+    ROW("main_menu", BuyCharBox, 1, true),
+    ROW("main_menu", LowMoneyBox, 1, true),
     ROW("main_menu", SteeringRenderings, 1, true),
     ROW("main_menu", TurnOnOther, 1, true),
 
@@ -279,6 +319,9 @@ const Row kCensus[] = {
     ROW(kEveryLocation, CarWreck, WreckedCarPlacer::kPoolSize, true),
     ROW(kEveryLocation, NextPlayerController, 1, true),
     ROW(kEveryLocation, PlayerPresenter, 1, true),
+    // The results' board of the rivals passed and its row template.
+    ROW(kEveryLocation, LeaderboardView, 1, true),
+    ROW(kEveryLocation, LeaderboardEntry, 1, true),
     ROW(kEveryLocation, ChangeAIVisual, 6, true),
     ROW(kEveryLocation, CameraShake, 1, true),
     ROW(kEveryLocation, CustomCullDistance, 1, true),

@@ -233,3 +233,45 @@ TEST_F(DatabaseManagerTest, ScoreRangesAndBuckets) {
 }
 
 }  // namespace
+
+namespace {
+
+class LeaderboardBoardTest : public DatabaseManagerTest {};
+
+TEST_F(LeaderboardBoardTest, TheMenusBoardComesOnceBestFirstAndLeavesTheRunsBucketsAndGateAlone) {
+  RawHttpResponder server(RawHttpResponder::Answer(
+      200, "{\"score_sets\":[{\"scores\":[" + ScoreJson(90, "low") + "]},{\"scores\":[]},{\"scores\":[]},{\"scores\":[]},{\"scores\":[" +
+               ScoreJson(700, "high") + "," + ScoreJson(650, "srv", 999) + "]}]}"));
+  ConfigureServer(server.base());
+  const double gate = manager->lastCall;
+  int calls = 0;
+  ScoreSet board;
+  manager->GetLeaderboard(0, 400, [&](const ScoreSet& s) {
+    ++calls;
+    board = s;
+  });
+  ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+  StepSeconds(DatabaseAPI::requestTimeoutSeconds + 1);
+  EXPECT_EQ(calls, 1) << "the time-out after an answer calls nobody";
+  // The server's two good records (the unknown car's is dropped), topped up to 40 with bots.
+  ASSERT_EQ(board.scores.size(), 40u);
+  for (size_t i = 1; i < board.scores.size(); ++i) EXPECT_GE(board.scores[i - 1].user_score, board.scores[i].user_score);
+  EXPECT_TRUE(std::any_of(board.scores.begin(), board.scores.end(), [](const ScoreData& s) { return s.user_nickname == "high"; }));
+  EXPECT_TRUE(std::none_of(board.scores.begin(), board.scores.end(), [](const ScoreData& s) { return s.car_id == 999; }));
+  for (int b = 0; b <= DatabaseManager::kHighBucket; ++b) EXPECT_EQ(BucketSize(b), 0u) << b;
+  EXPECT_EQ(manager->lastCall, gate) << "the run's download gate is untouched";
+
+  // A reference below the first run's is raised to it: offline, the bots stay under twice 350.
+  ConfigureOffline();
+  calls = 0;
+  manager->GetLeaderboard(0, 0, [&](const ScoreSet& s) {
+    ++calls;
+    board = s;
+  });
+  ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+  ASSERT_EQ(board.scores.size(), 40u);
+  EXPECT_GT(board.scores.front().user_score, 350);
+  EXPECT_LT(board.scores.front().user_score, 700);
+}
+
+}  // namespace

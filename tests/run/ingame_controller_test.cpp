@@ -32,6 +32,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_factory.h"
 #include "online/GPG.h"
+#include "online/NextPlayerController.h"
 #include "run/DriftDescription.h"
 #include "run/IngameController.h"
 #include "run/LevelingManager.h"
@@ -102,7 +103,10 @@ class RunScreenTest : public CatalogueTest {
   }
   static bool Shown(const IngameController::ObjectRef& o) { return o->activeInHierarchy(); }
   // A run controller the screen can reach, never started: the screen only reads and calls it.
+  // A fresh run's car; the rivals passed in the run before are gone with it, as a restart clears
+  // them (the results' board adds each run's own record to that list).
   CarMovement* Car() {
+    if (NextPlayerController* rivals = ic ? ic->nextPlayerController.Get() : nullptr) rivals->passedScores.scores.clear();
     engine::GameObject* o = engine::GameObject::Create("Car");
     o->SetActive(false);
     CarMovement::Instance = o->AddComponent<CarMovement>();
@@ -251,6 +255,7 @@ TEST_F(RunScreenTest, TheBonusBoxAndTheRecordAreSizedByTheirDigits) {
     float bonusWidth, recordWidth;
   } cases[] = {{2, 0, 75, 30}, {49, 7, 150, 30}, {5000, 123456789, 300, 210}, {60000, 1234567, 300, 210}};
   for (const auto& c : cases) {
+    Car();
     engine::Prefs::SetInt(scores->scoreName + "poland_01", c.record);
     ic->ShowScore(10, c.caps, 0, false, "poland_01");
     EXPECT_FLOAT_EQ(Size(ic->moneyBonus).x, c.bonusWidth) << c.caps;

@@ -66,7 +66,7 @@ struct MeshProgram {
   GLuint id = 0;
   GLint view, proj, mainST, secST, carPos, bend;
   GLint lightDir, lightColor, ambient, fog, fogColor, fogRange, cameraPos;
-  GLint mainTex, secTex, color, roadBlend, dirtBlend, value, gloss, additive;
+  GLint mainTex, secTex, color, roadBlend, dirtBlend, value, gloss, additive, bw;
   uint64_t frameVersion = 0;
 
   void Locate() {
@@ -92,6 +92,7 @@ struct MeshProgram {
     value = u("u_value");
     gloss = u("u_gloss");
     additive = u("u_additive");
+    bw = u("u_bw");
     glUseProgram(id);
     glUniform1i(mainTex, 0);
     glUniform1i(secTex, 1);
@@ -665,6 +666,7 @@ void GlDevice::Draw(const DrawCommand& cmd) {
   if (p.value >= 0) glUniform1f(p.value, mat.GetFloat("_Value"));
   if (p.gloss >= 0) glUniform1f(p.gloss, mat.GetFloat("_Gloss"));
   if (p.additive >= 0) glUniform1i(p.additive, shader.blend() == BlendMode::Additive ? 1 : 0);
+  if (p.bw >= 0) glUniform1f(p.bw, mat.GetFloat("_BW"));
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, TextureId(secTex ? secTex->texture.get() : nullptr));
   glActiveTexture(GL_TEXTURE0);

@@ -130,13 +130,15 @@ void main() {
 )";
 
 // Unlit, transparent, additive and particles: no light. Additive fades to nothing in fog
-// rather than to the fog colour.
+// rather than to the fog colour. "_BW" (0 to 1) draws the picture towards grey.
 const char* const kUnlitFragment = "#version 330 core\n" KALVERO_COMMON_FRAGMENT R"(
 uniform sampler2D u_mainTex;
 uniform vec4 u_color;
 uniform int u_additive;
+uniform float u_bw;
 void main() {
   vec4 base = texture(u_mainTex, v_uv) * u_color * v_color;
+  base.rgb = mix(base.rgb, vec3(dot(base.rgb, vec3(0.299, 0.587, 0.114))), u_bw);
   float keep = FogKeep();
   if (u_additive != 0) o_color = vec4(base.rgb * keep, base.a * keep);
   else o_color = vec4(mix(u_fogColor, base.rgb, keep), base.a);

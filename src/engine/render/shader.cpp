@@ -35,7 +35,7 @@ std::map<std::string, std::shared_ptr<Shader>, std::less<>> MakeCatalogue() {
   dirt->dirtBlend = true;
   add(dirt);
   add(std::make_shared<Shader>("Kalvero/Unlit", ShaderProgram::Unlit,
-                               std::vector<ShaderProperty>{Col("_Color"), Tex("_MainTex")}));
+                               std::vector<ShaderProperty>{Col("_Color"), Tex("_MainTex"), Flt("_BW", 0)}));
   auto transparent = std::make_shared<Shader>("Kalvero/UnlitTransparent", ShaderProgram::Unlit,
                                               std::vector<ShaderProperty>{Col("_Color"), Tex("_MainTex")},
                                               BlendMode::Alpha, kQueueTransparent);

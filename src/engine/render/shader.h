@@ -9,7 +9,7 @@
 //   "Kalvero/Ground"       lit ground with _CarPos and _Bend like the road
 //   "Kalvero/CarPaint"     _MainTex lit, with a specular highlight
 //   "Kalvero/CarPaintDirt" _MainTex and _SecTex mixed by _Value
-//   "Kalvero/Unlit"        _Color x _MainTex x vertex colour, fog
+//   "Kalvero/Unlit"        _Color x _MainTex x vertex colour, fog; _BW greys it
 //   "Kalvero/UnlitTransparent", "Kalvero/Additive"  the same, blended
 //   "Kalvero/Particles"    vertex colour x _MainTex, blended, no depth write
 //   "Kalvero/UI"           screen-space images and text

@@ -324,7 +324,8 @@ TEST_F(MenuRouter, TheNamesTheRouterPressesAreOnTheMenusBuiltScreens) {
       menunames::kBackButton, menunames::kPlayButton, menunames::kSettingsBtn, menunames::kCloseButton,
       menunames::kNoBtn,      menunames::kCarLeft,    menunames::kCarRight,    menunames::kCarUp,
       menunames::kCarDown,    menunames::kTrackLeft,  menunames::kTrackRight,  menunames::kZenModeBtn,
-      menunames::kProCamBtn,  menunames::kLevelingBtn, menunames::kControllerYes, menunames::kControllerNo};
+      menunames::kProCamBtn,  menunames::kLevelingBtn, menunames::kControllerYes, menunames::kControllerNo,
+      menunames::kTopDriversBtn};
   for (std::string_view name : built) EXPECT_NE(Any(name), nullptr) << name;
   EXPECT_NE(Any(menunames::kZenModeBtn)->GetComponent<engine::ui::Toggle>(), nullptr);
   EXPECT_NE(Any(menunames::kProCamBtn)->GetComponent<engine::ui::Toggle>(), nullptr);

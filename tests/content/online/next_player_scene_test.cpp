@@ -73,6 +73,7 @@ TEST(NextPlayerScene, OfflineRunsRaceBotsWhoseWrecksStandOnTheRoad) {
   ASSERT_FALSE(car->gameEnded);
   car->distance = static_cast<float>(first.user_score - 5) * 10;
   game.Frame();
+  EXPECT_EQ(card->playerScore.Get()->text(), "5") << "the card counts the points still to go";
   std::vector<std::string> wrecks = StandingWrecks();
   EXPECT_NE(std::find(wrecks.begin(), wrecks.end(), std::to_string(first.user_score)), wrecks.end())
       << "the first rival's wreck is by the road";
