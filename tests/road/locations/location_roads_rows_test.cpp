@@ -93,6 +93,30 @@ TEST(LocationRoadsRows, MarsTownsTakeTheTownCentreCycleBetweenTheirFirst30AndLas
   EXPECT_EQ(r.LotClass(false), 6);
 }
 
+TEST(LocationRoadsRows, MarsOpensItsFenceLinesWideOfItsExitSignAndTurnsToDirt) {
+  Stood<MarsRoad> s("mars");
+  MarsRoad& r = s.road();
+  r.roadVisType = 0;
+  r.placingTownSign = true;
+  r.edgeSLSet = r.edgeSRSet = r.edgeLSet = r.edgeRSet = true;
+  r.fenceLSet = r.fenceRSet = false;
+  r.lotLSpecEdge = true;
+  r.AddTownSignEnd();
+  const engine::Transform& sign = r.townSignEnd->transform();
+  EXPECT_TRUE(r.townSignEnd->activeSelf());
+  EXPECT_TRUE(r.fenceLSet && r.fenceRSet);
+  EXPECT_LT(engine::Distance(r.fenceLLast, sign.TransformPoint(Vec3(-26, 0, 11))), 1e-3f);
+  EXPECT_LT(engine::Distance(r.fenceRLast, sign.TransformPoint(Vec3(26, 0, 11))), 1e-3f);
+  EXPECT_LT(engine::Distance(r.borderLLast, sign.TransformPoint(Vec3(-6, 0, 6.5f))), 1e-3f);
+  EXPECT_LT(engine::Distance(r.borderRLast, sign.TransformPoint(Vec3(6, 0, 6.5f))), 1e-3f);
+  EXPECT_EQ(r.roadVisType, 1);
+  EXPECT_FALSE(r.placingTownSign);
+  EXPECT_EQ(r.roadLevel, 4) << "the country begins on dirt";
+  EXPECT_FALSE(r.edgeSLSet || r.edgeSRSet || r.edgeLSet || r.edgeRSet);
+  EXPECT_TRUE(r.lotLSpecEdge) << "the lots' special-edge wishes are left alone";
+  EXPECT_TRUE(r.noEdgeLeft && r.noEdgeRight);
+}
+
 TEST(LocationRoadsRows, ADomeStartsItsSidesFenceLineOnlyWhenItStands) {
   Stood<MarsRoad> s("mars");
   MarsRoad& r = s.road();
@@ -186,6 +210,9 @@ TEST(LocationRoadsRows, MarsSetPieceHoldsTheCapRunBackAndPutsAwayASuperCapAlread
           << "the super cap goes with the front plane";
     }
     EXPECT_TRUE(r.fenceLSet && r.fenceRSet) << "fences open beyond the piece";
+    const GameObject* piece = s.Front().back().Get() == super ? s.Front()[s.Front().size() - 2].Get() : s.Front().back().Get();
+    EXPECT_LT(engine::Distance(r.fenceRLast, piece->transform().TransformPoint(Vec3(26, 0, 11))), 1e-3f);
+    EXPECT_LT(engine::Distance(r.borderLLast, piece->transform().TransformPoint(Vec3(-6, 0, 8))), 1e-3f);
   }
   // Recycled with its plane, the super cap is back in its pool.
   GameObject* super = pickups->GetNewSCoin(Vec3(0));
