@@ -13,7 +13,9 @@
 #include "road/addons/GepardoSuper.h"
 #include "content/carmodels/car_parts.h"
 #include "content/enviro/enviro_content.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/anim/line_renderer.h"
 #include "engine/anim/particle_system.h"
 #include "engine/anim/trail_renderer.h"
@@ -98,6 +100,18 @@ std::vector<Vec2> ClipY(const std::vector<Vec2>& poly, float lo, float hi) {
   return clip(clip(poly, hi, true), lo, false);
 }
 
+// The menu models' animator: the menu camera's controller switches "second" with its own camera
+// move; the car stands still through both.
+const std::shared_ptr<const engine::AnimatorController>& MenuStageController() {
+  static const auto controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>("menu car");
+    c->AddParameter("second", engine::AnimatorParameterType::Bool, 0);
+    c->AddState("Idle", std::make_shared<engine::AnimationClip>("menu car idle", 0.1f, false));
+    return std::shared_ptr<const engine::AnimatorController>(c);
+  }();
+  return controller;
+}
+
 class Builder {
  public:
   Builder(GameObject& root, const CarRow& row, Variant variant) : root_(root), row_(row), variant_(variant) {}
@@ -114,6 +128,34 @@ class Builder {
     Displays();
     AddOnObjects();
     Wire();
+  }
+
+  // The menu's model of the car: the painted shell on its own "Body" (the paint goes on `paint`,
+  // which the plain and the cool model of one car share), trim, lamps and four wheels; nothing
+  // drives it, so it has no car model component and no effects. Its animator carries the menu
+  // stage's "second" flag.
+  void BuildMenu(const std::shared_ptr<Material>& paint) {
+    Dimensions();
+    Cabins();
+    root_.SetTag("menucar");
+    GameObject* body = Child("Body", &root_);
+    MeshBuilder shell, details, glow;
+    BuildBody(shell, false);
+    BuildDetails(details, false);
+    BuildGlow(glow);
+    Draw(body, shell.Build(row_.assetName.data()), paint);
+    Draw(Child("Details", body), details.Build("menu details"), M(kTrimMaterial));
+    if (glow.vertexCount() > 0) Draw(Child("Glow", body), glow.Build("menu lamps"), M(kGlowMaterial));
+    if (Wheeled()) {
+      MeshBuilder tyre;
+      CylinderX(tyre, Vec3(0), r_, tyreW_, 12, pal::kTyre);
+      CylinderX(tyre, Vec3(0), r_ * 0.6f, tyreW_ + 0.012f, 10, pal::kGrey);
+      const auto wheel = tyre.Build("menu wheel");
+      const Vec3 at[4] = {{-frontTrackX_, r_, frontZ_}, {frontTrackX_, r_, frontZ_}, {-trackX_, r_, rearZ_}, {trackX_, r_, rearZ_}};
+      GameObject* wheels = Child("Wheels", &root_);
+      for (const Vec3& p : at) Draw(Child("Wheel", wheels, p), wheel, M(kTrimMaterial));
+    }
+    root_.AddComponent<engine::Animator>(MenuStageController());
   }
 
   // The rival's wreck: this car's shape with its roof sat on and its glass gone, at ground level,
@@ -1207,6 +1249,10 @@ std::string ModelPath(const CarRow& row, Variant variant) {
 
 void BuildCarModel(GameObject& root, const CarRow& row, Variant variant) {
   Builder(root, row, variant).Build();
+}
+
+void BuildMenuCarModel(GameObject& root, const CarRow& row, Variant variant, const std::shared_ptr<Material>& paint) {
+  Builder(root, row, variant).BuildMenu(paint);
 }
 
 void BuildWreckedCarModel(GameObject& root, const CarRow& row, const std::shared_ptr<Material>& paint) {

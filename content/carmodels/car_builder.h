@@ -25,6 +25,11 @@ std::string ModelPath(const CarRow& row, Variant variant);
 // run controller's origin, its child "Model" the car model component at ground level.
 void BuildCarModel(engine::GameObject& root, const CarRow& row, Variant variant);
 
+// Builds the menu's model of this car under `root` (an inactive template root), at ground level:
+// its "Body" drawn with `paint`, trim, lamps and wheels, and an animator; no car model component.
+void BuildMenuCarModel(engine::GameObject& root, const CarRow& row, Variant variant,
+                       const std::shared_ptr<engine::Material>& paint);
+
 // Builds the rival's wreck of this car under `root` (an inactive template root), at ground level:
 // the shell drawn with `paint` (a wreck's paint is set per rival), trim, three wheels, a collider
 // and the wreck's paint component.

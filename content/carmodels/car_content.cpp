@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/scene/assets.h"
 
 namespace content::cars {
@@ -32,6 +33,17 @@ void RegisterCars() {
     for (Variant v : {Variant::Plain, Variant::Cool})
       engine::AssetRegistry::RegisterTemplate(ModelPath(row, v),
                                               [&row, v](engine::GameObject& root) { BuildCarModel(root, row, v); });
+  }
+  // The menu's models, plain and cool, each template with its own paint material.
+  for (int i = 0; i < kCarRows; ++i) {
+    const CarRow& row = rows[static_cast<size_t>(i)];
+    for (Variant v : {Variant::Plain, Variant::Cool}) {
+      std::string path = "Menu/Cars/" + std::string(row.assetName);
+      if (v == Variant::Cool) path += CarNames::coolSuffix;
+      engine::AssetRegistry::RegisterTemplate(path, [&row, v](engine::GameObject& root) {
+        BuildMenuCarModel(root, row, v, std::make_shared<engine::Material>(*engine::render_assets::LoadMaterial(kBodyMaterial)));
+      });
+    }
   }
   const CarRow& special = rows[kSpecialCoolCar];
   engine::AssetRegistry::RegisterTemplate(ModelPath(special, Variant::SpecialCool), [&special](engine::GameObject& root) {

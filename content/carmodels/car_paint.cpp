@@ -116,6 +116,12 @@ void RegisterPaint() {
         t->SetName(PaintTexturePath(l.id, n));
         return t;
       });
+      // The track dioramas' car in the location's paint.
+      render_assets::RegisterTexture(MenuPaintTexturePath(l.id, n), [&l, n, seed] {
+        auto t = PaintTexture(LocationPaint(l, n), nullptr, seed);
+        t->SetName(MenuPaintTexturePath(l.id, n));
+        return t;
+      });
       render_assets::RegisterTexture(PaintTexturePath(l.id, n, true), [&l, n, seed] {
         auto t = PaintTexture(LocationPaint(l, n), &l.mud, seed);
         t->SetName(PaintTexturePath(l.id, n, true));
@@ -137,6 +143,10 @@ void RegisterPaint() {
     m->SetFloat("_Gloss", 0.1f);
     return m;
   });
+}
+
+std::string MenuPaintTexturePath(std::string_view mapId, int colorNumber) {
+  return "Textures/Menu/car_" + std::string(mapId) + "_" + std::to_string(colorNumber);
 }
 
 std::string SwatchMaterialPath(int colorNumber) { return "Materials/Paint/Swatch" + std::to_string(colorNumber); }

@@ -24,6 +24,8 @@ engine::Color BasePaint(int colorNumber);
 // The paint colour as graded for a location.
 engine::Color LocationPaint(const enviro::Location& location, int colorNumber);
 std::string PaintTexturePath(std::string_view mapId, int colorNumber, bool dirty = false);
+// "Textures/Menu/car_<map id>_<colour number>": the paint of the track pickers' diorama cars.
+std::string MenuPaintTexturePath(std::string_view mapId, int colorNumber);
 
 void RegisterPaint();
 

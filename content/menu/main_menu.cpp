@@ -23,7 +23,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "content/levels/level_panels.h"
+#include "content/menu/garage_panels.h"
 #include "content/menu/menu_kit.h"
+#include "car/SwipeDetector.h"
 #include "content/menu/menu_panels.h"
 #include "menu/CarTweener.h"
 #include "menu/FpsChecker.h"
@@ -124,8 +126,7 @@ void BuildMainMenu() {
   PanelCameras cams{};
   GameObject* slot = BuildShowroom(&cams.main);
   Transform* rig = cams.main->transform().parent();
-  // Closer in on the car for the car picker, from higher and to the side for the track picker.
-  cams.pick = PanelCamera("PickCamera", rig, {-0.6f, 0, 1.2f}, {-5, -12, 0});
+  // From higher and to the side for the track picker; the car picker's camera stands by its shelves.
   cams.track = PanelCamera("TrackCamera", rig, {2.2f, 0.8f, -0.6f}, {8, -14, 0});
   cams.ach = PanelCamera("AchCamera", rig, {0, 2.5f, -2}, {20, 0, 0});
   cams.keys = PanelCamera("KeysCamera", rig, {-2, 1, 0}, {6, 10, 0});
@@ -152,6 +153,7 @@ void BuildMainMenu() {
   menu::BuildCarPanel(root, *anim, *cars, slot);
   menu::BuildTrackPanel(root, *anim, *tracks);
   menu::BuildWallPanels(root, *anim);
+  menu::BuildGarageDialogs(root, *cars, *tracks);
 
   // Title and counters, over every panel.
   Box("TopBar", root, kPanel, Anchor::Top, 0, 0, 1280, 70);
@@ -228,6 +230,7 @@ void BuildMainMenu() {
   anim->loadingScreen = cover->gameObject();
 
   AddMenuControls(canvas);
+  menu::LinkPickerSwipes(canvas, canvas->GetComponent<SwipeDetector>());
   if (auto* hints = canvas->GetComponent<SwitchOnOff>())
     for (auto& h : menu::PadHints()) hints->objectsOn.push_back(h);
   menu::PadHints().clear();

@@ -1,7 +1,6 @@
 #pragma once
-// The menu's smaller pieces beside the pickers: the picked track's diorama drawn into a picture
-// above the track picker, the car picker's row tags, and the seasonal gift.
-class CarTweener;
+// The menu's smaller pieces beside the pickers: the track dioramas, the shown one drawn into a
+// picture above the track picker, and the seasonal gift.
 class TrackTweener;
 
 namespace engine {
@@ -16,7 +15,6 @@ inline constexpr int kDioramaLayer = 23;
 inline constexpr const char* kGiftKey = "christmasGift";
 
 void BuildTrackPreview(engine::Transform* canvasRoot, TrackTweener& tracks);
-void BuildCarRowTags(engine::Transform* carPanel, CarTweener& cars);
 void BuildGift(engine::Transform* canvasRoot);
 
 }  // namespace content

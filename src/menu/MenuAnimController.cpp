@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "menu/MenuScreens.h"
 #include "menu/TrackTweener.h"
+#include "catalogue/CarsManager.h"
 #include "run/LevelingManager.h"
 
 MenuAnimController* MenuAnimController::Instance = nullptr;
@@ -170,7 +171,12 @@ void MenuAnimController::GoToCarPicker() { Request(kTransitions[0]); }
 void MenuAnimController::GoBackCarPicker() { Request(kTransitions[1]); }
 void MenuAnimController::GoToCarPickerZoom() { Request(kTransitions[2]); }
 void MenuAnimController::GoBackCarPickerZoom() { Request(kTransitions[3]); }
-void MenuAnimController::GoToTrackPicker() { Request(kTransitions[4]); }
+void MenuAnimController::GoToTrackPicker() {
+  // The dioramas are rebuilt on every opening, so they show the car and paint chosen last.
+  if (!menuToogles && TrackTweener::Instance && CarsManager::Instance)
+    TrackTweener::Instance->SetCars(CarsManager::Instance->currentCarIndex);
+  Request(kTransitions[4]);
+}
 void MenuAnimController::GoBackTrackPicker() { Request(kTransitions[5]); }
 void MenuAnimController::GoToKeys() { Request(kTransitions[6]); }
 void MenuAnimController::GoBackKeys() { Request(kTransitions[7]); }

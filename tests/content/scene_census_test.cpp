@@ -29,6 +29,33 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "menu/CarTweener.h"
+#include "menu/BuyCarBox.h"
+#include "menu/BuyCoolBox.h"
+#include "menu/BuyTrackBox.h"
+#include "menu/CarDriveStats.h"
+#include "menu/CarLogos.h"
+#include "menu/CarPicker.h"
+#include "menu/CarZoom.h"
+#include "menu/ColorButton.h"
+#include "menu/CoolnessButton.h"
+#include "menu/CoolnessSwitch.h"
+#include "menu/DowngradeCarBox.h"
+#include "menu/GarageBox.h"
+#include "menu/GarageTween.h"
+#include "menu/LowMoneyBox.h"
+#include "menu/MainMenuCars.h"
+#include "menu/MenuCarMaterial.h"
+#include "menu/MenuCarMaterials.h"
+#include "menu/StatsLabel.h"
+#include "menu/StatsLabelGarage.h"
+#include "menu/SwitchIndicator.h"
+#include "menu/TrackDriveStats.h"
+#include "menu/TrackPicker.h"
+#include "menu/UpgradeCarBox.h"
+#include "online/DioramaEventController.h"
+#include "online/DodidireDioramaEventController.h"
+#include "online/DryCrumbsDioramaEventController.h"
+#include "online/SnowploughDioramaEventController.h"
 #include "car/SteeringType.h"
 #include "car/SensitivityControler.h"
 #include "car/SteeringRenderings.h"
@@ -217,6 +244,33 @@ const Row kCensus[] = {
     ROW("main_menu", NetworkDebuger, 1, true),
     ROW("main_menu", CarTweener, 1, true),
     ROW("main_menu", TrackTweener, 1, true),
+    ROW("main_menu", MenuCarMaterials, 1, true),
+    ROW("main_menu", MenuCarMaterial, 153, true),
+    ROW("main_menu", CoolnessSwitch, 1, true),
+    ROW("main_menu", MainMenuCars, 1, true),
+    ROW("main_menu", CarZoom, 1, true),
+    ROW("main_menu", CarLogos, 1, true),
+    ROW("main_menu", GarageTween, 1, true),
+    ROW("main_menu", GarageBox, 1, true),
+    ROW("main_menu", ColorButton, 4, true),
+    ROW("main_menu", CoolnessButton, 2, true),
+    ROW("main_menu", SwitchIndicator, 1, true),
+    ROW("main_menu", StatsLabel, 3, true),
+    ROW("main_menu", StatsLabelGarage, 3, true),
+    ROW("main_menu", CarDriveStats, 1, true),
+    ROW("main_menu", TrackDriveStats, 1, true),
+    ROW("main_menu", CarPicker, 1, true),
+    ROW("main_menu", TrackPicker, 1, true),
+    ROW("main_menu", BuyCarBox, 1, true),
+    ROW("main_menu", BuyCoolBox, 1, true),
+    ROW("main_menu", BuyTrackBox, 1, true),
+    ROW("main_menu", LowMoneyBox, 1, true),
+    ROW("main_menu", UpgradeCarBox, 1, true),
+    ROW("main_menu", DowngradeCarBox, 1, true),
+    ROW("main_menu", RemoteConfigs::DioramaEventController, 11, true),
+    ROW("main_menu", RemoteConfigs::DodidireDioramaEventController, 1, true),
+    ROW("main_menu", RemoteConfigs::SnowploughDioramaEventController, 1, true),
+    ROW("main_menu", RemoteConfigs::DryCrumbsDioramaEventController, 1, true),
     ROW("main_menu", AnimDefaultEnable, 1, true),
     ROW("main_menu", LockedMaterial, 1, true),
     ROW("main_menu", Clearer, 1, true),

@@ -100,11 +100,14 @@ TEST(MenuCarsTest, EveryCarStandsInItsRowInASnowPaintWithItsLightRig) {
   scene.Seconds(4.5);
   EXPECT_EQ(viewer->placedCount + viewer->missingCount, 0) << "nothing before five seconds";
   ASSERT_TRUE(scene.Until([&] { return viewer->placedCount + viewer->missingCount == 2 * CarNames::kCarCount; }, 10));
-  EXPECT_EQ(viewer->placedCount, 2) << "a missing model is passed over";
+  EXPECT_EQ(viewer->placedCount, 2 * CarNames::kCarCount) << "every car has its menu models";
+  EXPECT_EQ(viewer->missingCount, 0);
 
-  ASSERT_EQ(viewer->transform().childCount(), 2);
-  engine::GameObject* plain = viewer->transform().GetChild(0)->gameObject();
-  engine::Transform& cool = *viewer->transform().GetChild(1);
+  // The rows go from the last car to the first, plain then cool.
+  ASSERT_EQ(viewer->transform().childCount(), 2 * CarNames::kCarCount);
+  const int row = 2 * (CarNames::kCarCount - 1 - 2);
+  engine::GameObject* plain = viewer->transform().GetChild(row)->gameObject();
+  engine::Transform& cool = *viewer->transform().GetChild(row + 1);
   EXPECT_EQ(plain->transform().localPosition(), engine::Vec3(0, 0, 4));
   EXPECT_EQ(cool.localPosition(), engine::Vec3(10, 0, 4));
 

@@ -10,6 +10,7 @@
 #include "catalogue/ScoresManager.h"
 #include "catalogue/TrackManager.h"
 #include "catalogue/catalogue_fixture.h"
+#include "content/registry.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -28,6 +29,9 @@ class MenuTest : public CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
+    // The menu's shelves and stage hold the car models and their paint, as in the program.
+    static const bool carContent = (content::RegisterCarContent(), true);
+    (void)carContent;
     engine::Screen::ReportSize(1280, 720);
     cars = Spawn<CarsManager>("Main/CarsManager");
     scores = Spawn<ScoresManager>("Main/ScoresManager");

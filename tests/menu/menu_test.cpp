@@ -42,67 +42,6 @@ TEST_F(MenuTest, PickedTracksNameTheLocationScenesInTrackOrder) {
   EXPECT_EQ(MenuAnimController::TrackIndexToSceneName(-1), "");
 }
 
-TEST_F(MenuTest, TheTrackPickerRingsThroughTheLearnerParkAndTheOwnedTracksOnly) {
-  tracks->UnlockTrack(7);
-  tracks->UnlockTrack(2);
-  OpenMenu();
-  TrackTweener* picker = TrackTweener::Instance;
-  EXPECT_EQ(picker->currentTrack, 0);
-  std::vector<int> seen;
-  for (int i = 0; i < 5; ++i) {
-    picker->NextTrack();
-    seen.push_back(picker->currentTrack);
-  }
-  EXPECT_EQ(seen, (std::vector<int>{2, 7, -1, 0, 2}));
-  picker->PrevTrack();
-  picker->PrevTrack();
-  EXPECT_EQ(picker->currentTrack, -1);
-  EXPECT_EQ(picker->GetPickedTrack(), 0);
-  EXPECT_EQ(engine::Prefs::GetInt("currentTrack", 99), -1);
-  EXPECT_EQ(TextOf("TrackName"), "LEARNER PARK");
-
-  picker->SetTrack(7);
-  EXPECT_EQ(picker->GetPickedTrack(), 8);
-  EXPECT_EQ(tracks->GetTrack(), 7);
-  EXPECT_EQ(engine::Prefs::GetInt("currentTrack", 0), 7);
-  EXPECT_EQ(TextOf("TrackNumber"), "#008");
-  EXPECT_EQ(TextOf("TrackName"), "POLAND");
-  EXPECT_EQ(TextOf("TrackRecord"), "BEST 0");
-
-  picker->Pick();
-  picker->NextTrack();
-  EXPECT_EQ(picker->currentTrack, 7) << "no steps once a run is being started";
-}
-
-TEST_F(MenuTest, TheCarPickerPagesThroughTheOwnedCarsInRowsAndStoresThePick) {
-  // Seven owned cars: rows of five are [0 1 2 3 4] and [5 6] by position.
-  for (int car : {3, 5, 9, 12, 40}) cars->UnlockCar(car);
-  OpenMenu(false);
-  CarTweener* picker = CarTweener::Instance;
-  ASSERT_EQ(picker->ownedCars, (std::vector<int>{0, 3, 5, 9, 12, 28, 40}));
-  EXPECT_EQ(picker->CurrentCar(), 0);
-  picker->PrevCar();
-  EXPECT_EQ(picker->currentPosition, 6) << "before the first car comes the last";
-  picker->NextCar();
-  EXPECT_EQ(picker->currentPosition, 0);
-  const struct {
-    int from;
-    bool down;
-    int to;
-  } rows[] = {{3, true, 6}, {1, true, 6}, {6, true, 1}, {6, false, 1}, {1, false, 6}, {4, false, 6}};
-  for (const auto& c : rows) {
-    picker->currentPosition = c.from;
-    c.down ? picker->DownCar() : picker->UpCar();
-    EXPECT_EQ(picker->currentPosition, c.to) << "from " << c.from << (c.down ? " down" : " up");
-  }
-  picker->currentPosition = 3;
-  picker->NextCar();
-  EXPECT_EQ(picker->CurrentCar(), 12);
-  EXPECT_EQ(cars->GetCurrentCarIndex(), 12);
-  EXPECT_EQ(engine::Prefs::GetInt("currentCar", 0), 12);
-  EXPECT_EQ(TextOf("CarCount"), "5 / 7");
-}
-
 TEST_F(MenuTest, TheCurrencyCountersShowTheBalancesInBoxesSizedToTheirDigits) {
   OpenMenu();
   EXPECT_EQ(TextOf("MoneyText"), "500");

@@ -19,6 +19,7 @@
 #include "catalogue/CarColorManager.h"
 #include "catalogue/CarsManager.h"
 #include "content/carmodels/car_paint.h"
+#include "menu/MainMenuCars.h"
 #include "content/carmodels/car_table.h"
 #include "content/game/game_harness.h"
 #include "engine/anim/particle_system.h"
@@ -273,10 +274,12 @@ TEST(RunCarLookMenu, EverySlotOfTheMenuCarHasItsSwatchAndTheTextureTheMenuCarIsP
       EXPECT_NE(colors->GetCarColor(car, slot), nullptr) << car << "/" << slot;
       EXPECT_NE(colors->GetCarTex(car, slot), nullptr) << car << "/" << slot;
     }
-  // The garage's texture of the picked slot is the one the menu's car wears.
-  CarObject* shown = engine::World::Get().FindObjectOfType<CarObject>();
-  ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->carTexture, colors->GetCarTex(carIndex, colors->GetCarColorIndex(carIndex)));
+  // The garage's texture of the picked slot is the one the menu's stage car wears.
+  MainMenuCars* stage = engine::World::Get().FindObjectOfType<MainMenuCars>();
+  ASSERT_NE(stage, nullptr);
+  ASSERT_NE(stage->currentCarObj.Get(), nullptr);
+  auto* body = stage->currentCarObj->transform().Find("Body")->gameObject()->GetComponent<engine::Renderer>();
+  EXPECT_EQ(body->sharedMaterial()->mainTexture(), colors->GetCarTex(carIndex, colors->GetCarColorIndex(carIndex)));
 }
 
 }  // namespace

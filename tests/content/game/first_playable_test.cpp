@@ -161,7 +161,7 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
   MenuAnimController::Instance->GoToTrackPicker();
   game.Seconds(1);
   EXPECT_EQ(TextOf("TrackName"), "POLAND");
-  EXPECT_EQ(TextOf("TrackRecord"), "BEST " + std::to_string(score));
+  EXPECT_EQ(TextOf("TrackRecord"), std::to_string(score)) << "the best score under BEST";
   EXPECT_EQ(engine::Prefs::GetInt("driveTime"), runSeconds + 2);
 }
 

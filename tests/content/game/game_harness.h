@@ -59,12 +59,20 @@ class GameHarness {
     MenuAnimController::firstShot = true;  // and its first menu opens on the main panel
     MenuAnimController::resetProgressBack = false;
     engine::Screen::ReportSize(1280, 720);
-    world_ = std::make_unique<engine::World>();
-    world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));
-    // The leaderboard's answers (offline: its failures) come through the HTTP poll, as in the program.
-    world_->AddSystem(std::make_unique<engine::net::HttpSystem>());
-    engine::InputSystem::Get();  // before the interface, so it reads this frame's pointers
-    world_->AddSystem(std::make_unique<engine::ui::UiSystem>())->SetInput(&uiInput_);
+    MakeWorld();
+  }
+  // Quits the program and starts it again on the same save file: the world and its managers go,
+  // the store is closed and read back from its file, and the boot scene opens as at a start.
+  void Restart() {
+    world_.reset();
+    engine::SceneManager::Reset();
+    engine::AssetRegistry::DropInstances();
+    engine::Prefs::Set(std::make_unique<engine::MemoryStore>());  // closes the file
+    engine::Prefs::Set(std::make_unique<engine::SqliteStore>((dataDir_ / "save.db").string()));
+    MenuAnimController::firstShot = true;
+    MenuAnimController::resetProgressBack = false;
+    MakeWorld();
+    Boot();
   }
   ~GameHarness() {
     world_.reset();
@@ -163,6 +171,15 @@ class GameHarness {
   }
 
  private:
+  void MakeWorld() {
+    world_ = std::make_unique<engine::World>();
+    world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));
+    // The leaderboard's answers (offline: its failures) come through the HTTP poll, as in the program.
+    world_->AddSystem(std::make_unique<engine::net::HttpSystem>());
+    engine::InputSystem::Get();  // before the interface, so it reads this frame's pointers
+    world_->AddSystem(std::make_unique<engine::ui::UiSystem>())->SetInput(&uiInput_);
+  }
+
   std::filesystem::path dataDir_;
   engine::ui::InputSystemUiSource uiInput_;
   std::unique_ptr<engine::World> world_;

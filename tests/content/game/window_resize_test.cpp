@@ -45,7 +45,7 @@ TEST(WindowResize, AfterAResizeClicksHitTheCarPickerAndMissWhatIsNotUnderThem) {
   game.Frame();
   game.OpenCarPicker();
   ASSERT_NE(CarTweener::Instance, nullptr);
-  const int firstCar = CarTweener::Instance->CurrentCar();
+  const int firstCar = CarTweener::Instance->GetCarID();
 
   std::string error;
   auto script = engine::InputScript::Parse("0 window resize 800 600\n", "resize", error);
@@ -63,7 +63,11 @@ TEST(WindowResize, AfterAResizeClicksHitTheCarPickerAndMissWhatIsNotUnderThem) {
   ASSERT_LE(next.xMax(), 800) << "the picker is drawn inside the window";
 
   ClickAt(game, Centre(next));
-  EXPECT_NE(CarTweener::Instance->CurrentCar(), firstCar) << "the click on '>' picked the next car";
+  EXPECT_NE(CarTweener::Instance->GetCarID(), firstCar) << "the click on '>' picked the next car";
+  // Back to the owned car, whose pick-track button stands where the next car's buy button stood.
+  for (int i = 0; i < 20; ++i) game.Frame();
+  ClickAt(game, Centre(DrawnRect("CarLeft")));
+  ASSERT_EQ(CarTweener::Instance->GetCarID(), firstCar);
 
   // Right of the car panel: nothing is drawn there but the showroom.
   const engine::Vec2 empty{panel.xMax() + 40, panel.y + panel.height * 0.5f};
@@ -74,6 +78,7 @@ TEST(WindowResize, AfterAResizeClicksHitTheCarPickerAndMissWhatIsNotUnderThem) {
 
   ClickAt(game, Centre(play));
   for (int i = 0; i < 60; ++i) game.Frame();
+
   EXPECT_TRUE(engine::GameObject::Find("TrackPicker")) << "the pick-track button still works";
 }
 

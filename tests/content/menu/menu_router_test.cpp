@@ -242,6 +242,27 @@ TEST_F(MenuRouter, UpAndDownMoveTheUpgradeRowWithinItsEndsAndTheShouldersPressIt
   EXPECT_EQ(router->currentUpdate, 2);
 }
 
+TEST_F(MenuRouter, InTheGarageTheShoulderOpensTheRowsUpgradeWhichSouthBuysAndEastCloses) {
+  menu->GoToCarPicker();
+  game.Seconds(0.9);
+  ASSERT_EQ(engine::ui::PressButton("GarageBtn"), engine::ui::PressResult::Pressed);
+  game.Seconds(0.5);
+  ASSERT_TRUE(Shown("GarageView"));
+  const int car = CarsManager::Instance->GetCurrentCarIndex();
+  Press(GamepadButton::RightShoulder);  // the marker's row: speed
+  game.Seconds(0.1);
+  ASSERT_TRUE(Shown("UpgradeCar"));
+  EXPECT_EQ(game_testing::TextOf("PriceTxt"), "200");
+  Press(GamepadButton::South);
+  EXPECT_EQ(CarsManager::Instance->GetUpgradeLevel(car, 0), 1);
+  EXPECT_EQ(ScoresManager::Instance->currentMoney, ScoresManager::kDefaultMoney - 200);
+  EXPECT_EQ(game_testing::TextOf("PriceTxt"), "400") << "the dialog offers the next level";
+  game.Seconds(0.1);
+  Press(GamepadButton::East);
+  EXPECT_FALSE(Shown("UpgradeCar"));
+  EXPECT_TRUE(Shown("GarageView")) << "back closed the dialog only";
+}
+
 TEST_F(MenuRouter, TheFaceButtonsFlipZenModeAndTheCameraOnTheTrackPicker) {
   menu->GoToCarPicker();
   game.Seconds(0.9);

@@ -1,10 +1,12 @@
 // The menu's pieces beside the pickers on the game's own menu, booted from a fresh save: the
 // seasonal gift hands out its track once and selects it in the track picker, the car picker's row
-// tag is lit, and the track diorama is drawn into the picture above the track picker.
+// tag is lit, and the track dioramas show the chosen car and are drawn into the picture above the
+// track picker.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "catalogue/CarsManager.h"
 #include "catalogue/TrackManager.h"
 #include "content/game/game_harness.h"
 #include "content/menu/menu_scenery.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "menu/CarTweener.h"
 #include "menu/TrackTweener.h"
+#include "online/DioramaEventController.h"
 #include "road/scenery/AnimDefaultEnable.h"
 #include "road/scenery/ChristmasGift.h"
 #include "road/scenery/Clearer.h"
@@ -29,6 +32,16 @@ using game_testing::GameHarness;
 using game_testing::Shown;
 using game_testing::TextOf;
 
+
+// The body of the shown model (plain or cool) of a menu car.
+engine::Transform* ShownBody(engine::GameObject& car) {
+  for (int i = 0; i < car.transform().childCount(); ++i) {
+    engine::Transform* model = car.transform().GetChild(i);
+    if (model->gameObject()->activeSelf())
+      if (engine::Transform* body = model->Find("Body")) return body;
+  }
+  return nullptr;
+}
 
 void OpenMenu(GameHarness& game, bool trackPicker) {
   game.Boot();
@@ -63,35 +76,25 @@ TEST(MenuScenery, TheGiftHandsOutItsTrackOnceAndSelectsItInTheTrackPicker) {
   EXPECT_EQ(engine::GameObject::Find("GiftBtn"), nullptr);
 }
 
-TEST(MenuScenery, TheCarRowTagAndTheTrackDioramaShowThePicks) {
+TEST(MenuScenery, TheCarRowTagAndTheTrackDioramasShowThePicks) {
   GameHarness game("menu_pieces");
   OpenMenu(game, false);
   CarTweener* cars = CarTweener::Instance;
   ASSERT_NE(cars, nullptr);
-  ASSERT_FALSE(cars->rowTags.empty());
-  AnimDefaultEnable* first = cars->rowTags.front().Get();
-  ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(first->gameObject()->activeInHierarchy());
-  EXPECT_TRUE(first->animEnabled) << "the current row's tag is lit";
-  EXPECT_TRUE(first->GetComponent<engine::Animator>()->GetBool("enabled"));
-  const int rows = (static_cast<int>(cars->ownedCars.size()) + CarTweener::kColumns - 1) / CarTweener::kColumns;
-  for (size_t i = static_cast<size_t>(rows); i < cars->rowTags.size(); ++i)
-    EXPECT_FALSE(cars->rowTags[i]->gameObject()->activeSelf()) << "no tag past the last row";
-
-  // Far down a long list the tags stand for the window of rows around the current one.
-  std::vector<int> many;
-  for (int i = 0; i < 50; ++i) many.push_back(i);
-  cars->ownedCars = many;
-  cars->currentPosition = 44;
-  cars->NextCar();  // car 46 of 50: row 9 of 10
-  ASSERT_EQ(cars->rowTags.size(), 8u);
-  for (size_t i = 0; i < cars->rowTags.size(); ++i) {
-    AnimDefaultEnable* tag = cars->rowTags[i].Get();
-    EXPECT_EQ(tag->gameObject()->activeSelf(), i < 2) << "rows 8 and 9 are the window's only rows";
-    EXPECT_EQ(tag->animEnabled, i == 1) << i;
+  ASSERT_EQ(cars->carTags.size(), 6u);
+  // Car 0, the first car of a new save, stands on the second shelf.
+  ASSERT_EQ(cars->GetCarID(), 0);
+  for (size_t j = 0; j < cars->carTags.size(); ++j) {
+    engine::ui::Text* tag = cars->carTags[j].Get();
+    ASSERT_NE(tag, nullptr);
+    auto* lit = tag->GetComponentInParent<AnimDefaultEnable>();
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->animEnabled, j == 1) << "only the selected shelf's tag is lit: " << j;
+    EXPECT_EQ(tag->color() == engine::colors::kWhite, j == 1) << j;
   }
 
-  // The diorama's camera draws into the picture, in the unlocked look of an owned track.
+  // The dioramas' camera draws into the picture; each diorama shows the chosen car, except on the
+  // tracks not owned yet, whose field is greyed over and whose car is away.
   MenuAnimController::Instance->GoToTrackPicker();
   game.Seconds(1);
   auto* clearer = game.world().FindObjectOfType<Clearer>();
@@ -102,16 +105,26 @@ TEST(MenuScenery, TheCarRowTagAndTheTrackDioramaShowThePicks) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->GetComponent<engine::ui::RawImage>()->texture().get(), static_cast<engine::Texture*>(clearer->rt.get()));
   ASSERT_NE(TrackTweener::Instance, nullptr);
-  LockedMaterial* look = TrackTweener::Instance->trackLook.Get();
-  ASSERT_NE(look, nullptr);
-  EXPECT_EQ(look->GetComponent<engine::Renderer>()->sharedMaterial(), look->standardMaterial);
-  // A track not owned yet greys the diorama; once bought it shows in colour.
-  ASSERT_FALSE(TrackManager::Instance->TrackUnlocked(5));
-  TrackTweener::Instance->SetTrack(5);
-  EXPECT_EQ(look->GetComponent<engine::Renderer>()->sharedMaterial(), look->lockedMaterial);
-  TrackManager::Instance->UnlockTrack(5);
-  TrackTweener::Instance->SetTrack(5);
-  EXPECT_EQ(look->GetComponent<engine::Renderer>()->sharedMaterial(), look->standardMaterial);
+  const auto& dioramas = TrackTweener::Instance->dioramaEventControllers;
+  ASSERT_EQ(dioramas.size(), 11u);
+  for (size_t i = 0; i < dioramas.size(); ++i) {
+    auto* controller = dioramas[i].Get();
+    LockedMaterial* look = controller->GetEnviroLockedMaterial();
+    const bool owned = i < 2 || TrackManager::Instance->TrackUnlocked(static_cast<int>(i) - 1);
+    EXPECT_EQ(look->GetComponent<engine::Renderer>()->sharedMaterial(), owned ? look->standardMaterial : look->lockedMaterial) << i;
+    engine::GameObject* car = controller->GetCarGameObject();
+    ASSERT_NE(car, nullptr) << i;
+    EXPECT_EQ(car->activeSelf(), owned) << i;
+    EXPECT_NE(ShownBody(*car), nullptr) << "a copy of the picker's model: " << i;
+    EXPECT_EQ(controller->GetLogoGameObject()->activeSelf(), i == 1) << "the desert is shown: " << i;
+  }
+  // The chosen paint on the desert's diorama car is the desert's texture of that colour.
+  auto* desertCar = dioramas[1]->GetCarGameObject();
+  ASSERT_NE(ShownBody(*desertCar), nullptr);
+  auto* body = ShownBody(*desertCar)->gameObject()->GetComponent<engine::Renderer>();
+  ASSERT_NE(body->sharedMaterial()->mainTexture(), nullptr);
+  EXPECT_EQ(body->sharedMaterial()->mainTexture()->name(),
+            "Textures/Menu/car_desert_01_" + std::to_string(CarsManager::Instance->currentCarColor));
 }
 
 }  // namespace

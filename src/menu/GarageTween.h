@@ -1,0 +1,27 @@
+#pragma once
+// The switch between the shelf grid and the garage view: shelves, mask, logo and box play their
+// "IsOn" states, and the two views' elements and buttons swap over a short sequence.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+}  // namespace engine
+class ColorButton;
+
+class GarageTween : public engine::Component {
+ public:
+  using AnimatorRef = engine::Ref<engine::Animator>;
+  AnimatorRef gridShelf, garageShelf, garageMask, carLogo, garageBox;
+  std::vector<AnimatorRef> gridElements, garageElements;
+  std::vector<engine::Ref<engine::GameObject>> gridButtons, garageButtons;
+  engine::Ref<ColorButton> firstColorBtn;
+
+  void ChangeShelf(bool garage);
+
+ private:
+  engine::Sequence Swap(bool garage);
+};

@@ -1,0 +1,146 @@
+// A new player's garage, played on the whole game through the menu's own buttons: a car bought
+// with the starting caps, then painted, upgraded and made cool, a track that the starting
+// postcards cannot buy and that is bought once they are earned, each purchase checked in the save
+// file, read back after a restart, and the bought car driven on the bought track.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "car/CarMovement.h"
+#include "catalogue/CarColorManager.h"
+#include "catalogue/CarsManager.h"
+#include "catalogue/ScoresManager.h"
+#include "catalogue/TrackManager.h"
+#include "content/game/game_harness.h"
+#include "engine/ui/press_button.h"
+#include "menu/CarTweener.h"
+#include "menu/CoolnessButton.h"
+#include "menu/TrackTweener.h"
+
+namespace {
+using game_testing::GameHarness;
+using game_testing::Shown;
+using engine::ui::PressButton;
+using engine::ui::PressResult;
+
+// The cheapest car a new player can buy: a regular car not owned, within the starting caps.
+int CheapestCar() {
+  const CarTweener* picker = CarTweener::Instance;
+  int best = -1;
+  for (int car : picker->carIds) {
+    if (CarsManager::Instance->CarUnlocked(car) || CarTweener::CheckPolice(car) || CarTweener::CheckVan(car) ||
+        CarTweener::CheckRobot(car))
+      continue;
+    if (best < 0 || CarsManager::Instance->GetCarPrice(car) < CarsManager::Instance->GetCarPrice(best)) best = car;
+  }
+  return best;
+}
+
+// Presses a button as a tap does, then lets the interface settle.
+void Press(GameHarness& game, const char* name) {
+  ASSERT_EQ(PressButton(name, true), PressResult::Pressed) << name;
+  game.Seconds(0.4);
+}
+
+TEST(GaragePurchase, ANewPlayersPurchasesAreStoredReadBackAfterARestartAndDriven) {
+  GameHarness game("garage_purchase");
+  GameHarness::SeenFirstRunHints();
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  game.OpenCarPicker();
+  CarTweener* picker = CarTweener::Instance;
+  ASSERT_NE(picker, nullptr);
+  ASSERT_EQ(picker->carIds.size(), 152u) << "every car but the coffin car is on the shelves";
+
+  // Walk to the car: its shelf's tag, then the arrow.
+  const int car = CheapestCar();
+  const int price = CarsManager::Instance->GetCarPrice(car);
+  ASSERT_LE(price, ScoresManager::kDefaultMoney) << "the starting caps buy a car";
+  const int position = picker->GridPositionOf(car);
+  int row = 0, start = 0;
+  while (position >= start + static_cast<int>(picker->carGridIds[static_cast<size_t>(row)].size()))
+    start += static_cast<int>(picker->carGridIds[static_cast<size_t>(row++)].size());
+  if (row != picker->currentCarRow) Press(game, ("RowTag" + std::to_string(row)).c_str());
+  for (int i = 0; i < position - start; ++i) Press(game, "CarRight");
+  ASSERT_EQ(picker->GetCarID(), car);
+
+  // Buy it.
+  Press(game, "LockedBtn");
+  ASSERT_TRUE(Shown("BuyCarBox"));
+  Press(game, "BuyBtn");
+  EXPECT_TRUE(CarsManager::Instance->CarUnlocked(car));
+  EXPECT_EQ(ScoresManager::Instance->currentMoney, ScoresManager::kDefaultMoney - price);
+  EXPECT_EQ(engine::Prefs::GetInt("currentCar", -1), car);
+  const std::string unlocks = engine::Prefs::GetString(CarsManager::kUnlockKey);
+  EXPECT_EQ(unlocks, CarsManager::Instance->UnlockText()) << "the purchase is in the save";
+
+  // Caps earned on the road pay for the rest: paint in the garage, a speed level, coolness.
+  ScoresManager::Instance->AddMoney(20000);
+  const int caps = ScoresManager::Instance->currentMoney;
+  Press(game, "GarageBtn");
+  ASSERT_TRUE(Shown("GarageView"));
+  ASSERT_TRUE(CarColorManager::Instance->CarHasColor(car, 1));
+  Press(game, "ColorBtn1");
+  Press(game, "LockedBtn");
+  ASSERT_TRUE(Shown("BuyPaintBox"));
+  Press(game, "BuyBtn");
+  EXPECT_FALSE(CarColorManager::Instance->CarColorLocked(car, 1));
+  EXPECT_EQ(CarColorManager::Instance->GetCarColorIndex(car), 1);
+  Press(game, "UpgradeSpeed");
+  ASSERT_TRUE(Shown("UpgradeCar"));
+  Press(game, "BuyBtn");
+  Press(game, "CloseButton");
+  EXPECT_EQ(CarsManager::Instance->GetUpgradeLevel(car, 0), 1);
+  Press(game, "CoolnessBtn");
+  Press(game, "CoolBuyBtn");
+  ASSERT_TRUE(Shown("BuyCoolnessBox"));
+  Press(game, "BuyBtn");
+  EXPECT_EQ(CarsManager::Instance->GetUpgradeLevel(car, CarsManager::kCoolnessSlot), 5);
+  EXPECT_EQ(engine::Prefs::GetInt(CoolnessButton::CoolKey(car), 0), 1);
+  const int spent = caps - ScoresManager::Instance->currentMoney;
+  EXPECT_EQ(spent, CarTweener::kPaintPrice + 200 + CarTweener::CoolnessPrice(car));
+
+  // The track picker: five postcards do not buy the snow track; thirty do.
+  Press(game, "GridBtn");
+  Press(game, "PlayButton");
+  game.Seconds(1);
+  ASSERT_TRUE(Shown("TrackPicker"));
+  Press(game, "TrackRight");
+  ASSERT_EQ(TrackTweener::Instance->currentTrack, 1);
+  Press(game, "UnlockBtn");
+  EXPECT_TRUE(Shown("NoMoneyBox")) << "the starting postcards are not enough";
+  EXPECT_FALSE(TrackManager::Instance->TrackUnlocked(1));
+  Press(game, "CloseButton");
+  ScoresManager::Instance->AddPostcards(25);
+  Press(game, "UnlockBtn");
+  ASSERT_TRUE(Shown("BuyTrackBox"));
+  Press(game, "BuyBtn");
+  EXPECT_TRUE(TrackManager::Instance->TrackUnlocked(1));
+  EXPECT_EQ(ScoresManager::Instance->currentPostcards, 5);
+  const int capsLeft = ScoresManager::Instance->currentMoney;
+
+  // A restart reads every purchase back from the save file.
+  game.Restart();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  EXPECT_TRUE(CarsManager::Instance->CarUnlocked(car));
+  EXPECT_EQ(CarsManager::Instance->GetCurrentCarIndex(), car);
+  EXPECT_EQ(CarColorManager::Instance->GetCarColorIndex(car), 1);
+  EXPECT_FALSE(CarColorManager::Instance->CarColorLocked(car, 1));
+  EXPECT_EQ(CarsManager::Instance->GetUpgradeLevel(car, 0), 1);
+  EXPECT_EQ(CarsManager::Instance->GetUpgradeLevel(car, CarsManager::kCoolnessSlot), 5);
+  EXPECT_TRUE(TrackManager::Instance->TrackUnlocked(1));
+  EXPECT_EQ(ScoresManager::Instance->currentMoney, capsLeft);
+  EXPECT_EQ(ScoresManager::Instance->currentPostcards, 5);
+
+  // And the bought car is driven on the bought track.
+  game.OpenTrackPicker();
+  ASSERT_EQ(TrackTweener::Instance->currentTrack, 1) << "the picked track is stored";
+  Press(game, "PlayButton");
+  ASSERT_TRUE(game.WaitForScene("scene_snow_day", 5));
+  ASSERT_TRUE(game.StepUntil([] { return CarMovement::Instance != nullptr; }, 5));
+  EXPECT_EQ(engine::Prefs::GetInt("currentCar", -1), car);
+}
+
+}  // namespace
