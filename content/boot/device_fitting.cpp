@@ -72,9 +72,7 @@ void AddFrameEffect(engine::Camera& camera) {
 }
 
 GameObject* AddUpdateNotice(engine::Transform* parent) {
-  // Low in the middle, between the menu's button columns: a first start opens the privacy question
-  // in the middle of the screen at the same time, and the two must not cover each other.
-  engine::ui::Image* panel = Box("UpdatesInfo", parent, kPanel, Anchor::Bottom, 90, 30, 500, 64);
+  engine::ui::Image* panel = Box("UpdatesInfo", parent, kPanel, Anchor::Top, 0, 86, 520, 64);
   GameObject* notice = panel->gameObject();
   engine::Transform* box = &notice->transform();
   // A first install sees it too, so it welcomes rather than announces an update.

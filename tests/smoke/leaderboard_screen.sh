@@ -26,7 +26,7 @@ cat >"$scratch/leads.txt" <<'SCRIPT'
 7.1s mouse up
 7.3s mouse down 820 363   # its OK
 7.4s mouse up
-7.6s mouse down 923 62    # the update notice's OK
+7.6s mouse down 843 602   # the update notice's OK
 7.7s mouse up
 8s   mouse down 1147 335  # TOP DRIVERS
 8.1s mouse up
