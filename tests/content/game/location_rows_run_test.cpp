@@ -99,7 +99,7 @@ TEST(LocationRowsRun, EachLocationLinesTheRoadTheCarSetsOffOnWithItsOwnRows) {
       for (const auto& [k, list] : *lists)
         for (const Obstacle& lot : list) {
           if (!lot.obj || !lot.obj->activeSelf()) continue;
-          const engine::Transform* footprint = lot.obj->transform().Find("Footprint");
+          const engine::Transform* footprint = lot.obj->transform().Find("Footprint12");
           ASSERT_NE(footprint, nullptr) << lot.obj->name();
           EXPECT_EQ(footprint->gameObject()->layer(), 12);
           EXPECT_NE(footprint->gameObject()->GetComponent<engine::Collider>(), nullptr);
