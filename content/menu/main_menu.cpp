@@ -27,6 +27,7 @@
 #include "content/menu/menu_kit.h"
 #include "car/SwipeDetector.h"
 #include "content/menu/menu_panels.h"
+#include "menu/CarLogos.h"
 #include "menu/CarTweener.h"
 #include "menu/FpsChecker.h"
 #include "menu/SimpleImage.h"
@@ -152,7 +153,7 @@ void BuildMainMenu() {
   GameObject* mainPanel = menu::BuildMainPanel(root, *anim, *router);
   menu::BuildCarPanel(root, *anim, *cars, slot);
   menu::BuildTrackPanel(root, *anim, *tracks);
-  menu::BuildWallPanels(root, *anim);
+  menu::BuildWallPanels(root, *anim, cars->carLogo.Get());  // after the car panel: the keys wear its logos
   menu::BuildGarageDialogs(root, *cars, *tracks);
 
   // Title and counters, over every panel.
