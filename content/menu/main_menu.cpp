@@ -177,7 +177,9 @@ void BuildMainMenu() {
   // The player's level: the progress panel, a tap on the level counter (or the left trigger) for
   // the level window, and the challenge description; under the notices, the services' panels and
   // the dialogs.
-  levels::BuildLevelInfoPanel(root);
+  // The progress panel belongs to the main panel: over the pickers and the walls it would hide
+  // their cards and keys.
+  levels::BuildLevelInfoPanel(&mainPanel->transform());
   engine::ui::Button* levelBtn = Button(std::string(menunames::kLevelingBtn), root, "", Color(0, 0, 0, 0),
                                         Anchor::TopRight, 20, 8, 150, 56,
                                         On(anim, [](MenuAnimController& m) { m.ShowLevelsInfo(); }));
