@@ -1,11 +1,11 @@
 // An hour on each town-road location, headless, the second half measured: the location's own
-// generator (its stops, signs, caps, sections, turns and building lots) over its real roadside,
-// with every plane's edges and decorations taken from the roadside's pools the way the edge and
-// decoration steps will take them. Reports the heap allocations per plane once the road and its pools
-// are warm, and how far the pools grew.
+// generator (its stops, signs, caps, sections, turns, building lots, edges, fences and
+// decorations) over its real roadside and pools. Reports the heap allocations per plane once the
+// road and its pools are warm, how far the pools grew and the warnings logged.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include "alloc_counter.h"
 #include "content/registry.h"
@@ -23,36 +23,6 @@
 
 namespace {
 
-// The generator with a stand-in for the edges and decorations of a plane: edges on every plane
-// where the side has them and a decoration now and then, from the pools.
-template <class Generator>
-class FurnishedRoad : public Generator {
- public:
-  ObstacleManager* pool = nullptr;
-
-  void Place(engine::GameObject* o, const engine::Vec3& at) {
-    if (!o) return;
-    const engine::Transform& add = this->addHelper->transform();
-    o->transform().SetPositionAndRotation(at, engine::YawOnly(add.rotation()));
-    o->SetActive(true);
-    if (RoadManager::ObjectList* list = this->ObstaclesOf(this->planeNumber)) list->push_back(o);
-  }
-
-  void PlaceEdge() override {
-    const engine::Transform& add = this->addHelper->transform();
-    const engine::Vec3 right = add.right();
-    const int n = this->planeNumber;
-    if (!this->noEdgeRight) Place(pool->GetNewEdge(3 + n % 3).obj.Get(), add.position() + right * this->newRoadWidth);
-    if (!this->noEdgeLeft) Place(pool->GetNewSEdge(n % 3).obj.Get(), add.position() - right * this->newRoadWidth);
-  }
-
-  void PlaceDecos() override {
-    if (this->planeNumber % 5 != 0) return;
-    const engine::Transform& add = this->addHelper->transform();
-    Place(pool->GetNewDecoration(this->planeNumber % 8), add.position() + add.right() * this->newRoadWidth * 1.3f);
-  }
-};
-
 size_t PoolPieces(const ObstacleManager& m) {
   size_t n = 0;
   for (auto* lists : {&m.bordersL, &m.bordersR})
@@ -60,6 +30,7 @@ size_t PoolPieces(const ObstacleManager& m) {
   for (auto& [k, list] : m.edges) n += list.size();
   for (auto& [k, list] : m.specEdges) n += list.size();
   for (auto& [k, list] : m.decorations) n += list.size();
+  for (auto& [k, list] : m.fences) n += list.size();
   return n;
 }
 
@@ -81,12 +52,16 @@ void RoadsideHalfHour(benchmark::State& state, const char* location) {
     // The location's scene as the drive tests build it, with a car that takes the section markers
     // and town signs through their triggers; the side alerts are left out (the recording ones keep
     // a list).
-    town_road_test::TownRoad<FurnishedRoad<Generator>> t(location);
+    town_road_test::TownRoad<Generator> t(location);
     testing_support::HeadlessWorld& h = t.headless;
-    FurnishedRoad<Generator>& r = t.road();
+    Generator& r = t.road();
     r.sideAlerts = nullptr;
     ObstacleManager* pool = ObstacleManager::Instance;
-    r.pool = pool;
+    // The pool must hold every class the location's rows ask for, or the figures are of a bare road.
+    if (const std::string missing = r.MissingRowClasses(*pool); !missing.empty()) {
+      state.SkipWithError(("the roadside pool lacks " + missing).c_str());
+      return;
+    }
     t.Start(0.8f);  // 40 units a second
     Run(h, 60 * 1800);  // half an hour: every stop placed, every pool, list and sequence frame at its size
 

@@ -4,6 +4,7 @@
 #include "car/TriggerType.h"
 #include "content/audio/audio_content.h"
 #include "content/road/life/roadlife_parts.h"
+#include "content/road/roadside/footprints.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -89,6 +90,11 @@ void BuildPost(GameObject& root, float s) {
   root.AddComponent<TriggerType>()->triggerType = ETriggerType::Police;
   auto* patrol = root.AddComponent<PolicePatrol>();
   patrol->pc = car->GetComponent<PoliceCar>();
+  // The edge lines and fence rows break for the booth and along the speed check; the footprint lies
+  // outward of the post and reaches back only a little, so a post turned in a bend keeps it off the
+  // road.
+  content::roadside::AddFootprint(root, {s * -0.6f, s * -1.6f, -3.5f, 4},
+                                  {content::roadside::kEdgeLayer, content::roadside::kFenceLayer});
 }
 
 }  // namespace

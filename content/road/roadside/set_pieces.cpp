@@ -1,6 +1,8 @@
 // The set pieces that span both sides of a town road: the huge farm, its yard crossed by the road.
 #include "content/road/roadside/models.h"
 
+#include "content/road/roadside/footprints.h"
+
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 
@@ -10,10 +12,25 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 
+namespace {
+
+// A set piece's yards on both sides, `inner` out from the road's middle and `depth` along it. The
+// next lots and stops keep off them; the edge lines and fence rows stop a piece's length before
+// them, so none runs into the yard, and start again beyond.
+void SetPieceFootprints(GameObject& root, float inner, float depth) {
+  for (float side : {-1.0f, 1.0f}) {
+    AddFootprint(root, {side * inner, side * (inner + 12), 0, depth}, {kLotLayer});
+    AddFootprint(root, {side * (inner + 1), side * (inner + 12), -kRowPieceReach, depth}, {kEdgeLayer, kFenceLayer});
+  }
+}
+
+}  // namespace
+
 void BuildHugeFarm(const Kit& kit, GameObject& root) {
   const Palette& p = kit.pal;
   constexpr float kDepth = 14;   // along the road; the lot rows go on from its far corners
-  constexpr float kInner = 4.6f; // clear of the road's edge on both sides
+  // Clear of the road's edge on both sides (Japan's farm spans its wider dirt roads).
+  const float kInner = kit.loc.scenery == Scenery::Japan ? 5.6f : 4.6f;
   Shapes s;
   for (float side : {-1.0f, 1.0f}) {
     s.Ground(Vec3(side * (kInner + 6), 0.02f, kDepth * 0.5f), 12, kDepth, Shade(p.ground, -0.06f));
@@ -32,13 +49,7 @@ void BuildHugeFarm(const Kit& kit, GameObject& root) {
     s.Cylinder(Vec3(kInner + 1.8f, 0, z), 0.75f, 1.1f, 10, Color(0.86f, 0.74f, 0.38f, 1));
   AddSnowToFarm(kit, s, kInner);
   kit.Draw(root, s, "huge farm");
-  // Footprints on the side rays' layer, one per side, so the next lots and stops keep off the yard.
-  for (float side : {-1.0f, 1.0f}) {
-    GameObject* footprint = GameObject::Create(side < 0 ? "FootprintL" : "FootprintR", &root.transform());
-    footprint->SetLayer(12);
-    footprint->transform().SetLocalPosition(Vec3(side * (kInner + 6), 0.5f, kDepth * 0.5f));
-    footprint->AddComponent<engine::BoxCollider>()->SetSize(Vec3(12, 3, kDepth));
-  }
+  SetPieceFootprints(root, kInner, kDepth);
 }
 
 void BuildTrain(const Kit& kit, GameObject& root) {
@@ -71,13 +82,7 @@ void BuildTrain(const Kit& kit, GameObject& root) {
   s.Block(kInner + 8, 0, kTrack + 4, Vec3(4, 2.8f, 3.5f), p.wallA);
   s.Gable(Vec3(kInner + 8, 2.8f, kTrack + 4), 4.4f, 3.9f, 1.4f, p.roof);
   kit.Draw(root, s, "train crossing");
-  // Footprints on the side rays' layer, one per side, so the next lots and stops keep off the yards.
-  for (float side : {-1.0f, 1.0f}) {
-    GameObject* footprint = GameObject::Create(side < 0 ? "FootprintL" : "FootprintR", &root.transform());
-    footprint->SetLayer(12);
-    footprint->transform().SetLocalPosition(Vec3(side * (kInner + 6), 0.5f, kDepth * 0.5f));
-    footprint->AddComponent<engine::BoxCollider>()->SetSize(Vec3(12, 3, kDepth));
-  }
+  SetPieceFootprints(root, kInner, kDepth);
 }
 
 }  // namespace content::roadside

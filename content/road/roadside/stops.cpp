@@ -3,6 +3,10 @@
 // car drives through at the road's outer lane.
 #include "content/road/roadside/models.h"
 
+#include <algorithm>
+
+#include "content/road/roadside/footprints.h"
+
 #include "car/TriggerType.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
@@ -65,6 +69,12 @@ void Cap(Shapes& s, const Vec3& at, float scale, const Color& c) {
   s.ResetPlace();
 }
 
+// Where the edge lines and fence rows break for a stop whose plot runs from `front` to `back` along
+// the road, `depth` out from its origin at the road's edge: they stop a piece's reach before it.
+void RowBreak(GameObject& root, float side, float front, float back, float depth) {
+  AddFootprint(root, {side * 3, side * depth, front - kRowPieceReach, back}, {kEdgeLayer, kFenceLayer});
+}
+
 }  // namespace
 
 void BuildCapModel(const Kit& kit, GameObject& root, float scale, float height) {
@@ -104,6 +114,7 @@ void BuildGasStation(const Kit& kit, GameObject& root, int kind, float side) {
                               Color(0.4f, 1, 0.4f, 1));
   pickup->AddComponent<GasStation>()->gas = lamps;
   pickup->AddComponent<CoffeeMissed>()->missedChecker = checker;
+  RowBreak(root, side, -8, 8, 15.5f);
 }
 
 void BuildGarage(const Kit& kit, GameObject& root, float side) {
@@ -122,11 +133,16 @@ void BuildGarage(const Kit& kit, GameObject& root, float side) {
   GameObject* pickup = Pickup(kit, root, "ServicePickup", Vec3(-side * 1.0f, 1, 0), Vec3(3, 2, 12),
                               ETriggerType::Service, Color(0.4f, 0.7f, 1, 1));
   pickup->AddComponent<GasStation>()->gas = lamps;
+  RowBreak(root, side, -7, 7, 14);
 }
 
 // The frontage a stop takes in a lot row on the roads that stand their doughnut shop and motel
 // among the lots (0: elsewhere the stop stands centred on its place). A row stop spans local
 // z 0..frontage, so the lot before ends where it begins and the lot after begins where it ends.
+// How far in from a row stop's origin its pickups lie: the lot rows run one and a half to two road
+// half-widths out from the middle, so this is the outer lane.
+constexpr float kRowLaneReach = 5;
+
 float RowFrontage(const Kit& kit, bool motel) {
   if (kit.loc.id == "poland") return motel ? 12.0f : 4.2f;
   if (kit.loc.id == "ukraine" || kit.loc.id == "mexico") return motel ? 0.0f : 15.3f;
@@ -157,10 +173,11 @@ void BuildDoughnutShop(const Kit& kit, GameObject& root, float side) {
   s.Block(side * (kiosk ? 6.5f : 9), 3.5f, mid, Vec3(0.6f, kiosk ? 0.8f : 1.6f, 0.6f), p.metal);
   RoadSign(kit, root, s, side, kiosk ? 0.4f : mid - 6.5f, "DONUTS", pink);
   kit.Draw(root, s, "doughnut shop");
-  // The pickup lies in the outer lane, whatever the plot's size.
-  // A shop set further out (a wide plot) reaches further in.
-  const float reach = frontage > 8 ? 2.0f : 1.0f;
-  Pickup(kit, root, "DoughnutPickup", Vec3(-side * reach, 1, mid), Vec3(1 + 2 * reach, 2, 10), ETriggerType::Doughnut, pink);
+  // The pickup lies in the outer lane, whatever the plot's size: a shop in a lot row stands where the
+  // row runs, out beyond the road's edge, and its pickup reaches in from there.
+  const float reach = frontage > 0 ? kRowLaneReach : 1.0f;
+  Pickup(kit, root, "DoughnutPickup", Vec3(-side * reach, 1, mid), Vec3(frontage > 0 ? 5.0f : 3, 2, 10), ETriggerType::Doughnut, pink);
+  RowBreak(root, side, mid - 0.5f * length, mid + 0.5f * length, 12);
 }
 
 void BuildMotel(const Kit& kit, GameObject& root, float side) {
@@ -172,6 +189,7 @@ void BuildMotel(const Kit& kit, GameObject& root, float side) {
   const float length = frontage > 0 ? frontage - 0.4f : 18;
   const float mid = frontage > 0 ? frontage * 0.5f : 2;
   const float z0 = frontage > 0 ? 8 : 0;  // the caps and prizes, moved with the plot
+  const float lane = frontage > 0 ? kRowLaneReach : 1.2f;  // in from the motel to the outer lane
   Shapes s;
   s.Ground(Vec3(side * 5, 0.02f, mid), 10, length + 4 * (frontage > 0 ? 0 : 1), Shade(p.metal, 0.1f));
   s.Block(side * 11, 0, mid, Vec3(6, 3.2f, length), p.wallA);
@@ -192,7 +210,7 @@ void BuildMotel(const Kit& kit, GameObject& root, float side) {
   // Five caps in the outer lane, then the two prizes.
   GameObject* caps = GameObject::Create("Caps", &root.transform());
   for (int i = 0; i < 5; ++i) {
-    GameObject* cap = Pickup(kit, *caps, "MotelCap", Vec3(-side * 1.2f, 1, z0 - 8 + 4.0f * static_cast<float>(i)),
+    GameObject* cap = Pickup(kit, *caps, "MotelCap", Vec3(-side * lane, 1, z0 - 8 + 4.0f * static_cast<float>(i)),
                              Vec3(1.4f, 2, 1.4f), ETriggerType::Coin, kCapGold);
     BuildCapModel(kit, *cap, 1, 0);
     cap->AddComponent<MotelCap>()->mot = motel;
@@ -201,7 +219,7 @@ void BuildMotel(const Kit& kit, GameObject& root, float side) {
   grow->Scale("", {{0, Vec3(0.01f)}, {0.5f, Vec3(1)}}, engine::TweenEase::Smooth);
   GameObject* prizes[2];
   for (int i = 0; i < 2; ++i) {
-    GameObject* prize = Pickup(kit, root, i ? "Prize2" : "Prize", Vec3(-side * 1.2f, 1.5f, z0 + 12 + 4.0f * static_cast<float>(i)),
+    GameObject* prize = Pickup(kit, root, i ? "Prize2" : "Prize", Vec3(-side * lane, 1.5f, z0 + 12 + 4.0f * static_cast<float>(i)),
                                Vec3(2, 3, 2), ETriggerType::SuperCoin, kCapGold);
     BuildCapModel(kit, *prize, 2, 0);
     AddSwitchAnimator(*prize, "visible", grow);
@@ -211,6 +229,7 @@ void BuildMotel(const Kit& kit, GameObject& root, float side) {
   }
   motel->prize = prizes[0];
   motel->prize2 = prizes[1];
+  RowBreak(root, side, mid - 0.5f * length - (frontage > 0 ? 0 : 2), mid + 0.5f * length + (frontage > 0 ? 0 : 2), 14);
 }
 
 void BuildJunkyard(const Kit& kit, GameObject& root, float side) {
@@ -251,6 +270,7 @@ void BuildJunkyard(const Kit& kit, GameObject& root, float side) {
     kit.Part(*box, "Lid", lid, Vec3(0, -1, 0));
     box->AddComponent<GasStation>()->gas = AddSwitchAnimator(*box, "collected", opened, closed);
   }
+  RowBreak(root, side, -10, 10, 17);
 }
 
 }  // namespace content::roadside

@@ -41,10 +41,16 @@ Record TakeFrom(std::vector<Record>& list, int& cursor, Grow&& grow) {
   return list[static_cast<size_t>(taken)];
 }
 
+// A class the pool lacks is told once per kind and class: a road asking for it asks on every plane.
 template <class List>
-bool ClassInRange(const std::vector<List*>& lists, int size, const char* kind) {
+bool ClassInRange(const std::vector<List*>& lists, int size, const char* kind,
+                  std::vector<std::pair<const char*, int>>& warned) {
   if (size >= 0 && size < static_cast<int>(lists.size()) && lists[static_cast<size_t>(size)]) return true;
-  engine::Log::Warning("ObstacleManager: no ", kind, " of size class ", size);
+  const std::pair<const char*, int> missing{kind, size};
+  if (std::find(warned.begin(), warned.end(), missing) == warned.end()) {
+    warned.push_back(missing);
+    engine::Log::Warning("ObstacleManager: no ", kind, " of size class ", size, " (told once)");
+  }
   return false;
 }
 
@@ -217,7 +223,7 @@ bool ObstacleManager::CreateNewDecoration(int size) {
 // ---- takes -----------------------------------------------------------------------------------
 
 Obstacle ObstacleManager::GetNewBorderL(int size) {
-  if (!ClassInRange(obstacleLLists, size, "left border")) return {};
+  if (!ClassInRange(obstacleLLists, size, "left border", warnedClasses_)) return {};
   return TakeFrom(*obstacleLLists[static_cast<size_t>(size)], bordersLNrs[static_cast<size_t>(size)],
                   [&] { return CreateNewBorderL(size); });
 }
@@ -228,31 +234,31 @@ bool ObstacleManager::HasBorderClass(bool right, int size) const {
 }
 
 Obstacle ObstacleManager::GetNewBorderR(int size) {
-  if (!ClassInRange(obstacleRLists, size, "right border")) return {};
+  if (!ClassInRange(obstacleRLists, size, "right border", warnedClasses_)) return {};
   return TakeFrom(*obstacleRLists[static_cast<size_t>(size)], bordersRNrs[static_cast<size_t>(size)],
                   [&] { return CreateNewBorderR(size); });
 }
 
 Edge ObstacleManager::GetNewEdge(int size) {
-  if (!ClassInRange(edgesLists, size, "edge")) return {};
+  if (!ClassInRange(edgesLists, size, "edge", warnedClasses_)) return {};
   return TakeFrom(*edgesLists[static_cast<size_t>(size)], edgesNrs[static_cast<size_t>(size)],
                   [&] { return CreateNewEdge(size); });
 }
 
 Edge ObstacleManager::GetNewSEdge(int size) {
-  if (!ClassInRange(specEdgesLists, size, "special edge")) return {};
+  if (!ClassInRange(specEdgesLists, size, "special edge", warnedClasses_)) return {};
   return TakeFrom(*specEdgesLists[static_cast<size_t>(size)], specEdgesNrs[static_cast<size_t>(size)],
                   [&] { return CreateNewSEdge(size); });
 }
 
 Fence ObstacleManager::GetNewFence(int size) {
-  if (!ClassInRange(fenceLists, size, "fence")) return {};
+  if (!ClassInRange(fenceLists, size, "fence", warnedClasses_)) return {};
   return TakeFrom(*fenceLists[static_cast<size_t>(size)], fencesNrs[static_cast<size_t>(size)],
                   [&] { return CreateNewFence(size); });
 }
 
 GameObject* ObstacleManager::GetNewDecoration(int size) {
-  if (!ClassInRange(decorationsLists, size, "decoration")) return nullptr;
+  if (!ClassInRange(decorationsLists, size, "decoration", warnedClasses_)) return nullptr;
   return TakeFrom(*decorationsLists[static_cast<size_t>(size)], decorationsNrs[static_cast<size_t>(size)],
                   [&] { return CreateNewDecoration(size); })
       .Get();

@@ -4,6 +4,7 @@
 // when the scene starts; the location generators take a free one, place and activate it, and the
 // road's recycling of its plane switches it off again, which alone returns it to the pool.
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -110,6 +111,8 @@ class ObstacleManager : public engine::Component {
   void OnCloned(const engine::CloneMap& map) override;
 
  private:
+  // The kinds and size classes asked for that the pool lacks, each told once.
+  std::vector<std::pair<const char*, int>> warnedClasses_;
   // One pooled copy of a template: the record with a fresh, inactive copy of its object.
   Obstacle SetObstacle(const Obstacle& source);
   Edge SetEdge(const Edge& source);

@@ -1,7 +1,7 @@
 // Each town-road generator driven 3,000 planes on seed 1 over its location's real roadside: the
 // sections follow one another in order with their signs, fuel stations come at least every ~200
-// planes announced by the big gas sign and the side alert, the road turns by its location's rules
-// and stays within reach of the world's centre.
+// planes announced by the big gas sign and the side alert, every stop's pickups lie on the road, the
+// road turns by its location's rules and stays within reach of the world's centre.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "road/locations/MexicoRoad.h"
 #include "road/locations/PolandRoad.h"
 #include "road/locations/UkraineRoad.h"
+#include "car/TriggerType.h"
 #include "road/roadside/WelcomeSign.h"
 #include "town_road_fixture.h"
 
@@ -37,6 +38,7 @@ struct Drive {
   std::vector<int> fuelPlanes;                // planes a fuel station was put down on
   std::vector<Turn> turns;
   float farthest = 0;
+  int pickupsJudged = 0, pickupsOff = 0;  // the stops' pickups beside the road laid, on each plane
   int gasSignShown = 0, roadGasSignShown = 0, billboardsShown = 0, exitSignsShown = 0, entrySignsShown = 0;
   std::string log;
 };
@@ -55,6 +57,50 @@ struct Watch {
   }
 };
 
+// The pickups of the stops standing now that lie beside the road already laid, and how many of
+// them lie beyond the road's half-width there (where the car could not drive through them).
+template <class Generator>
+std::pair<int, int> PickupsOffTheRoad(const Generator& r) {
+  int judged = 0, off = 0;
+  auto judge = [&](const GameObject& pickup) {
+    const Vec3 at = pickup.transform().position();
+    // The nearest pair of road edge points, and the quad it begins unless it is the front one.
+    size_t nearest = 0;
+    float best = 1e9f;
+    for (size_t v = 0; v + 1 < r.verts.size(); v += 2) {
+      const float d = engine::Distance(at, (r.verts[v] + r.verts[v + 1]) * 0.5f);
+      if (d < best) best = d, nearest = v;
+    }
+    if (nearest == 0 || nearest + 3 >= r.verts.size()) return;  // beyond the road laid so far
+    const Vec3 right = r.verts[nearest], left = r.verts[nearest + 1];
+    const Vec3 across = glm::normalize(right - left);
+    const float offset = std::fabs(glm::dot(at - (right + left) * 0.5f, across));
+    ++judged;
+    off += offset > 0.5f * engine::Distance(right, left) ? 1 : 0;
+  };
+  auto walk = [&](auto& self, const GameObject& o) -> void {
+    if (!o.activeSelf()) return;
+    if (const auto* type = o.GetComponent<TriggerType>()) {
+      switch (type->triggerType) {
+        case ETriggerType::Fuel: case ETriggerType::Service: case ETriggerType::Coin:
+        case ETriggerType::SuperCoin: case ETriggerType::Junkyard: case ETriggerType::Doughnut:
+          judge(o);
+          break;
+        default:
+          break;
+      }
+    }
+    for (const engine::Transform* child : o.transform().children()) self(self, *child->gameObject());
+  };
+  for (const auto* side : {&r.gasStationL, &r.gasStationR})
+    for (const auto& station : *side)
+      if (const GameObject* o = station.Get()) walk(walk, *o);
+  for (const RoadManager::ObjectRef* stop : {&r.garageL, &r.garageR, &r.doughnutL, &r.doughnutR, &r.motelL, &r.motelR,
+                                             &r.junkyardL, &r.junkyardR})
+    if (const GameObject* o = stop->Get()) walk(walk, *o);
+  return {judged, off};
+}
+
 template <class Generator>
 Drive DriveRoad(const char* location, int planes) {
   const std::string logPath = ::testing::TempDir() + "town_roads_" + location + ".log";
@@ -69,6 +115,7 @@ Drive DriveRoad(const char* location, int planes) {
     Watch gas, gasRoad, exitSign, entrySign;
     int lastSection = -1;
     float lastTurn = r.turnLastY;
+    int pickupsPlane = -1;
     for (int guard = 0; r.planeNumber < planes && guard < 60 * 60 * 60; ++guard) {
       const int sectionBefore = r.roadVisType;
       t.headless.Step();
@@ -91,6 +138,12 @@ Drive DriveRoad(const char* location, int planes) {
         d.turns.push_back({section, r.turnLastY, r.backToCenter});
         lastTurn = r.turnLastY;
       }
+      if (r.planeNumber != pickupsPlane) {
+        pickupsPlane = r.planeNumber;
+        const auto [judged, off] = PickupsOffTheRoad(r);
+        d.pickupsJudged += judged;
+        d.pickupsOff += off;
+      }
       const Vec3 p = r.addHelper->transform().position();
       d.farthest = std::max({d.farthest, std::fabs(p.x), std::fabs(p.z)});
     }
@@ -107,6 +160,9 @@ Drive DriveRoad(const char* location, int planes) {
     int fuelAlerts = 0;
     for (const std::string& a : t.alerts.shown) fuelAlerts += a.rfind("fuel", 0) == 0 ? 1 : 0;
     EXPECT_EQ(fuelAlerts, static_cast<int>(d.fuelPlanes.size()));
+    // Every pickup of every stop lies within the road's half-width, where the car drives through it.
+    EXPECT_GT(d.pickupsJudged, 1000) << location;
+    EXPECT_EQ(d.pickupsOff, 0) << location << ": pickups off the road";
   }
   engine::Log::SetFile({});
   std::ifstream in(logPath);

@@ -1,17 +1,21 @@
 // The building lots of the town roads on their locations' real pools: the row rules of one lot
 // (fresh, joined, too near, turned away, the gap factor of each location), a size class with no
-// lots, the lean of fresh lots, the set pieces across both sides, and a drive that lines both sides of every section, never two lots
-// on one place, with pools that stop growing.
+// lots, the lean of fresh lots, the set pieces across both sides, and a drive that lines both sides
+// of every section, never two lots on one place, no edge or fence beside a stop and no footprint
+// over the road, with pools that stop growing.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "road/locations/MexicoRoad.h"
 #include "road/locations/PolandRoad.h"
 #include "road/locations/UkraineRoad.h"
@@ -293,6 +297,131 @@ PoolCount CountPool(const ObstacleManager& pool) {
   return c;
 }
 
+// A stop standing on one side and the stretch of the road its plot takes along it, in its frame.
+struct StopPlot {
+  float s;  // -1 left, 1 right
+  float front, back;
+};
+
+// Follows the stops of a drive and counts the row pieces laid beside one while the add point was
+// beside it on a later plane, where the rows' sideways rays meet its footprint: the fence rows on Poland, the edge
+// lines (normal pieces; a stop closes them) on the others.
+template <class Generator>
+struct StopWatch {
+  StopWatch(Generator& road, bool fenceRows) : r(road), fences(fenceRows) {}
+  Generator& r;
+  bool fences;
+  std::map<const GameObject*, StopPlot> plots;
+  std::set<const GameObject*> known;  // the pieces standing at the last step
+  int seen = 0, beside = 0;
+
+  bool Within(const GameObject* stop, const StopPlot& plot, const Vec3& at) const {
+    const Vec3 local = stop->transform().InverseTransformPoint(at);
+    return local.z > plot.front && local.z < plot.back && local.x * plot.s > -3 && local.x * plot.s < 6;
+  }
+
+  template <class Piece>
+  void Count(const std::map<int, std::vector<Piece>>& pools) {
+    std::erase_if(known, [](const GameObject* o) { return !o->activeSelf(); });
+    const Vec3 add = r.addHelper->transform().position();
+    for (const auto& [k, list] : pools)
+      for (const Piece& piece : list) {
+        const GameObject* o = piece.obj.Get();
+        if (!o || !o->activeSelf() || !known.insert(o).second) continue;
+        const Vec3 middle = o->transform().TransformPoint(Vec3(0, 0, piece.length * 0.5f));
+        for (const auto& [stop, plot] : plots) {
+          // Where the add point stood beside the plot, projected to its row.
+          const Vec3 local = stop->transform().InverseTransformPoint(add);
+          const bool rayCrossed = local.z > plot.front && local.z < plot.back;
+          beside += rayCrossed && Within(stop, plot, middle) ? 1 : 0;
+        }
+      }
+  }
+
+  void Step() {
+    // The pieces laid on the plane a stop is put down on are laid beside it before its footprints
+    // reach the physics world (the rays see the colliders as of the last step): they count as laid
+    // before it.
+    if (fences) Count(ObstacleManager::Instance->fences);
+    else Count(ObstacleManager::Instance->edges);
+    auto follow = [&](const GameObject* o, float s, float front, float back) {
+      if (!o) return;
+      if (!o->activeSelf()) {
+        plots.erase(o);
+        return;
+      }
+      if (plots.emplace(o, StopPlot{s, front, back}).second) ++seen;
+    };
+    for (int side = 0; side < 2; ++side) {
+      const float s = side ? 1.0f : -1.0f;
+      for (const auto& station : side ? r.gasStationR : r.gasStationL) follow(station.Get(), s, -8, 8);
+      follow((side ? r.garageR : r.garageL).Get(), s, -7, 7);
+      follow((side ? r.junkyardR : r.junkyardL).Get(), s, -10, 10);
+      follow((side ? r.policePatrolR : r.policePatrolL).Get(), s, -0.7f, 4);
+      // Poland's kiosk and motel stand in the rows; Ukraine's and Mexico's shop in a wide plot.
+      follow((side ? r.doughnutR : r.doughnutL).Get(), s, fences ? 0.1f : 1.65f, fences ? 4.1f : 13.65f);
+      follow((side ? r.motelR : r.motelL).Get(), s, fences ? 0.2f : -9, fences ? 11.8f : 13);
+    }
+  }
+};
+
+// A footprint seen from above: its middle, its two axes and its half sizes along them.
+struct Rect {
+  engine::Vec2 middle, u, v;
+  float hu = 0, hv = 0;
+};
+
+// The footprints of a lot on the lot layer, seen from above.
+std::vector<Rect> FootprintRects(const GameObject& owner) {
+  std::vector<Rect> rects;
+  for (const engine::Transform* child : owner.transform().children()) {
+    const GameObject* box = child->gameObject();
+    const auto* collider = box->GetComponent<engine::BoxCollider>();
+    if (box->layer() != 12 || !collider) continue;
+    const engine::Transform& t = box->transform();
+    const Vec3 middle = t.TransformPoint(collider->center());
+    Rect rect;
+    rect.middle = {middle.x, middle.z};
+    rect.u = glm::normalize(engine::Vec2(t.right().x, t.right().z));
+    rect.v = glm::normalize(engine::Vec2(t.forward().x, t.forward().z));
+    rect.hu = 0.5f * collider->size().x;
+    rect.hv = 0.5f * collider->size().z;
+    rects.push_back(rect);
+  }
+  return rects;
+}
+
+// How deep two footprints reach into each other seen from above (0 when apart): the least overlap
+// of their projections on the four axes.
+float Penetration(const Rect& a, const Rect& b) {
+  float least = 1e9f;
+  for (const engine::Vec2& axis : {a.u, a.v, b.u, b.v}) {
+    auto reach = [&](const Rect& r) { return r.hu * std::fabs(glm::dot(r.u, axis)) + r.hv * std::fabs(glm::dot(r.v, axis)); };
+    const float apart = std::fabs(glm::dot(b.middle - a.middle, axis));
+    least = std::min(least, reach(a) + reach(b) - apart);
+    if (least <= 0) return 0;
+  }
+  return least;
+}
+
+// Probes straight down across every quad of the road now standing, as the car's ground probe
+// does, for anything on the layers of the roadside's footprints.
+template <class Generator>
+int FootprintsOverTheRoad(const Generator& r) {
+  constexpr uint32_t kFootprintLayers = (1u << 12) | (1u << 13) | (1u << 14);
+  int hits = 0;
+  for (size_t v = 0; v + 3 < r.verts.size(); v += 2)
+    for (float along : {0.0f, 0.5f})
+      for (int i = 0; i <= 8; ++i) {
+        const float across = static_cast<float>(i) / 8;
+        const Vec3 near = r.verts[v] + (r.verts[v + 1] - r.verts[v]) * across;
+        const Vec3 far = r.verts[v + 2] + (r.verts[v + 3] - r.verts[v + 2]) * across;
+        const Vec3 at = near + (far - near) * along;
+        hits += engine::Physics::Raycast(at + Vec3(0, 5, 0), -engine::kUp, 10, kFootprintLayers) ? 1 : 0;
+      }
+  return hits;
+}
+
 template <class Generator>
 void DriveLinesBothSides(const char* location, bool fences) {
   SCOPED_TRACE(location);
@@ -301,7 +430,8 @@ void DriveLinesBothSides(const char* location, bool fences) {
   t.Start();
   ObstacleManager* pool = ObstacleManager::Instance;
   std::array<std::array<int, 3>, 2> placed{};  // side, section
-  int overlaps = 0, checks = 0, stopsSeen = 0;
+  int overlaps = 0, checks = 0, stopsSeen = 0, overRoad = 0;
+  StopWatch<Generator> stops{r, fences};
   size_t grownAt1500 = 0;
   PoolCount rows;  // the row pieces standing, summed over the samples
   std::vector<const Obstacle*> shown;
@@ -309,6 +439,7 @@ void DriveLinesBothSides(const char* location, bool fences) {
     const int plane = r.planeNumber;
     t.headless.Step();
     if (r.planeNumber == plane) continue;
+    stops.Step();
     if (r.planeNumber == 1500) grownAt1500 = CountPool(*pool).all;
     if (r.planeNumber % 50 != 0) continue;
     const PoolCount now = CountPool(*pool);
@@ -316,6 +447,7 @@ void DriveLinesBothSides(const char* location, bool fences) {
     rows.specialEdges += now.specialEdges;
     rows.fences += now.fences;
     rows.decorations += now.decorations;
+    overRoad += FootprintsOverTheRoad(r);
     // Every lot standing now, by side.
     for (int side = 0; side < 2; ++side) {
       shown.clear();
@@ -328,6 +460,12 @@ void DriveLinesBothSides(const char* location, bool fences) {
           // Lots joined round a bend may share a corner; two standing on one place share their middle.
           const float s = side ? 1.0f : -1.0f;
           if (engine::Distance(FootprintMiddle(*shown[i], s), FootprintMiddle(*shown[j], s)) < 4) ++overlaps;
+          // Round a bend they share their inner corners, and their footprints never reach into
+          // each other.
+          float depth = 0;
+          for (const Rect& a : FootprintRects(*shown[i]->obj))
+            for (const Rect& b : FootprintRects(*shown[j]->obj)) depth = std::max(depth, Penetration(a, b));
+          if (depth > 0.02f) ++overlaps;
         }
       // The big stops standing in this side's row keep off its lots too.
       const float s = side ? 1.0f : -1.0f;
@@ -354,6 +492,9 @@ void DriveLinesBothSides(const char* location, bool fences) {
   EXPECT_GT(checks, 100);
   EXPECT_EQ(overlaps, 0) << "no two lots (or a lot and a stop) of one side stand on one place";
   EXPECT_GT(stopsSeen, 0) << "doughnut shops stand in the rows";
+  EXPECT_GT(stops.seen, 20);
+  EXPECT_EQ(stops.beside, 0) << (fences ? "fences" : "edges") << " break beside the stops";
+  EXPECT_EQ(overRoad, 0) << "no footprint lies over the road, where the car would read it as off road";
   EXPECT_GT(rows.edges, 100u) << "edges line the road";
   EXPECT_GT(rows.specialEdges, 10u);
   EXPECT_GT(rows.decorations, 50u);

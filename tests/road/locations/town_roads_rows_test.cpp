@@ -489,3 +489,57 @@ TEST(TownRoadsRows, AStopsFieldsHoldItsSideAsItsKindWants) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each kind of stop the town roads put down, on the right-hand side of the road.
+template <class Generator>
+void SpawnRight(Generator& r, int kind) {
+  switch (kind) {
+    case 0: r.SpawnFuel(true); break;
+    case 1: r.SpawnService(true); break;
+    case 2: r.SpawnJunkyard(true); break;
+    case 3: r.SpawnDoughnut(true); break;
+    case 4: r.SpawnMotel(true); break;
+    default: r.SpawnPolice(true); break;
+  }
+}
+
+}  // namespace
+
+TEST(TownRoadsRows, AStopsFootprintsBreakTheFenceRowAndTheEdgeLinesBesideIt) {
+  for (int kind = 0; kind < 6; ++kind) {
+    SCOPED_TRACE(kind);
+    {
+      // Poland's fences: once the stop stands in the physics world, its side's ray finds it.
+      Stood<PolandRoad> s("poland");
+      PolandRoad& r = s.road();
+      r.roadVisType = 1;
+      r.borderRSet = false;  // a row stop stands beside the add point, not at a row end ahead
+      SpawnRight(r, kind);
+      s.headless.Step();
+      r.fenceLSet = r.fenceRSet = false;
+      const size_t before = s.Listed();
+      r.PlaceFence();
+      ASSERT_EQ(s.Listed(), before + 1) << "only the free left side gets a fence piece";
+      EXPECT_EQ(s.LastListed()->transform().localScale(), Vec3(-1, 1, 1));
+      EXPECT_FALSE(r.fenceRSet);
+    }
+    if (kind != 4) {  // Ukraine stands no motel (its turn only holds the sides)
+      // Ukraine's edges, which only their rays gate.
+      Stood<UkraineRoad> s("ukraine");
+      UkraineRoad& r = s.road();
+      r.roadVisType = 1;
+      r.borderRSet = false;
+      SpawnRight(r, kind);
+      s.headless.Step();
+      r.edgeLSet = r.edgeRSet = r.edgeSLSet = r.edgeSRSet = false;
+      r.noEdgeLeft = r.noEdgeRight = false;
+      const size_t before = s.Listed();
+      r.PlaceEdge();
+      EXPECT_EQ(s.Listed(), before + 2) << "the left side's normal and special pieces, none on the stop's side";
+      EXPECT_FALSE(r.edgeRSet);
+      EXPECT_FALSE(r.edgeSRSet);
+    }
+  }
+}

@@ -431,6 +431,16 @@ TEST_F(RoadsidePoolsTest, AContentBorderCountReplacesTheNineClassesAndUnknownCla
   // A class with no templates can neither fill nor grow.
   EXPECT_EQ(m->GetNewBorderR(0).obj.Get(), nullptr);
   EXPECT_GT(engine::Log::WarningCount(), warnings);
+  // A road asks for the class it lacks on every plane: each kind and class is told once.
+  const int told = engine::Log::WarningCount();
+  for (int plane = 0; plane < 50; ++plane) {
+    EXPECT_EQ(m->GetNewBorderL(3).obj.Get(), nullptr);
+    EXPECT_EQ(m->GetNewEdge(6).obj.Get(), nullptr);
+  }
+  EXPECT_EQ(engine::Log::WarningCount(), told);
+  EXPECT_EQ(m->GetNewBorderL(4).obj.Get(), nullptr);
+  EXPECT_EQ(m->GetNewSEdge(6).obj.Get(), nullptr);
+  EXPECT_EQ(engine::Log::WarningCount(), told + 2) << "another class, or another kind, is told in its turn";
 }
 
 TEST_F(RoadsidePoolsTest, ResetAllEmptiesTheSidePoolsThatExistAndRunsWithoutThem) {
