@@ -408,7 +408,12 @@ void BuildGarageViews(Transform* carPanel, MenuAnimController& menu, CarTweener&
   Fill(garageButtons);
   Transform* gb = &garageButtons->transform();
   ActionSet second = BuildActions(gb, menu, cars, 28, 28);
-  engine::ui::Button* grid = MenuButton(menunames::kGridBtn, gb, "SHELVES", kNeutral, Anchor::BottomLeft, 28, 28, 200,
+  // Back steps out of the garage to the shelves, as the shelves' own BACK steps out to the main
+  // panel; X keeps switching between the two views.
+  engine::ui::Button* garageBack = MenuButton(menunames::kBackButton, gb, "BACK", kNeutral, Anchor::BottomLeft, 28, 28,
+                                              200, 64, On(tween, [](GarageTween& t) { t.ChangeShelf(false); }));
+  PadHint(garageBack->gameObject(), "B");
+  engine::ui::Button* grid = MenuButton(menunames::kGridBtn, gb, "SHELVES", kNeutral, Anchor::BottomLeft, 250, 28, 200,
                                         64, On(tween, [](GarageTween& t) { t.ChangeShelf(false); }));
   PadHint(grid->gameObject(), "X");
   garageButtons->SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "menu/CarLogos.h"
 #include "menu/KeyKeychain.h"
 #include "menu/KeyPinRandom.h"
 #include "menu/KeyRingRotation.h"
@@ -83,7 +84,7 @@ GameObject* KeyModel(int type, engine::Transform* holder) {
 }
 }  // namespace
 
-void BuildKeyWall(GameObject* panel, GameObject* camera) {
+void BuildKeyWall(GameObject* panel, GameObject* camera, CarLogos* carLogos) {
   const float rows = 62;  // two keys for each of the catalogue's cars, five to a row
   engine::ui::ScrollView* area =
       WallScrollArea(&panel->transform(), "KeysScroller", 540 + rows * KeyScroller::kRowPitch * kPixelsPerUnit);
@@ -107,6 +108,7 @@ void BuildKeyWall(GameObject* panel, GameObject* camera) {
   templates->transform().SetParent(&wall->transform(), false);
   for (int t = 0; t < KeysList::kKeyTypes; ++t) list->keyAssets.push_back(KeyModel(t, &templates->transform()));
   list->keyScroller = scroller;
+  list->carLogos = carLogos;
   rotator->achievementsList = list;
 
   scroller->keysWall = moving;

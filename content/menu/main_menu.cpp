@@ -27,6 +27,7 @@
 #include "content/menu/menu_kit.h"
 #include "car/SwipeDetector.h"
 #include "content/menu/menu_panels.h"
+#include "menu/CarLogos.h"
 #include "menu/CarTweener.h"
 #include "menu/FpsChecker.h"
 #include "menu/SimpleImage.h"
@@ -152,7 +153,7 @@ void BuildMainMenu() {
   GameObject* mainPanel = menu::BuildMainPanel(root, *anim, *router);
   menu::BuildCarPanel(root, *anim, *cars, slot);
   menu::BuildTrackPanel(root, *anim, *tracks);
-  menu::BuildWallPanels(root, *anim);
+  menu::BuildWallPanels(root, *anim, cars->carLogo.Get());  // after the car panel: the keys wear its logos
   menu::BuildGarageDialogs(root, *cars, *tracks);
 
   // Title and counters, over every panel.
@@ -176,7 +177,9 @@ void BuildMainMenu() {
   // The player's level: the progress panel, a tap on the level counter (or the left trigger) for
   // the level window, and the challenge description; under the notices, the services' panels and
   // the dialogs.
-  levels::BuildLevelInfoPanel(root);
+  // The progress panel belongs to the main panel: over the pickers and the walls it would hide
+  // their cards and keys.
+  levels::BuildLevelInfoPanel(&mainPanel->transform());
   engine::ui::Button* levelBtn = Button(std::string(menunames::kLevelingBtn), root, "", Color(0, 0, 0, 0),
                                         Anchor::TopRight, 20, 8, 150, 56,
                                         On(anim, [](MenuAnimController& m) { m.ShowLevelsInfo(); }));

@@ -4,6 +4,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class CarLogos;
 class CarTweener;
 class MenuAnimController;
 class MainMenuController;
@@ -19,11 +20,12 @@ engine::GameObject* BuildCarPanel(engine::Transform* root, MenuAnimController& m
 // track_panel.cpp: the track picker, zen mode, the camera type and PLAY.
 engine::GameObject* BuildTrackPanel(engine::Transform* root, MenuAnimController& menu, TrackTweener& tracks);
 // wall_panels.cpp: the panels of the key wall, the achievement wall, the avatar wall and the car
-// close-up, each with its way back, and the buttons of the other panels that open them.
-void BuildWallPanels(engine::Transform* root, MenuAnimController& menu);
+// close-up, each with its way back, and the buttons of the other panels that open them. The keys
+// wear the garage's car logos (`carLogos`, built with the car picker before the walls).
+void BuildWallPanels(engine::Transform* root, MenuAnimController& menu, CarLogos* carLogos);
 // key_wall.cpp, ach_wall.cpp, avatar_wall.cpp: each wall in its panel, hung in front of the
 // panel's camera.
-void BuildKeyWall(engine::GameObject* panel, engine::GameObject* camera);
+void BuildKeyWall(engine::GameObject* panel, engine::GameObject* camera, CarLogos* carLogos);
 void BuildAchievementWall(engine::GameObject* panel, engine::GameObject* camera);
 void BuildAvatarWall(engine::GameObject* panel, engine::GameObject* camera);
 // settings_panel.cpp: the settings dialog, opened by the main panel's SETTINGS, with the reset of

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "content/menu/menu_kit.h"
 #include "content/menu/menu_panels.h"
 #include "engine/anim/animator.h"
@@ -11,18 +13,19 @@
 namespace content::menu {
 using namespace screens;
 
-void BuildWallPanels(engine::Transform* root, MenuAnimController& menu) {
+void BuildWallPanels(engine::Transform* root, MenuAnimController& menu, CarLogos* carLogos) {
   struct Wall {
     const char* name;
     const char* title;
     MenuAnimController::AnimatorRef MenuAnimController::*animator;
     MenuAnimController::ObjectRef MenuAnimController::*camera;
     void (*back)(MenuAnimController&);
-    void (*build)(engine::GameObject*, engine::GameObject*);
+    std::function<void(engine::GameObject*, engine::GameObject*)> build;
   };
   const Wall walls[] = {
       {"KeysPanel", "CAR KEYS", &MenuAnimController::keysAnimator, &MenuAnimController::keysCamera,
-       [](MenuAnimController& m) { m.GoBackKeys(); }, BuildKeyWall},
+       [](MenuAnimController& m) { m.GoBackKeys(); },
+       [carLogos](engine::GameObject* panel, engine::GameObject* camera) { BuildKeyWall(panel, camera, carLogos); }},
       // Back to the main panel; the wall's way in from the track picker brings its own way back.
       {"AchievementsPanel", "ACHIEVEMENTS", &MenuAnimController::achAnimator, &MenuAnimController::achCamera,
        [](MenuAnimController& m) { m.GoBackMAchievements(); }, BuildAchievementWall},

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "menu/CarLogos.h"
 #include "menu/KeyKeychain.h"
 #include "menu/KeyScroller.h"
 
@@ -48,7 +49,9 @@ void KeysList::Awake() {
     copy->transform().SetLocalPosition(newPosition);
     KeyKeychain* key = copy->GetComponent<KeyKeychain>();
     keychains[static_cast<size_t>(i)] = key;
-    if (key && car < CarNames::kCarCount) key->SetKeyName(CarNames::carName[static_cast<size_t>(car)], nullptr, i % 2 == 1);
+    const CarLogos* logos = carLogos.Get();
+    if (key && car < CarNames::kCarCount)
+      key->SetKeyName(CarNames::carName[static_cast<size_t>(car)], logos ? logos->GetCarLogo(car) : nullptr, i % 2 == 1);
   }
   transform().Rotate(engine::Vec3(0, 180, 0));
 }
@@ -73,4 +76,5 @@ void KeysList::OnCloned(const engine::CloneMap& map) {
   for (auto& a : keyAssets) map.Remap(a);
   for (auto& k : keychains) map.Remap(k);
   map.Remap(keyScroller);
+  map.Remap(carLogos);
 }

@@ -7,6 +7,7 @@
 
 #include "menu/AchList.h"
 
+class CarLogos;
 class KeyKeychain;
 class KeyScroller;
 
@@ -19,8 +20,7 @@ class KeysList : public AchList {
   std::vector<engine::Ref<engine::GameObject>> keyAssets;  // key models by key type 0 to 6
   std::vector<engine::Ref<KeyKeychain>> keychains;
   engine::Ref<KeyScroller> keyScroller;
-  // The car logos come with the menu's car presentation, which the garage work brings; until it
-  // lands the keys wear their model's own badge.
+  engine::Ref<CarLogos> carLogos;  // the garage's logo table; without it the keys keep their plain badge
 
   KeysList() {
     firstPos = {6, 3, -0.15f};

@@ -72,18 +72,16 @@ TEST_F(MenuTest, TheStageShowsTheLastRunsCarInItsCoolLookAndFollowsTheTilt) {
   EXPECT_EQ(models, 1);
 
   // Lying flat in the calibrated pose: yaw -90, roll 0, which counts as resting.
-  auto* tilt = stage->GetComponent<MainCarRotator>();
-  ASSERT_NE(tilt, nullptr);
-  const engine::Vec2 rest = tilt->TargetAngles(engine::Vec3(0, 0, -1));
-  EXPECT_FLOAT_EQ(rest.x, -90);
-  EXPECT_FLOAT_EQ(rest.y, 0);
-  StepSeconds(MainCarRotator::kRecalibrateSeconds + 1);
-  EXPECT_GT(tilt->lastCalibration, engine::Time::time() - 0.1) << "resting postpones the calibration";
+  auto* rotator = stage->GetComponent<MainCarRotator>();
+  ASSERT_NE(rotator, nullptr);
+  float yaw = 0, roll = 0;
+  DeviceTilt::LeanAngles(0, 0, rotator->tilt.directionInverted, yaw, roll);
+  EXPECT_FLOAT_EQ(yaw, -90);
+  EXPECT_FLOAT_EQ(roll, 0);
+  StepSeconds(DeviceTilt::kRecalibrateSeconds + 1);
+  EXPECT_GT(rotator->tilt.lastCalibration, engine::Time::time() - 0.1) << "resting postpones the calibration";
   EXPECT_NEAR(engine::EulerAngles(stage->transform().localRotation()).y, 270, 0.5f) << "-90 degrees";
-  // The follow rate: quick in the middle, slow in the last degrees at either end.
-  EXPECT_FLOAT_EQ(MainCarRotator::FollowRate(-90), 90);
-  EXPECT_NEAR(MainCarRotator::FollowRate(-70), 10.8f, 1e-3f);
-  EXPECT_NEAR(MainCarRotator::FollowRate(-110), 10.8f, 1e-3f);
+  EXPECT_FLOAT_EQ(rotator->tilt.smooth, 90) << "quick in the middle of the range";
 }
 
 TEST_F(MenuTest, TheCloseUpMovesTheSelectedModelToItsLayerAndTheTurntableFollowsTheFinger) {

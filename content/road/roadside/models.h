@@ -46,6 +46,15 @@ void BuildCap(const Kit& kit, engine::GameObject& root);
 void BuildSuperCap(const Kit& kit, engine::GameObject& root);
 void BuildSectionMarker(const Kit& kit, engine::GameObject& root);
 
+// The lots of a class k of the locations with their own lot rules (location_lots.cpp), `length`
+// long: the slope of Japan and Vietnam (classes 5 to 10), Mars's town-centre domes (class 9).
+void SlopeBlock(const Kit& kit, engine::GameObject& block, int k, int variant, float side, float length);
+void MarsDome(const Kit& kit, engine::GameObject& block, int variant, float side, float length);
+// France's dirt-road plot (class 6): rows of vines on their stakes, a stone hut now and then.
+void Vineyard(const Kit& kit, engine::GameObject& block, int variant, float side, float length);
+// Japan's gate over a dirt road, the second of its set pieces.
+void BuildGateOverRoad(const Kit& kit, engine::GameObject& root);
+
 // Scenery and its pools.
 void BuildObstacles(const Kit& kit, engine::GameObject& root);
 void BuildBreakFillers(const Kit& kit, engine::GameObject& root);

@@ -15,6 +15,9 @@
 #include "road/locations/LocationRoad.h"
 #include "road/locations/DesertRoad.h"
 #include "road/locations/ForestRoad.h"
+#include "road/locations/FranceRoad.h"
+#include "road/locations/JapanRoad.h"
+#include "road/locations/MarsRoad.h"
 #include "road/locations/PolandRoad.h"
 #include "road/roadside/WelcomeSign.h"
 
@@ -75,6 +78,7 @@ void RegisterLocation(const Location& loc) {
   Register(loc, kTownSignEnd, BuildTownSignEnd);
   Register(loc, kHugeFarm, BuildHugeFarm);
   Register(loc, kTrain, BuildTrain);
+  if (loc.scenery == Scenery::Japan) Register(loc, kOverRoad, BuildGateOverRoad);
   if (loc.scenery == Scenery::Desert) Register(loc, kOverRoad, BuildOverRoad);
   Register(loc, kCityBreakFillers, BuildCityBreakFillers);
   Register(loc, kDirtRoadSign, BuildDirtRoadSign);
@@ -154,6 +158,10 @@ RoadsideSet AttachRoadside(RoadManager& road, std::string_view location) {
     family->townSignEnd = Copy(PathOf(loc->id, kTownSignEnd));
     road.hugeFarm = Copy(PathOf(loc->id, kHugeFarm));
   }
+  // The set pieces of the locations that have them beside the huge farm.
+  if (auto* mars = dynamic_cast<MarsRoad*>(&road)) mars->trainObj = Copy(PathOf(loc->id, kTrain));
+  if (auto* france = dynamic_cast<FranceRoad*>(&road)) france->trainObj = Copy(PathOf(loc->id, kTrain));
+  if (auto* japan = dynamic_cast<JapanRoad*>(&road)) japan->overRoadObj = Copy(PathOf(loc->id, kOverRoad));
   if (auto* forest = dynamic_cast<ForestRoad*>(&road)) forest->trainObj = Copy(PathOf(loc->id, kTrain));
   if (auto* desert = dynamic_cast<DesertRoad*>(&road)) desert->overRoadObj = Copy(PathOf(loc->id, kOverRoad));
   if (auto* poland = dynamic_cast<PolandRoad*>(&road)) {

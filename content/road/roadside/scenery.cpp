@@ -69,8 +69,12 @@ GameObject* Piece(GameObject& templates, const std::string& name) { return GameO
 
 // ---- border blocks -------------------------------------------------------------------------------
 
-constexpr int kBorderClasses = 10;
-constexpr float kBorderLength[kBorderClasses] = {8, 12, 14, 16, 14, 10, 8, 16, 12, 10};
+// Classes 10 and 11 are the country lots of the slope roads; their pools hold all twelve. The slope
+// roads have lots of their own in classes 5 to 10 (location_lots.cpp).
+constexpr int kBorderClasses = 12;
+constexpr float kBorderLength[kBorderClasses] = {8, 12, 14, 16, 14, 10, 8, 16, 12, 10, 14, 16};
+
+bool SlopeScenery(Scenery s) { return s == Scenery::Japan || s == Scenery::Vietnam; }
 
 // A house with a random number of upper floors and its roof on top.
 void StoreyedHouse(const Kit& kit, GameObject& block, float s, const Vec3& at, const Vec3& size, int variant) {
@@ -93,6 +97,14 @@ void StoreyedHouse(const Kit& kit, GameObject& block, float s, const Vec3& at, c
   Shapes roof;
   if (kit.loc.scenery == Scenery::Desert || kit.loc.scenery == Scenery::Mexico || kit.loc.scenery == Scenery::Mars)
     roof.Block(0, 0, 0, Vec3(size.x + 0.2f, 0.35f, size.z + 0.2f), Shade(walls[variant % 3], -0.12f));
+  else if (kit.loc.scenery == Scenery::Japan)
+    // Low tiled roofs with deep eaves.
+    roof.Gable(Vec3(0), size.x + 1.6f, size.z + 1.4f, size.y * 0.32f, variant % 2 ? p.roof : p.roofB)
+        .Block(0, -0.1f, 0, Vec3(size.x + 1.7f, 0.12f, size.z + 1.5f), Shade(p.roof, -0.1f));
+  else if (kit.loc.scenery == Scenery::Vietnam)
+    // Tube houses: a flat roof behind a parapet, a bright awning over the street.
+    roof.Block(0, 0, 0, Vec3(size.x, 0.7f, size.z), Shade(walls[variant % 3], -0.1f))
+        .Box(Vec3(-s * (size.x * 0.5f + 0.6f), -0.9f, 0), Vec3(1.2f, 0.12f, size.z - 0.6f), variant % 2 ? p.accent : p.accentB);
   else
     roof.Gable(Vec3(0), size.x + 0.5f, size.z + 0.4f, size.y * 0.5f, variant % 2 ? p.roof : p.roofB);
   floors->roof = kit.Part(*house, "Roof", roof);
@@ -115,6 +127,19 @@ void BorderBlock(const Kit& kit, GameObject& block, int k, int variant, float s)
     const float keepIn = 0.1f + outer * L / (2 * kBendRadius);
     AddFootprint(block, {s * inner, s * outer, keepIn, L - keepIn}, {kLotLayer});
     inner = outer;
+  }
+  // The locations with lot rules of their own have their own lots in those classes.
+  if (SlopeScenery(kit.loc.scenery) && k >= 5 && k <= 10) {
+    SlopeBlock(kit, block, k, variant, s, L);
+    return;
+  }
+  if (kit.loc.scenery == Scenery::Mars && k == 9) {
+    MarsDome(kit, block, variant, s, L);
+    return;
+  }
+  if (kit.loc.scenery == Scenery::France && k == 6) {
+    Vineyard(kit, block, variant, s, L);
+    return;
   }
   Shapes base;
   base.Ground(Vec3(s * 6, 0.01f, L * 0.5f), 12, L, variant % 2 ? p.ground : Shade(p.ground, -0.05f));
@@ -283,6 +308,19 @@ Obstacle BorderRecord(const Kit& kit, GameObject* obj, int k) {
   // road's lamps run beside the houses and the landmarks.
   o.hasFence = k != 6;
   o.edgeSpecial = k <= 2 || k == 8;
+  // The manor of the dirt roads of Mars and France stands on its own: the row begins again after it.
+  if (kit.loc.scenery == Scenery::Mars || kit.loc.scenery == Scenery::France) {
+    o.newAtEnd = k != 8;
+    // Their dirt roads are lined with these plots (France's vineyards, Mars's rock fields), fenced.
+    if (k == 6) o.hasFence = true;
+  }
+  // Mars's domes have lit walkways for edges and no fence; the fields' fences go on beyond them.
+  if (kit.loc.scenery == Scenery::Mars && k == 9) {
+    o.hasFence = false;
+    o.edgeSpecial = true;
+  }
+  // On the slope roads the bank's first step carries no fence; the slope's own lots do.
+  if (SlopeScenery(kit.loc.scenery)) o.hasFence = k != 6 && k != 8;
   OpenRoadLotRecord(kit, o, k);
   return o;
 }
@@ -512,6 +550,9 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
   root.SetName("ObstacleManager");
   GameObject* templates = TemplatesOf(root);
   auto* pool = root.AddComponent<ObstacleManager>();
+  // The locations whose lot rules reach the top classes (Mars's domes, the slope's country lots)
+  // pool every class built; the pool's own default stops short of class 9.
+  if (kit.loc.scenery == Scenery::Mars || SlopeScenery(kit.loc.scenery)) pool->borderCount = kBorderClasses;
   for (int sideIndex = 0; sideIndex < 2; ++sideIndex) {
     const float s = sideIndex ? 1.0f : -1.0f;
     auto& sets = sideIndex ? pool->obstacleRObjects : pool->obstacleLObjects;
@@ -653,7 +694,7 @@ void BuildCityDecors(const Kit& kit, GameObject& root) {
   root.SetName("CityDecors");
   GameObject* templates = TemplatesOf(root);
   auto* pool = root.AddComponent<CityDecors>();
-  if (kit.loc.id == "ukraine" || kit.loc.id == "mexico") {
+  if (kit.loc.id == "ukraine" || kit.loc.id == "mexico" || kit.loc.id == "vietnam") {
     CentreLineDecors(kit, *templates, *pool);
     return;
   }
@@ -703,7 +744,8 @@ void BuildSideObjects(const Kit& kit, GameObject& root) {
   GameObject* templates = TemplatesOf(root);
   auto* pool = root.AddComponent<SideObjects>();
   const Palette& p = kit.pal;
-  for (int side = 0; side < 2; ++side)
+  // Japan's side objects are the scooters alone: its generator sets every one off along the road.
+  for (int side = 0; side < 2 && kit.loc.scenery != Scenery::Japan; ++side)
     for (int v = 0; v < 3; ++v) {
       Shapes s;
       switch (v) {

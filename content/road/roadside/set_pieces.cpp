@@ -29,7 +29,8 @@ void SetPieceFootprints(GameObject& root, float inner, float depth) {
 void BuildHugeFarm(const Kit& kit, GameObject& root) {
   const Palette& p = kit.pal;
   constexpr float kDepth = 14;   // along the road; the lot rows go on from its far corners
-  constexpr float kInner = 4.6f; // clear of the road's edge on both sides
+  // Clear of the road's edge on both sides (Japan's farm spans its wider dirt roads).
+  const float kInner = kit.loc.scenery == Scenery::Japan ? 5.6f : 4.6f;
   Shapes s;
   for (float side : {-1.0f, 1.0f}) {
     s.Ground(Vec3(side * (kInner + 6), 0.02f, kDepth * 0.5f), 12, kDepth, Shade(p.ground, -0.06f));

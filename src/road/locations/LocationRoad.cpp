@@ -614,6 +614,10 @@ void LocationRoad::PlaceBorder() {
     return;
   }
   if (PlaceSetPiece(leftFree, rightFree)) return;
+  PlaceLots(leftFree, rightFree);
+}
+
+void LocationRoad::PlaceLots(bool leftFree, bool rightFree) {
   if (!tables().placesLots) {
     // No lot takes a free side, so none holds the road straight beyond a sign or a set piece.
     if (leftFree) borderStraightLeft = false;
@@ -623,6 +627,13 @@ void LocationRoad::PlaceBorder() {
   float lean = Lean();
   if (leftFree) PlaceLot(false, lean, false);
   if (rightFree) PlaceLot(true, lean, false);
+}
+
+void LocationRoad::PlaceStartLots(bool leftFree, bool rightFree) {
+  if (!tables().placesLots) return;
+  float lean = Lean();
+  if (leftFree) PlaceLot(false, lean, true);
+  if (rightFree) PlaceLot(true, lean, true);
 }
 
 void LocationRoad::StandSetPiece(GameObject& piece, float x, float z) {
@@ -649,10 +660,7 @@ void LocationRoad::PlaceBorderStart() {
     if (rightFree && leftFree) TownEntry(true);
     return;
   }
-  if (!tables().placesLots) return;
-  float lean = Lean();
-  if (leftFree) PlaceLot(false, lean, true);
-  if (rightFree) PlaceLot(true, lean, true);
+  PlaceStartLots(leftFree, rightFree);
 }
 
 float LocationRoad::Lean() const {
@@ -661,12 +669,16 @@ float LocationRoad::Lean() const {
 }
 
 void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
-  ObstacleManager* pool = RowPool();
-  if (!pool) return;
   int& cursor = LotCursor(isRight);
   cursor = std::clamp(cursor, 0, kLotCycleLength - 1);
   const int section = preStart ? 2 : std::clamp(roadVisType, 0, 2);
-  const int k = tables().lotCycles[static_cast<size_t>(section)][static_cast<size_t>(cursor)];
+  PlaceLotOfClass(isRight, tables().lotCycles[static_cast<size_t>(section)][static_cast<size_t>(cursor)], lean, preStart);
+}
+
+bool LocationRoad::PlaceLotOfClass(bool isRight, int k, float& lean, bool preStart, Obstacle* taken) {
+  ObstacleManager* pool = RowPool();
+  if (!pool) return false;
+  int& cursor = LotCursor(isRight);
   if (!pool->HasBorderClass(isRight, k)) {
     // A class the location's pool has no lots of would stall this side for good: say so once and
     // go on to the next lot of the cycle.
@@ -676,11 +688,12 @@ void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
       engine::Log::Warning("road: no lots of size class ", k, " in this location's pool; that lot is skipped");
     }
     cursor = (cursor + 1) % kLotCycleLength;
-    return;
+    return false;
   }
   const Obstacle lot = isRight ? pool->GetNewBorderR(k) : pool->GetNewBorderL(k);
+  if (taken) *taken = lot;
   GameObject* object = lot.obj.Get();
-  if (!object) return;
+  if (!object) return false;
   // The lot's wishes hold for this plane whether or not it is put down.
   LotHasFence(isRight) = lot.hasFence;
   if (CopiesLotSpecEdge(preStart)) LotSpecEdge(isRight) = lot.edgeSpecial;
@@ -699,21 +712,22 @@ void LocationRoad::PlaceLot(bool isRight, float& lean, bool preStart) {
     if (!lot.newAtEnd || !rowOpen || gap > tables().gapFactor * lot.length) {
       PoseFresh(*object, target, -lean);
     } else if (!(gap > lot.length) || !JoinedLotFits(isRight, *object, preStart)) {
-      return;
+      return false;
     }
     CommitLot(isRight, lot);
     OnLotPlaced(isRight, lot, preStart);
-    return;
+    return true;
   }
   if (!rowOpen || gap > tables().gapFactor * lot.length) {
     PoseFresh(*object, target, -lean);
   } else {
     const float facing = engine::Angle(addHelper->transform().forward(), object->transform().forward());
     // Too near to join, or joined it would turn its back on the road: offered again next plane.
-    if (!(gap > lot.length) || !(facing < 90.0f)) return;
+    if (!(gap > lot.length) || !(facing < 90.0f)) return false;
   }
   CommitLot(isRight, lot);
   OnLotPlaced(isRight, lot, preStart);
+  return true;
 }
 
 void LocationRoad::CommitLot(bool isRight, const Obstacle& lot) {
@@ -733,9 +747,9 @@ void LocationRoad::TownEntry(bool preStart) {
   OnTownEntered(preStart);
   borderLSet = borderRSet = true;
   const Transform& at = townSign ? townSign->transform() : addHelper->transform();
-  const float z = tables().townRowZ;
-  borderLLast = at.TransformPoint(Vec3(-4, 0, z));
-  borderRLast = at.TransformPoint(Vec3(4, 0, z));
+  const float x = tables().townRowX, z = tables().townRowZ;
+  borderLLast = at.TransformPoint(Vec3(-x, 0, z));
+  borderRLast = at.TransformPoint(Vec3(x, 0, z));
   // The road runs straight through the gate: the turn in progress counts as finished.
   targetRotation = addHelper->transform().eulerAngles();
   turnStep = turnSteps = 6;
@@ -758,9 +772,9 @@ void LocationRoad::PlaceTownExit() {
   borderLeftOccupied = borderRightOccupied = 2;
   noEdgeLeft = noEdgeRight = true;
   const Transform& at = sign ? sign->transform() : add;
-  const float z = tables().townRowZ;
-  borderLLast = at.TransformPoint(Vec3(-4, 0, z));
-  borderRLast = at.TransformPoint(Vec3(4, 0, z));
+  const float x = tables().townRowX, z = tables().townRowZ;
+  borderLLast = at.TransformPoint(Vec3(-x, 0, z));
+  borderRLast = at.TransformPoint(Vec3(x, 0, z));
   if (sign) sign->SetActive(true);
   BeginSection(1);
   placingTownSign = false;

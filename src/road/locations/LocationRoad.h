@@ -49,7 +49,7 @@ class LocationRoad : public RoadManager {
     std::span<const StopRow> stops;  // the stop choice, first due row wins
     SwitchKind switchKind;
     TurnTable turns;
-    float townRowZ;  // the row ends at a town sign: its local points (-4, 0, z) and (4, 0, z)
+    float townRowZ;  // the row ends at a town sign: its local points (-x, 0, z) and (x, 0, z)
     std::array<LotCycle, 3> lotCycles;  // town, country, dirt
     // A lot further than this many of its lengths from its row's end starts afresh at its place.
     float gapFactor;
@@ -76,6 +76,10 @@ class LocationRoad : public RoadManager {
     bool surfaceCappedAt5 = false;
     // The heading step counts the wait down on held planes as well.
     bool waitOnHolds = false;
+    // The x of the row ends at a town sign (see townRowZ).
+    float townRowX = 4;
+    // Lot classes the location asks for beyond its cycles (its own lot rules), checked in its pool.
+    std::span<const int> moreLotClasses = {};
   };
 
   static constexpr int kWaitTurnLength = -1;
@@ -107,6 +111,13 @@ class LocationRoad : public RoadManager {
   // One lot of the side's cycle at its cursor, placed by the row rules; `lean` is the plane's lean,
   // cleared by a straight lot. `preStart`: the road laid before the start (the dirt cycle).
   void PlaceLot(bool isRight, float& lean, bool preStart);
+  // Shows a placed lot and takes its side: the row goes on from its end when it can be continued.
+  void CommitLot(bool isRight, const ObstacleRecord& lot);
+  // One lot of class k on a side by the location's row rules (`PlaceLot` takes k from the cycles);
+  // the record taken goes to `taken`. True when the lot was placed.
+  bool PlaceLotOfClass(bool isRight, int k, float& lean, bool preStart, ObstacleRecord* taken = nullptr);
+  // A special lot without a fence, standing, lets its side's fence line go on from its end.
+  void FenceAfterLot(bool isRight, const ObstacleRecord& lot);
 
   // The steps themselves, once, as the chain's sequences run them (tests call them directly).
   void StopsStep();
@@ -159,6 +170,10 @@ class LocationRoad : public RoadManager {
   virtual void ExitTown() = 0;
   // A set piece across both sides instead of this plane's lots; true when one was put up.
   virtual bool PlaceSetPiece(bool /*leftFree*/, bool /*rightFree*/) { return false; }
+  // The lots of a plane's free sides, after the town sign and the set piece; `PlaceStartLots` on
+  // the road laid before the start. By default the cycles of the tables by the town roads' rules.
+  virtual void PlaceLots(bool leftFree, bool rightFree);
+  virtual void PlaceStartLots(bool leftFree, bool rightFree);
   // Whether this location lays fence pieces (all three fence classes then must exist).
   virtual bool LaysFences() const { return false; }
   // The lot rules' hooks: whether a lot taken hands its special-edge wish on to the edges; whether
@@ -231,7 +246,8 @@ class LocationRoad : public RoadManager {
   // A continuing piece only ever starts its line afresh; a closing one stands and closes it.
   bool JoinEdgeRestart(const Edge& piece, Line line, float s, bool jitter);
   // Joined unless too far (beyond `factor` lengths, fresh) or too near (skipped).
-  bool JoinEdgePlain(const Edge& piece, Line line, float s, float factor);
+  // `jitter`: the target moved out or in by up to 3 %; `lift`: raised by 0.1 above the add point.
+  bool JoinEdgePlain(const Edge& piece, Line line, float s, float factor, bool jitter = false, bool lift = true);
   // A fence piece: fresh beyond 2.8 lengths, joined beyond `reach` lengths, else none; left
   // pieces mirrored, and turned by up to 5 degrees either way unless `jitter` is off. True when
   // it was laid.
@@ -291,8 +307,6 @@ class LocationRoad : public RoadManager {
   void HeadingStep();
   float NormalTurn(int v, int diff) const;
 
-  // Shows a placed lot and takes its side: the row goes on from its end when it can be continued.
-  void CommitLot(bool isRight, const ObstacleRecord& lot);
 
   int loggedSection_ = -1;  // the section type last announced in the log this run
   uint32_t missingLotClasses_ = 0;  // size classes already reported as having no lots

@@ -82,10 +82,11 @@ bool LocationRoad::JoinEdgeRestart(const Edge& piece, Line line, float s, bool j
   return true;
 }
 
-bool LocationRoad::JoinEdgePlain(const Edge& piece, Line line, float s, float factor) {
+bool LocationRoad::JoinEdgePlain(const Edge& piece, Line line, float s, float factor, bool jitter, bool lift) {
   GameObject* object = piece.obj.Get();
   if (!object) return false;
-  const Vec3 target = RowTarget(s, piece.dis);
+  Vec3 target = RowTarget(s, piece.dis, jitter ? engine::Random::U(0.97f, 1.03f) : 1.0f);
+  if (!lift) target.y -= 0.1f;
   if (!piece.newAtEnd) {
     PoseFresh(*object, target);
     line.set = false;
@@ -160,6 +161,7 @@ std::string LocationRoad::MissingRowClasses(const ObstacleManager& pool) const {
   uint32_t lotClasses = 0;
   for (const LotCycle& cycle : tables().lotCycles)
     for (int k : cycle) lotClasses |= 1u << static_cast<uint32_t>(std::clamp(k, 0, 31));
+  for (int k : tables().moreLotClasses) lotClasses |= 1u << static_cast<uint32_t>(std::clamp(k, 0, 31));
   for (int k = 0; k < 32; ++k) {
     if (!(lotClasses & (1u << static_cast<uint32_t>(k)))) continue;
     if (!pool.HasBorderClass(false, k)) lack("left lot class", k);
@@ -233,4 +235,14 @@ void LocationRoad::PutPoliceInRow(bool isRight) {
   (isRight ? placingBigR : placingBigL) = 7;
   ClearQueue(isRight);
   nextPoliceRight = engine::Random::Value() > 0.5f;
+}
+
+void LocationRoad::FenceAfterLot(bool isRight, const Obstacle& lot) {
+  // A lot lined with special edges instead of a fence lets a fence go on beyond it; only one that
+  // stands (a refused lot's object lies wherever it was last put).
+  GameObject* object = lot.obj.Get();
+  if (!object || !object->activeSelf() || lot.hasFence || !lot.edgeSpecial) return;
+  Line row = FenceRow(isRight);
+  row.end = object->transform().TransformPoint(lot.endPoint);
+  row.set = true;
 }

@@ -20,6 +20,7 @@
 #include "menu/AchKeychain.h"
 #include "menu/AchList.h"
 #include "menu/BuyCharBox.h"
+#include "menu/CarLogos.h"
 #include "menu/LowMoneyBox.h"
 #include "menu/KeyKeychain.h"
 #include "menu/KeyScroller.h"
@@ -144,6 +145,27 @@ TEST(KeyWall, ShowsTheKeysOfOwnedCarsAndTheCoolKeyOnlyAtTopCoolness) {
   game.Seconds(0.5);
   EXPECT_LT(scroller->scroller()->verticalNormalizedPosition(), 1);
   EXPECT_GT(scroller->keysWallPosition.y, 0);
+}
+
+TEST(KeyWall, EachKeyWearsItsCarsLogoFromTheGarage) {
+  GameHarness game("key_logos");
+  OpenMenu(game);
+  KeysList* list = Find<KeysList>();
+  CarLogos* logos = Find<CarLogos>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(logos, nullptr);
+  EXPECT_EQ(list->carLogos.Get(), logos) << "the wall reads the garage's own logo table";
+  auto badge = [&](int key) {
+    engine::Renderer* r = list->keychains[static_cast<size_t>(key)].Get()->logoMaterial.Get();
+    return r ? r->sharedMaterial()->mainTexture() : nullptr;
+  };
+  // Both keys of a car carry that car's logo; neighbouring cars carry their own.
+  for (int car : {0, 1, 37, CarNames::kCarCount - 1}) {
+    ASSERT_NE(logos->GetCarLogo(car), nullptr) << car;
+    EXPECT_EQ(badge(2 * car), logos->GetCarLogo(car)) << "plain key of car " << car;
+    EXPECT_EQ(badge(2 * car + 1), logos->GetCarLogo(car)) << "cool key of car " << car;
+  }
+  EXPECT_NE(badge(0), badge(2));
 }
 
 TEST(KeyWall, NamesWrapAtTwelveLettersAndOnlyTheKeysNearTheViewSwing) {

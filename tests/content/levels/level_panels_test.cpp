@@ -19,6 +19,7 @@
 #include "engine/storage/kv_store.h"
 #include "engine/ui/press_button.h"
 #include "engine/ui/text.h"
+#include "menu/MenuAnimController.h"
 #include "online/GPG.h"
 #include "run/AchievementTrack.h"
 #include "catalogue/SaveText.h"
@@ -168,6 +169,39 @@ TEST(LevelPanels, TheMenuShowsTheLevelItsChallengesAndTheLevelWindow) {
   EXPECT_TRUE(Shown("ChallengeDescription"));
   EXPECT_EQ(TextOf("ChallTitle"), "Destroy 10 cars");
   EXPECT_FALSE(Shown("DriftBtn"));
+}
+
+TEST(LevelPanels, TheProgressPanelStandsOnTheMainPanelOnlyAndLeavesThePickersAndWallsClear) {
+  GameHarness game("level_menu_panels");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Seconds(1);
+  MenuAnimController* menu = MenuAnimController::Instance;
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(Shown("LevelInfo"));
+  auto move = [&](void (MenuAnimController::*to)()) {
+    (menu->*to)();
+    game.Seconds(1);
+  };
+  const struct {
+    void (MenuAnimController::*to)();
+    const char* panel;
+  } steps[] = {
+      {&MenuAnimController::GoToCarPicker, "CarPicker"},     {&MenuAnimController::GoToKeys, "KeysPanel"},
+      {&MenuAnimController::GoBackKeys, "CarPicker"},        {&MenuAnimController::GoToTrackPicker, "TrackPicker"},
+      {&MenuAnimController::GoToAchievements, "AchievementsPanel"},
+  };
+  for (const auto& step : steps) {
+    move(step.to);
+    EXPECT_TRUE(Shown(step.panel)) << step.panel;
+    EXPECT_FALSE(Shown("LevelInfo")) << "over " << step.panel;
+  }
+  move(&MenuAnimController::GoBackAchievements);
+  move(&MenuAnimController::GoBackTrackPicker);
+  move(&MenuAnimController::GoBackCarPicker);
+  EXPECT_TRUE(Shown("MainPanel"));
+  EXPECT_TRUE(Shown("LevelInfo")) << "back with the main panel";
+  EXPECT_EQ(TextOf("LevelTitle"), "Level 0/20");
 }
 
 TEST(LevelPanels, TheTownBarsShowTheTownsReachedOnTheChosenTrack) {

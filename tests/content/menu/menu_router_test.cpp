@@ -263,6 +263,25 @@ TEST_F(MenuRouter, InTheGarageTheShoulderOpensTheRowsUpgradeWhichSouthBuysAndEas
   EXPECT_TRUE(Shown("GarageView")) << "back closed the dialog only";
 }
 
+TEST_F(MenuRouter, BackInTheGarageStepsOutToTheShelvesAndThenToTheMainPanel) {
+  Press(GamepadButton::South);  // PLAY
+  game.Seconds(0.9);
+  ASSERT_TRUE(Shown("CarPicker"));
+  Press(GamepadButton::West);  // GARAGE
+  game.Seconds(0.5);
+  ASSERT_TRUE(Shown("GarageView"));
+  Press(GamepadButton::East);
+  game.Seconds(0.5);
+  EXPECT_FALSE(Shown("ExitDialog")) << "the garage has its own way back";
+  EXPECT_FALSE(Shown("GarageView"));
+  EXPECT_TRUE(Shown("GridView"));
+  EXPECT_TRUE(Shown("CarPicker"));
+  Press(GamepadButton::East);
+  game.Seconds(0.9);
+  EXPECT_TRUE(Shown("MainPanel"));
+  EXPECT_FALSE(Shown("ExitDialog"));
+}
+
 TEST_F(MenuRouter, TheFaceButtonsFlipZenModeAndTheCameraOnTheTrackPicker) {
   menu->GoToCarPicker();
   game.Seconds(0.9);
