@@ -3,6 +3,7 @@
 // each location's turns, widths and surface within its own rules, its stops where its table puts
 // them, cacti where they grow; and the tutorial's road straight and bare.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +80,7 @@ int ActiveChildren(Pool* pool) {
 
 template <class Generator>
 Drive DriveRoad(const char* location, int planes) {
-  const std::string logPath = ::testing::TempDir() + "location_roads_" + location + ".log";
+  const std::string logPath = ::testing::TempDir() + "location_roads_" + location + "_" + std::to_string(::getpid()) + ".log";
   std::remove(logPath.c_str());
   engine::Log::SetFile(logPath);
   Drive d;
@@ -132,6 +133,7 @@ Drive DriveRoad(const char* location, int planes) {
   std::stringstream text;
   text << in.rdbuf();
   d.log = text.str();
+  std::remove(logPath.c_str());
   return d;
 }
 

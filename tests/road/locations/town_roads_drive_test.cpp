@@ -3,6 +3,7 @@
 // planes announced by the big gas sign and the side alert, every stop's pickups lie on the road, the
 // road turns by its location's rules and stays within reach of the world's centre.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,7 @@ std::pair<int, int> PickupsOffTheRoad(const Generator& r) {
 
 template <class Generator>
 Drive DriveRoad(const char* location, int planes) {
-  const std::string logPath = ::testing::TempDir() + "town_roads_" + location + ".log";
+  const std::string logPath = ::testing::TempDir() + "town_roads_" + location + "_" + std::to_string(::getpid()) + ".log";
   std::remove(logPath.c_str());
   engine::Log::SetFile(logPath);
   Drive d;
@@ -169,6 +170,7 @@ Drive DriveRoad(const char* location, int planes) {
   std::stringstream text;
   text << in.rdbuf();
   d.log = text.str();
+  std::remove(logPath.c_str());
   return d;
 }
 
