@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "menu/AchKeychain.h"
 #include "menu/AchList.h"
+#include "menu/WallTap.h"
 
 namespace {
 bool BoxShown(const engine::Ref<engine::GameObject>& box) {
@@ -43,49 +44,22 @@ void KeyScroller::OnDisable() {
 int KeyScroller::GetCurrentLine() const { return engine::RoundToInt(keysWallPosition.y / kRowPitch); }
 
 void KeyScroller::Update() {
-  engine::ui::ScrollView* s = scroller();
-  if (engine::GameObject* wall = keysWall.Get(); wall && s) {
-    engine::Vec3 p = wall->transform().localPosition();
-    p.y = (1 - s->verticalNormalizedPosition()) * keysWallHeight;
-    wall->transform().SetLocalPosition(p);
-    keysWallPosition = p;
-  }
+  wall_tap::FollowScroll(keysWall.Get(), scroller(), keysWallHeight, keysWallPosition);
   Tap();
 }
 
 void KeyScroller::Tap() {
-  const auto& input = engine::InputSystem::Get();
-  if (input.touchCount() == 0) return;
-  const engine::Touch& touch = input.GetTouch(0);
-  const float height = static_cast<float>(engine::Input::screenHeight());
-  if (touch.phase == engine::TouchPhase::Began && !BoxShown(achBox) && touch.position.y > 0.1f * height &&
-      touch.position.y < 0.9f * height) {
-    tapStart = static_cast<float>(engine::Time::time());
-    tapStartPos = touch.position;
-    tapping = true;
-    return;
-  }
-  if (!tapping || !hasDescr || touch.phase != engine::TouchPhase::Ended || BoxShown(achBox)) return;
-  // A long press was a drag or a hold; the next press replaces it.
-  if (engine::Time::time() - tapStart >= kTapSeconds) return;
-  if (glm::distance(touch.position, tapStartPos) < kTapPixels) {
-    engine::RaycastHit hit;
-    engine::Camera* cam = scrollerCam.Get();
-    if (cam) {
-      const engine::Ray ray = cam->ScreenPointToRay(touch.position);
-      if (engine::Physics::Raycast(ray.origin, ray.direction, engine::kInfiniteDistance, hit)) {
-        engine::GameObject* o = hit.gameObject();
-        if (AchKeychain* entry = o ? o->GetComponent<AchKeychain>() : nullptr) {
-          for (AchKeychain* other : engine::World::Get().FindObjectsOfType<AchKeychain>()) other->SetAchActive(false);
-          entry->SetAchActive(true);
-          if (engine::ui::Text* t = achTitle.Get()) t->SetText(entry->GetName());
-          if (engine::ui::Text* t = achDescription.Get()) t->SetText(entry->GetDescription());
-          if (engine::GameObject* b = achBox.Get()) b->SetActive(true);
-        }
-      }
-    }
-  }
-  tapping = false;
+  const bool boxShown = BoxShown(achBox);
+  engine::Vec2 at;
+  if (!hasDescr || !wall_tap::Ended(tapStart, tapStartPos, tapping, !boxShown, boxShown, at)) return;
+  engine::GameObject* o = wall_tap::HitAt(scrollerCam.Get(), at);
+  AchKeychain* entry = o ? o->GetComponent<AchKeychain>() : nullptr;
+  if (!entry) return;
+  for (AchKeychain* other : engine::World::Get().FindObjectsOfType<AchKeychain>()) other->SetAchActive(false);
+  entry->SetAchActive(true);
+  if (engine::ui::Text* t = achTitle.Get()) t->SetText(entry->GetName());
+  if (engine::ui::Text* t = achDescription.Get()) t->SetText(entry->GetDescription());
+  if (engine::GameObject* b = achBox.Get()) b->SetActive(true);
 }
 
 void KeyScroller::ShowKey() {

@@ -18,8 +18,6 @@ class AchList;
 class KeyScroller : public KeyWallScreen {
  public:
   static constexpr float kRowPitch = 3.9f;
-  static constexpr double kTapSeconds = 0.2;
-  static constexpr float kTapPixels = 200;
 
   engine::Ref<engine::ui::ScrollView> scrollerRef;
   engine::Ref<engine::GameObject> keysWall;

@@ -21,6 +21,7 @@
 #include "menu/PhotoList.h"
 #include "menu/PhotoPined.h"
 #include "menu/PlayerPresenter.h"
+#include "menu/WallTap.h"
 #include "online/GPG.h"
 
 namespace {
@@ -65,40 +66,21 @@ void PhotoScroller::LayOutMasks() {
 int PhotoScroller::GetCurrentLine() const { return engine::RoundToInt(keysWallPosition.y / kRowPitch); }
 
 void PhotoScroller::Update() {
-  engine::ui::ScrollView* s = scroller();
-  if (engine::GameObject* wall = keysWall.Get(); wall && s) {
-    engine::Vec3 p = wall->transform().localPosition();
-    p.y = (1 - s->verticalNormalizedPosition()) * keysWallHeight;
-    wall->transform().SetLocalPosition(p);
-    keysWallPosition = p;
-  }
+  wall_tap::FollowScroll(keysWall.Get(), scroller(), keysWallHeight, keysWallPosition);
   Tap();
 }
 
 void PhotoScroller::Tap() {
-  const auto& input = engine::InputSystem::Get();
-  if (input.touchCount() == 0) return;
-  const engine::Touch& touch = input.GetTouch(0);
   const bool dialog = Shown(charBuyBox) || Shown(lowMoneyBox);
-  const float height = static_cast<float>(engine::Input::screenHeight());
-  if (touch.phase == engine::TouchPhase::Began && !dialog && touch.position.y > 0.1f * height &&
-      touch.position.y < 0.9f * height) {
+  // The named buttons are looked for only when a press begins, not every frame.
+  bool mayBegin = !dialog;
+  const auto& input = engine::InputSystem::Get();
+  if (mayBegin && input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Began)
     for (std::string_view name : kBlockingButtons)
-      if (engine::GameObject::Find(name)) return;
-    tapStart = static_cast<float>(engine::Time::time());
-    tapStartPos = touch.position;
-    tapping = true;
-    return;
-  }
-  if (!tapping || dialog || touch.phase != engine::TouchPhase::Ended) return;
-  tapping = false;
-  if (engine::Time::time() - tapStart >= kTapSeconds || glm::distance(touch.position, tapStartPos) >= kTapPixels) return;
-  engine::Camera* cam = scrollerCam.Get();
-  if (!cam) return;
-  const engine::Ray ray = cam->ScreenPointToRay(touch.position);
-  engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(ray.origin, ray.direction, engine::kInfiniteDistance, hit)) return;
-  engine::GameObject* o = hit.gameObject();
+      if (mayBegin && engine::GameObject::Find(name)) mayBegin = false;
+  engine::Vec2 at;
+  if (!wall_tap::Ended(tapStart, tapStartPos, tapping, mayBegin, dialog, at)) return;
+  engine::GameObject* o = wall_tap::HitAt(scrollerCam.Get(), at);
   if (!o) return;
   if (PhotoPined* photo = o->GetComponent<PhotoPined>()) Pick(*photo);
   else if (o->name() == "PhotoChange") FirstRow();

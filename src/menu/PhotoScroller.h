@@ -21,8 +21,6 @@ class PlayerPresenter;
 class PhotoScroller : public AvatarWallScreen {
  public:
   static constexpr float kRowPitch = 3.9f;
-  static constexpr double kTapSeconds = 0.2;
-  static constexpr float kTapPixels = 200;
 
   using ObjectRef = engine::Ref<engine::GameObject>;
   using RectRef = engine::Ref<engine::ui::RectTransform>;

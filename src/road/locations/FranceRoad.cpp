@@ -147,14 +147,7 @@ void FranceRoad::PlaceStartLots(bool leftFree, bool rightFree) {
     if (!(isRight ? rightFree : leftFree)) continue;
     Obstacle lot;
     if (!PlaceLotOfClass(isRight, kStartClass, lean, true, &lot)) continue;
-    if (lot.newAtEnd || !lot.edgeSpecial) continue;
-    GameObject* tree = FrontTrees::Instance ? FrontTrees::Instance->GetNewTree() : nullptr;
-    if (!tree) continue;
-    engine::Transform& t = tree->transform();
-    t.SetLocalScale(isRight ? Vec3(1, 1, 1) : Vec3(-1, 1, 1));
-    t.SetPositionAndRotation(lot.obj->transform().TransformPoint(lot.endPoint), lot.obj->transform().rotation());
-    t.SetParent(&lot.obj->transform(), true);
-    ShowListed(*tree);
+    if (!lot.newAtEnd && lot.edgeSpecial) PutFrontTree(isRight, lot);
   }
 }
 

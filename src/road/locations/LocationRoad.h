@@ -239,6 +239,9 @@ class LocationRoad : public RoadManager {
   bool RayHits(float s, uint32_t mask) const;
   // Shows a placed piece on the front plane's list.
   void ShowListed(engine::GameObject& object);
+  // A tree from the front-tree pool at a lone lot's far corner (mirrored on the left), under the lot
+  // and on the front plane's list.
+  void PutFrontTree(bool isRight, const Obstacle& lot);
   // The three ways an edge piece goes onto its line; true when it was put down.
   // Joined unless too far (beyond `factor` lengths) or too near (within one length) or turned
   // 90 degrees or more from the road.

@@ -159,15 +159,7 @@ void MarsRoad::PlaceStartLots(bool leftFree, bool rightFree) {
     const size_t i = static_cast<size_t>(std::clamp(LotCursor(isRight), 0, kLotCycleLength - 1));
     Obstacle lot;
     if (!PlaceLotOfClass(isRight, kDirtCycle[i], lean, true, &lot)) continue;
-    if (lot.newAtEnd || !lot.edgeSpecial) continue;
-    // A lone special lot gets a tree at its far corner, mirrored on the left.
-    GameObject* tree = FrontTrees::Instance ? FrontTrees::Instance->GetNewTree() : nullptr;
-    if (!tree) continue;
-    engine::Transform& t = tree->transform();
-    t.SetLocalScale(isRight ? Vec3(1, 1, 1) : Vec3(-1, 1, 1));
-    t.SetPositionAndRotation(lot.obj->transform().TransformPoint(lot.endPoint), lot.obj->transform().rotation());
-    t.SetParent(&lot.obj->transform(), true);
-    ShowListed(*tree);
+    if (!lot.newAtEnd && lot.edgeSpecial) PutFrontTree(isRight, lot);
   }
 }
 

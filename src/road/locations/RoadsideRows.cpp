@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "road/locations/LocationRoad.h"
+#include "road/roadside/FrontTrees.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -37,6 +38,16 @@ bool LocationRoad::RayHits(float s, uint32_t mask) const {
 void LocationRoad::ShowListed(GameObject& object) {
   object.SetActive(true);
   ListOnFrontPlane(&object);
+}
+
+void LocationRoad::PutFrontTree(bool isRight, const Obstacle& lot) {
+  GameObject* tree = FrontTrees::Instance ? FrontTrees::Instance->GetNewTree() : nullptr;
+  if (!tree || !lot.obj) return;
+  engine::Transform& t = tree->transform();
+  t.SetLocalScale(isRight ? engine::Vec3(1, 1, 1) : engine::Vec3(-1, 1, 1));
+  t.SetPositionAndRotation(lot.obj->transform().TransformPoint(lot.endPoint), lot.obj->transform().rotation());
+  t.SetParent(&lot.obj->transform(), true);
+  ShowListed(*tree);
 }
 
 namespace {
