@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "boot/MainLoader.h"
+#include "car/CarMovement.h"
 #include "content/registry.h"
 #include "engine/core/application.h"
 #include "engine/audio/audio_system.h"
@@ -130,6 +131,19 @@ class GameHarness {
     if (!script) return ::testing::AssertionFailure() << error;
     engine::InputSystem::Get().Play(std::move(*script));
     return ::testing::AssertionSuccess();
+  }
+
+  // A run scene opened straight after the boot, its run started (the car loaded, the start delay
+  // over); null when the scene or the run did not come within ten seconds each.
+  CarMovement* OpenRun(const char* scene) {
+    MainLoader::SetSceneAfterBoot(scene);
+    Boot();
+    const bool opened = WaitForScene(scene, 10);
+    MainLoader::SetSceneAfterBoot({});
+    if (!opened) return nullptr;
+    CarMovement* car = CarMovement::Instance;
+    if (!car || !StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10)) return nullptr;
+    return car;
   }
 
   // A save whose player has done the first run's steering and brake panels, for tests of other

@@ -27,16 +27,10 @@
 namespace {
 using game_testing::GameHarness;
 
+// The road is what is looked at, not the first run's panels.
 CarMovement* OpenRun(GameHarness& game, const char* scene) {
   game.SeenFirstRunHints();
-  MainLoader::SetSceneAfterBoot(scene);
-  game.Boot();
-  const bool opened = game.WaitForScene(scene, 10);
-  MainLoader::SetSceneAfterBoot({});
-  if (!opened) return nullptr;
-  CarMovement* car = CarMovement::Instance;
-  if (!car || !game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10)) return nullptr;
-  return car;
+  return game.OpenRun(scene);
 }
 
 template <class Lists>

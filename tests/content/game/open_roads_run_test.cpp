@@ -20,17 +20,6 @@
 namespace {
 using game_testing::GameHarness;
 
-CarMovement* OpenRun(GameHarness& game, const char* scene) {
-  MainLoader::SetSceneAfterBoot(scene);
-  game.Boot();
-  const bool opened = game.WaitForScene(scene, 10);
-  MainLoader::SetSceneAfterBoot({});
-  if (!opened) return nullptr;
-  CarMovement* car = CarMovement::Instance;
-  if (!car || !game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10)) return nullptr;
-  return car;
-}
-
 struct Standing {
   int lotsL = 0, lotsR = 0, townLots = 0, edges = 0;
 };
@@ -54,7 +43,7 @@ void ExpectFurnished(const char* scene) {
   SCOPED_TRACE(scene);
   GameHarness game(std::string("open_roads_") + scene);
   game.SeenFirstRunHints();
-  CarMovement* car = OpenRun(game, scene);
+  CarMovement* car = game.OpenRun(scene);
   ASSERT_NE(car, nullptr);
   game.StepUntil([] { return false; }, 4);
   ObstacleManager* pool = ObstacleManager::Instance;
@@ -81,7 +70,7 @@ TEST(OpenRoadsRun, EachSceneLinksItsOwnSetPiecesAndTheDesertsCactiAreItsTownDeco
   {
     GameHarness game("open_roads_forest_links");
     game.SeenFirstRunHints();
-    ASSERT_NE(OpenRun(game, "scene_forest_day"), nullptr);
+    ASSERT_NE(game.OpenRun("scene_forest_day"), nullptr);
     auto* forest = dynamic_cast<ForestRoad*>(RoadManager::Instance);
     ASSERT_NE(forest, nullptr);
     EXPECT_NE(forest->hugeFarm.Get(), nullptr);
@@ -91,7 +80,7 @@ TEST(OpenRoadsRun, EachSceneLinksItsOwnSetPiecesAndTheDesertsCactiAreItsTownDeco
   {
     GameHarness game("open_roads_desert_links");
     game.SeenFirstRunHints();
-    ASSERT_NE(OpenRun(game, "scene_desert_day"), nullptr);
+    ASSERT_NE(game.OpenRun("scene_desert_day"), nullptr);
     auto* desert = dynamic_cast<DesertRoad*>(RoadManager::Instance);
     ASSERT_NE(desert, nullptr);
     EXPECT_NE(desert->hugeFarm.Get(), nullptr);
@@ -105,7 +94,7 @@ TEST(OpenRoadsRun, EachSceneLinksItsOwnSetPiecesAndTheDesertsCactiAreItsTownDeco
   {
     GameHarness game("open_roads_snow_links");
     game.SeenFirstRunHints();
-    ASSERT_NE(OpenRun(game, "scene_snow_day"), nullptr);
+    ASSERT_NE(game.OpenRun("scene_snow_day"), nullptr);
     auto* snow = dynamic_cast<SnowRoad*>(RoadManager::Instance);
     ASSERT_NE(snow, nullptr);
     EXPECT_NE(snow->hugeFarm.Get(), nullptr);

@@ -42,24 +42,12 @@
 namespace {
 using game_testing::GameHarness;
 
-// A run scene opened straight after the boot, its run started.
-CarMovement* OpenRun(GameHarness& game, const char* scene) {
-  MainLoader::SetSceneAfterBoot(scene);
-  game.Boot();
-  const bool opened = game.WaitForScene(scene, 10);
-  MainLoader::SetSceneAfterBoot({});
-  if (!opened) return nullptr;
-  CarMovement* car = CarMovement::Instance;
-  if (!car || !game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10)) return nullptr;
-  return car;
-}
-
 // The robots are the park's hazards: they have to be out on their routes ahead of the car while it
 // drives through, not only beside the start it leaves behind within a second.
 TEST(RoadsideRun, TheLearnerParksRobotsAreOutAheadOfTheCarDuringTheRun) {
   GameHarness game("learner_robots");
   game.SeenFirstRunHints();  // the run itself is what is looked at
-  CarMovement* car = OpenRun(game, "learner_park_scene");
+  CarMovement* car = game.OpenRun("learner_park_scene");
   ASSERT_NE(car, nullptr);
   auto* manager = game.world().FindObjectOfType<LearnerRobotsManager>();
   ASSERT_NE(manager, nullptr);
@@ -91,7 +79,7 @@ TEST(RoadsideRun, TheLearnerParksRobotsAreOutAheadOfTheCarDuringTheRun) {
 TEST(RoadsideRun, AMotelsCapsBringOutItsPrizesEveryTimeTheRoadPlacesIt) {
   GameHarness game("motel_caps");
   game.SeenFirstRunHints();  // the run itself is what is looked at
-  CarMovement* car = OpenRun(game, "scene_desert_day");
+  CarMovement* car = game.OpenRun("scene_desert_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
   ASSERT_NE(road, nullptr);
@@ -133,7 +121,7 @@ TEST(RoadsideRun, AMotelsCapsBringOutItsPrizesEveryTimeTheRoadPlacesIt) {
 TEST(RoadsideRun, StopArrowsGoWithTheirPlaneAndWithARoadReset) {
   GameHarness game("stop_arrows");
   game.SeenFirstRunHints();  // the run itself is what is looked at
-  CarMovement* car = OpenRun(game, "scene_desert_day");
+  CarMovement* car = game.OpenRun("scene_desert_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
   ASSERT_NE(road, nullptr);
@@ -176,7 +164,7 @@ TEST(RoadsideRun, StopArrowsGoWithTheirPlaneAndWithARoadReset) {
 TEST(RoadsideRun, ARivalsScoreStandsOnTheRoadAsAWreckOfTheRivalsOwnCar) {
   GameHarness game("rival_wreck");
   game.SeenFirstRunHints();  // the run itself is what is looked at
-  CarMovement* car = OpenRun(game, "scene_mars_day");
+  CarMovement* car = game.OpenRun("scene_mars_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
   ASSERT_NE(road, nullptr);
@@ -217,7 +205,7 @@ TEST(RoadsideRun, ARivalsScoreStandsOnTheRoadAsAWreckOfTheRivalsOwnCar) {
 TEST(RoadsideRun, ATownsSpeedCameraFlashesAtTheCarGoingByAndIsDarkWhenPlacedAgain) {
   GameHarness game("speed_camera");
   game.SeenFirstRunHints();  // the run itself is what is looked at
-  CarMovement* car = OpenRun(game, "scene_japan_day");
+  CarMovement* car = game.OpenRun("scene_japan_day");
   ASSERT_NE(car, nullptr);
   auto* decors = game.world().FindObjectOfType<CityDecors>(true);
   ASSERT_NE(decors, nullptr);
@@ -245,7 +233,7 @@ TEST(RoadsideRun, ATownsSpeedCameraFlashesAtTheCarGoingByAndIsDarkWhenPlacedAgai
 TEST(RoadsideRun, TrafficThroughADirtRoadsSpeedSignTakesOnTheDustyLook) {
   GameHarness game("traffic_look");
   game.SeenFirstRunHints();  // the run itself is what is looked at
-  CarMovement* car = OpenRun(game, "scene_desert_day");
+  CarMovement* car = game.OpenRun("scene_desert_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
   ASSERT_NE(road, nullptr);
@@ -278,7 +266,7 @@ TEST(RoadsideRun, TrafficThroughADirtRoadsSpeedSignTakesOnTheDustyLook) {
 TEST(RoadsideRun, TheCobblesRumbleWithTheCarsSpeedInFrance) {
   GameHarness game("cobbles");
   game.SeenFirstRunHints();  // the run itself is what is looked at
-  CarMovement* car = OpenRun(game, "scene_france_day");
+  CarMovement* car = game.OpenRun("scene_france_day");
   ASSERT_NE(car, nullptr);
   auto* rumble = game.world().FindObjectOfType<Cobblestone>();
   ASSERT_NE(rumble, nullptr);
@@ -295,7 +283,7 @@ TEST(RoadsideRun, TheCobblesRumbleWithTheCarsSpeedInFrance) {
 TEST(RoadsideRun, SnowStreamsPastTheCameraOnTheSnowRoad) {
   GameHarness game("snow");
   game.SeenFirstRunHints();  // the run itself is what is looked at
-  CarMovement* car = OpenRun(game, "scene_snow_day");
+  CarMovement* car = game.OpenRun("scene_snow_day");
   ASSERT_NE(car, nullptr);
   auto* snow = game.world().FindObjectOfType<FallingSnow>();
   ASSERT_NE(snow, nullptr);
@@ -313,7 +301,7 @@ TEST(RoadsideRun, SnowStreamsPastTheCameraOnTheSnowRoad) {
 TEST(RoadsideRun, AJapaneseScooterRidesThePavementAlongTheRoad) {
   GameHarness game("scooter");
   game.SeenFirstRunHints();  // the run itself is what is looked at
-  CarMovement* car = OpenRun(game, "scene_japan_day");
+  CarMovement* car = game.OpenRun("scene_japan_day");
   ASSERT_NE(car, nullptr);
   RoadManager* road = RoadManager::Instance;
   auto* side = game.world().FindObjectOfType<SideObjects>(true);

@@ -24,16 +24,10 @@
 namespace {
 using game_testing::GameHarness;
 
+// The road is what is looked at, not the first run's panels.
 CarMovement* OpenRun(GameHarness& game, const char* scene) {
-  game.SeenFirstRunHints();  // the road is what is looked at, not the first run's panels
-  MainLoader::SetSceneAfterBoot(scene);
-  game.Boot();
-  const bool opened = game.WaitForScene(scene, 10);
-  MainLoader::SetSceneAfterBoot({});
-  if (!opened) return nullptr;
-  CarMovement* car = CarMovement::Instance;
-  if (!car || !game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10)) return nullptr;
-  return car;
+  game.SeenFirstRunHints();
+  return game.OpenRun(scene);
 }
 
 bool AnyShown(const std::vector<RoadManager::ObjectRef>& objects) {
