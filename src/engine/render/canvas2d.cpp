@@ -49,13 +49,23 @@ void Canvas2D::DrawQuad(const Rect& r, const Color& color, const Texture* textur
 void Canvas2D::DrawTriangles(std::span<const UiVertex> vertices, std::span<const uint32_t> indices,
                              const Texture* texture, UiMode mode) {
   if (vertices.empty() || indices.size() < 3) return;
+  const uint32_t n = static_cast<uint32_t>(vertices.size());
+  const size_t whole = indices.size() - indices.size() % 3;
+  // A bad triangle is skipped, and so is one whose corners are all fully transparent: it would
+  // change no pixel, and an invisible touch area can cover a third of the screen.
+  auto kept = [&](size_t i) {
+    if (indices[i] >= n || indices[i + 1] >= n || indices[i + 2] >= n) return false;
+    return vertices[indices[i]].color.a > 0 || vertices[indices[i + 1]].color.a > 0 ||
+           vertices[indices[i + 2]].color.a > 0;
+  };
+  size_t first = 0;
+  while (first < whole && !kept(first)) first += 3;
+  if (first >= whole) return;
   Batch& b = BatchFor(texture, mode);
   uint32_t base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  const uint32_t n = static_cast<uint32_t>(vertices.size());
-  size_t whole = indices.size() - indices.size() % 3;
-  for (size_t i = 0; i < whole; i += 3) {
-    if (indices[i] >= n || indices[i + 1] >= n || indices[i + 2] >= n) continue;  // a bad triangle is skipped
+  for (size_t i = first; i < whole; i += 3) {
+    if (!kept(i)) continue;
     indices_.insert(indices_.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
     b.indexCount += 3;
   }

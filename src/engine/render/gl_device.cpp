@@ -66,7 +66,7 @@ struct MeshProgram {
   GLuint id = 0;
   GLint view, proj, mainST, secST, carPos, bend;
   GLint lightDir, lightColor, ambient, fog, fogColor, fogRange, cameraPos;
-  GLint mainTex, secTex, color, roadBlend, dirtBlend, value, gloss, additive, bw;
+  GLint mainTex, secTex, color, value, gloss, additive, bw;
   uint64_t frameVersion = 0;
 
   void Locate() {
@@ -87,8 +87,6 @@ struct MeshProgram {
     mainTex = u("u_mainTex");
     secTex = u("u_secTex");
     color = u("u_color");
-    roadBlend = u("u_roadBlend");
-    dirtBlend = u("u_dirtBlend");
     value = u("u_value");
     gloss = u("u_gloss");
     additive = u("u_additive");
@@ -178,10 +176,11 @@ class GlDevice final : public RenderDevice {
   void Resolve(RenderTexture& rt, TargetGL& t);
   void ApplyState(const Shader& s);
   void BindFrame(MeshProgram& p);
-  MeshProgram& ProgramFor(ShaderProgram p);
+  MeshProgram& ProgramFor(const Shader& s, bool textured);
 
   std::function<void()> present_;
-  MeshProgram lit_, road_, paint_, unlit_;
+  // The mesh programs by variant (see gl_shaders.cpp): "plain" ones have no main texture.
+  MeshProgram lit_, litPlain_, road_, ground_, paint_, paintPlain_, paintDirt_, unlit_, unlitPlain_;
   struct UiProgram {
     GLuint id = 0;
     GLint screen = -1, tex = -1;
@@ -221,13 +220,20 @@ bool GlDevice::Init(std::string& error) {
   struct {
     MeshProgram* p;
     const char* fs;
+    const char* defines;
     const char* name;
-  } progs[] = {{&lit_, glsl::kLitFragment, "lit"},
-               {&road_, glsl::kRoadFragment, "road"},
-               {&paint_, glsl::kCarPaintFragment, "car paint"},
-               {&unlit_, glsl::kUnlitFragment, "unlit"}};
+  } progs[] = {{&lit_, glsl::kLitFragment, "", "lit"},
+               {&litPlain_, glsl::kLitFragment, "#define KALVERO_PLAIN\n", "plain lit"},
+               {&road_, glsl::kRoadFragment, "", "road"},
+               {&ground_, glsl::kRoadFragment, "#define KALVERO_GROUND\n", "ground"},
+               {&paint_, glsl::kCarPaintFragment, "", "car paint"},
+               {&paintPlain_, glsl::kCarPaintFragment, "#define KALVERO_PLAIN\n", "plain car paint"},
+               {&paintDirt_, glsl::kCarPaintFragment, "#define KALVERO_DIRT\n", "dirty car paint"},
+               {&unlit_, glsl::kUnlitFragment, "", "unlit"},
+               {&unlitPlain_, glsl::kUnlitFragment, "#define KALVERO_PLAIN\n", "plain unlit"}};
   for (auto& p : progs) {
-    p.p->id = Link(glsl::kMeshVertex, p.fs, error);
+    const std::string fs = std::string("#version 330 core\n") + p.defines + p.fs;
+    p.p->id = Link(glsl::kMeshVertex, fs.c_str(), error);
     if (!p.p->id) {
       error = std::string("the ") + p.name + " shader does not build: " + error;
       return false;
@@ -305,7 +311,8 @@ GlDevice::~GlDevice() {
     if (t.msColor) glDeleteRenderbuffers(1, &t.msColor);
     if (t.depth) glDeleteRenderbuffers(1, &t.depth);
   }
-  for (MeshProgram* p : {&lit_, &road_, &paint_, &unlit_}) glDeleteProgram(p->id);
+  for (MeshProgram* p : {&lit_, &litPlain_, &road_, &ground_, &paint_, &paintPlain_, &paintDirt_, &unlit_, &unlitPlain_})
+    glDeleteProgram(p->id);
   for (UiProgram* u : {&uiPlain_, &uiImage_, &uiText_}) glDeleteProgram(u->id);
   glDeleteProgram(postProgram_);
   glDeleteVertexArrays(1, &uiVao_);
@@ -565,13 +572,13 @@ void GlDevice::ApplyState(const Shader& s) {
   }
 }
 
-MeshProgram& GlDevice::ProgramFor(ShaderProgram p) {
-  switch (p) {
-    case ShaderProgram::Road: return road_;
-    case ShaderProgram::CarPaint: return paint_;
+MeshProgram& GlDevice::ProgramFor(const Shader& s, bool textured) {
+  switch (s.program()) {
+    case ShaderProgram::Road: return s.ground ? ground_ : road_;
+    case ShaderProgram::CarPaint: return s.dirtBlend ? paintDirt_ : textured ? paint_ : paintPlain_;
     case ShaderProgram::Unlit:
-    case ShaderProgram::Particles: return unlit_;
-    default: return lit_;
+    case ShaderProgram::Particles: return textured ? unlit_ : unlitPlain_;
+    default: return textured ? lit_ : litPlain_;
   }
 }
 
@@ -646,11 +653,12 @@ void GlDevice::Draw(const DrawCommand& cmd) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copies * sizeof(InstanceGL)), &instances_[first],
                GL_STREAM_DRAW);
-  MeshProgram& p = ProgramFor(shader.program());
-  BindFrame(p);
-  ApplyState(shader);
   const Material::Value* mainTex = mat.Find("_MainTex");
   const Material::Value* secTex = mat.Find("_SecTex");
+  // Without a main texture the draw samples white: the plain variant leaves the lookup out.
+  MeshProgram& p = ProgramFor(shader, mainTex && mainTex->texture);
+  BindFrame(p);
+  ApplyState(shader);
   Vec2 ms = mainTex ? mainTex->scale : Vec2(1), mo = mainTex ? mainTex->offset : Vec2(0);
   Vec2 ss = secTex ? secTex->scale : ms, so = secTex ? secTex->offset : mo;
   glUniform4f(p.mainST, ms.x, ms.y, mo.x, mo.y);
@@ -661,8 +669,6 @@ void GlDevice::Draw(const DrawCommand& cmd) {
   glUniform4f(p.carPos, car.x, car.y, car.z, car.w);
   glUniform1f(p.bend, mat.GetFloat("_Bend"));
   glUniform1i(p.fog, frame_.fog && cmd.fog ? 1 : 0);
-  if (p.roadBlend >= 0) glUniform1i(p.roadBlend, shader.ground ? 0 : 1);
-  if (p.dirtBlend >= 0) glUniform1i(p.dirtBlend, shader.dirtBlend ? 1 : 0);
   if (p.value >= 0) glUniform1f(p.value, mat.GetFloat("_Value"));
   if (p.gloss >= 0) glUniform1f(p.gloss, mat.GetFloat("_Gloss"));
   if (p.additive >= 0) glUniform1i(p.additive, shader.blend() == BlendMode::Additive ? 1 : 0);

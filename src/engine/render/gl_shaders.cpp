@@ -64,11 +64,20 @@ void main() {
   "  return u_ambient + u_lightColor * max(dot(n, -u_lightDir), 0.0);\n" \
   "}\n"
 
-const char* const kLitFragment = "#version 330 core\n" KALVERO_COMMON_FRAGMENT R"(
+// The mesh fragment programs are built in variants, chosen per draw by what the material uses, so
+// that a software rasteriser does not pay for work a draw does not need: it runs both sides of a
+// branch for every fragment, and most of the roadside has no texture. Each variant's defines follow
+// the version line: KALVERO_PLAIN (no _MainTex: vertex colour times _Color), KALVERO_GROUND (the
+// road program's ground, no asphalt and dirt blend), KALVERO_DIRT (car paint mixed with dirt).
+const char* const kLitFragment = KALVERO_COMMON_FRAGMENT R"(
 uniform sampler2D u_mainTex;
 uniform vec4 u_color;
 void main() {
+#ifdef KALVERO_PLAIN
+  vec4 base = u_color * v_color;
+#else
   vec4 base = texture(u_mainTex, v_uv) * u_color * v_color;
+#endif
   vec3 n = normalize(v_normal);
   if (!gl_FrontFacing) n = -n;
   vec3 c = base.rgb * Diffuse(n);
@@ -78,17 +87,16 @@ void main() {
 
 // Asphalt (_MainTex) and dirt (_SecTex) blended by the vertex colour's red, which the road
 // generator writes per vertex pair, plus _Value over the whole road; green above red draws the
-// two-line centre marking. Ground (u_roadBlend 0) tints
-// by the vertex colour instead.
-const char* const kRoadFragment = "#version 330 core\n" KALVERO_COMMON_FRAGMENT R"(
+// two-line centre marking. The ground (KALVERO_GROUND) tints by the vertex colour instead.
+const char* const kRoadFragment = KALVERO_COMMON_FRAGMENT R"(
 uniform sampler2D u_mainTex;
 uniform sampler2D u_secTex;
 uniform vec4 u_color;
-uniform int u_roadBlend;
 uniform float u_value;
 void main() {
   vec4 base;
-  if (u_roadBlend != 0) {
+#ifndef KALVERO_GROUND
+  {
     float dirt = clamp(v_color.r + u_value, 0.0, 1.0);
     base = mix(texture(u_mainTex, v_uv), texture(u_secTex, v_uv2), dirt) * u_color;
     // Green above red: the two-line marking, fading out as the surface turns to dirt.
@@ -99,9 +107,10 @@ void main() {
     base.rgb = mix(base.rgb, beside.rgb, (1.0 - smoothstep(0.03, 0.04, d)) * marking);
     float lines = 1.0 - smoothstep(0.004, 0.008, abs(d - 0.018));
     base.rgb = mix(base.rgb, vec3(0.95, 0.78, 0.15), lines * marking);
-  } else {
-    base = texture(u_mainTex, v_uv) * u_color * v_color;
   }
+#else
+  base = texture(u_mainTex, v_uv) * u_color * v_color;
+#endif
   vec3 c = base.rgb * Diffuse(normalize(v_normal));
   o_color = vec4(mix(u_fogColor, c, FogKeep()), 1.0);
 }
@@ -109,16 +118,21 @@ void main() {
 
 // Paint: _MainTex, or _MainTex and _SecTex mixed by _Value (the car getting dirty), with a
 // highlight from the sun.
-const char* const kCarPaintFragment = "#version 330 core\n" KALVERO_COMMON_FRAGMENT R"(
+const char* const kCarPaintFragment = KALVERO_COMMON_FRAGMENT R"(
 uniform sampler2D u_mainTex;
 uniform sampler2D u_secTex;
 uniform vec4 u_color;
-uniform int u_dirtBlend;
 uniform float u_value;
 uniform float u_gloss;
 void main() {
+#ifdef KALVERO_PLAIN
+  vec4 base = vec4(1.0);
+#else
   vec4 base = texture(u_mainTex, v_uv);
-  if (u_dirtBlend != 0) base = mix(base, texture(u_secTex, v_uv), clamp(u_value, 0.0, 1.0));
+#endif
+#ifdef KALVERO_DIRT
+  base = mix(base, texture(u_secTex, v_uv), clamp(u_value, 0.0, 1.0));
+#endif
   base *= u_color * v_color;
   vec3 n = normalize(v_normal);
   vec3 toEye = normalize(u_cameraPos - v_worldPos);
@@ -131,13 +145,17 @@ void main() {
 
 // Unlit, transparent, additive and particles: no light. Additive fades to nothing in fog
 // rather than to the fog colour. "_BW" (0 to 1) draws the picture towards grey.
-const char* const kUnlitFragment = "#version 330 core\n" KALVERO_COMMON_FRAGMENT R"(
+const char* const kUnlitFragment = KALVERO_COMMON_FRAGMENT R"(
 uniform sampler2D u_mainTex;
 uniform vec4 u_color;
 uniform int u_additive;
 uniform float u_bw;
 void main() {
+#ifdef KALVERO_PLAIN
+  vec4 base = u_color * v_color;
+#else
   vec4 base = texture(u_mainTex, v_uv) * u_color * v_color;
+#endif
   base.rgb = mix(base.rgb, vec3(dot(base.rgb, vec3(0.299, 0.587, 0.114))), u_bw);
   float keep = FogKeep();
   if (u_additive != 0) o_color = vec4(base.rgb * keep, base.a * keep);

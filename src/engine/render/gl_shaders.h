@@ -2,7 +2,8 @@
 // The GLSL sources of our shaders (GL 3.3 core).
 namespace engine::glsl {
 
-// Meshes in the world: one vertex shader for all; the fragment shaders pick the look.
+// Meshes in the world: one vertex shader for all; the fragment shaders pick the look. The
+// fragment sources have no version line: the back end puts it and a variant's defines before them.
 extern const char* const kMeshVertex;
 extern const char* const kLitFragment;
 extern const char* const kRoadFragment;

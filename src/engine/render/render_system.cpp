@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -83,6 +84,8 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   order_.reserve(1024);
   mergedIndices_.reserve(kMergedVertices * 2);
   frameDraws_.reserve(1024);
+  pending_.reserve(256);
+  pendingRecords_.reserve(1024);
 }
 
 RenderSystem::~RenderSystem() {
@@ -217,11 +220,21 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   for (const Item& it : items_) instanceModels_.push_back(it.model);
   instanceModels_.push_back(Mat4(1));  // last: the place of merged meshes, already in world space
   device_->SetInstanceModels(instanceModels_);
+  pending_.clear();
+  pendingRecords_.clear();
   for (size_t i = 0; i < items_.size();) {
     size_t end = i + 1;
     while (end < items_.size() && SameDraw(items_[i], items_[end])) ++end;
     DrawRun(cam, i, end);
     i = end;
+  }
+  // Runs keep their draws few (one per material and cell, or per instanced mesh); the draws
+  // themselves go near to far across the runs.
+  std::sort(pending_.begin(), pending_.end(), DrawBefore);
+  for (const PendingDraw& d : pending_) {
+    device_->Draw(d.command);
+    frameDraws_.insert(frameDraws_.end(), pendingRecords_.begin() + d.firstRecord,
+                       pendingRecords_.begin() + d.endRecord);
   }
   stats_.visible += static_cast<int>(items_.size());
   ++stats_.cameras;
@@ -255,14 +268,18 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
       if (items_[k].merge && std::find(runCells_.begin(), runCells_.end(), items_[k].cell) == runCells_.end())
         runCells_.push_back(items_[k].cell);
     for (const CellKey& cell : runCells_) {
-      DrawCommand cmd{MergedCell(cam, cell), items_[first].material, Mat4(1), items_[first].fog,
-                      static_cast<int>(instanceModels_.size()) - 1, 1};
-      device_->Draw(cmd);
+      const DrawCommand cmd{MergedCell(cam, cell), items_[first].material, Mat4(1), items_[first].fog,
+                            static_cast<int>(instanceModels_.size()) - 1, 1};
+      const auto firstRecord = static_cast<uint32_t>(pendingRecords_.size());
+      float nearest = std::numeric_limits<float>::max();
       for (size_t k = first; k < end; ++k)
         if (items_[k].merge && items_[k].cell == cell) {
-          cmd.model = items_[k].model;
-          frameDraws_.push_back({cmd, &cam, items_[k].renderer, items_[k].queue});
+          DrawCommand record = cmd;
+          record.model = items_[k].model;
+          pendingRecords_.push_back({record, &cam, items_[k].renderer, items_[k].queue});
+          nearest = std::min(nearest, items_[k].distance);
         }
+      AddPending(cmd, items_[first], nearest, firstRecord);
     }
   }
   for (size_t i = first; i < end;) {
@@ -274,14 +291,40 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
     size_t stop = i + 1;
     while (stop < end && items_[stop].mesh == items_[i].mesh && !(merge && items_[stop].merge)) ++stop;
     const Item& it = items_[i];
-    DrawCommand cmd{it.mesh, it.material, it.model, it.fog, static_cast<int>(i), static_cast<int>(stop - i)};
-    device_->Draw(cmd);
+    const DrawCommand cmd{it.mesh, it.material, it.model, it.fog, static_cast<int>(i), static_cast<int>(stop - i)};
+    const auto firstRecord = static_cast<uint32_t>(pendingRecords_.size());
+    float nearest = std::numeric_limits<float>::max();
     for (size_t k = i; k < stop; ++k) {
-      cmd.model = items_[k].model;
-      frameDraws_.push_back({cmd, &cam, items_[k].renderer, items_[k].queue});
+      DrawCommand record = cmd;
+      record.model = items_[k].model;
+      pendingRecords_.push_back({record, &cam, items_[k].renderer, items_[k].queue});
+      nearest = std::min(nearest, items_[k].distance);
     }
+    AddPending(cmd, it, nearest, firstRecord);
     i = stop;
   }
+}
+
+void RenderSystem::AddPending(const DrawCommand& cmd, const Item& first, float distance, uint32_t firstRecord) {
+  // The road and the ground lie under everything else and cover much of the screen: drawn after
+  // what stands on them, their hidden fragments fail the depth test before they are shaded. The
+  // road goes before the ground it lies on.
+  const Shader& shader = *first.material->shader();
+  const int under = shader.program() != ShaderProgram::Road ? 0 : shader.ground ? 2 : 1;
+  pending_.push_back({cmd, first.queue, first.renderer->sortingOrder, under, distance,
+                      static_cast<uint32_t>(pending_.size()), firstRecord,
+                      static_cast<uint32_t>(pendingRecords_.size())});
+}
+
+bool RenderSystem::DrawBefore(const PendingDraw& a, const PendingDraw& b) {
+  if (a.queue != b.queue) return a.queue < b.queue;
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+  // Transparent draws are already far to near, each on its own.
+  if (!IsTransparentQueue(a.queue)) {
+    if (a.under != b.under) return a.under < b.under;
+    if (a.distance != b.distance) return a.distance < b.distance;
+  }
+  return a.seq < b.seq;
 }
 
 bool RenderSystem::CellBefore(const CellKey& a, const CellKey& b) {

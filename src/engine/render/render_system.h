@@ -96,7 +96,24 @@ class RenderSystem : public EngineSystem {
   // Items a and b may go in one draw: the same material, fog and place in the order. With the same
   // mesh too, one instanced draw places them all.
   static bool SameDraw(const Item& a, const Item& b);
+  // Puts a run's draws (merged cells, instanced copies) in pending_; DrawCamera orders and sends them.
   void DrawRun(Camera& cam, size_t first, size_t end);
+  // One draw of the camera's frame, held until every run's draws are known so that opaque draws go
+  // near to far, with the big surfaces everything stands on last (a software rasteriser then skips
+  // the hidden fragments with its early depth test); transparent draws keep their far-to-near order.
+  struct PendingDraw {
+    DrawCommand command;
+    int queue;
+    int sortingOrder;
+    int under;        // 0 what stands, 1 the road, 2 the ground: drawn in that order
+    float distance;   // of its nearest piece along the view
+    uint32_t seq;     // the order it was made in, which breaks ties
+    uint32_t firstRecord, endRecord;  // its renderers, in pendingRecords_
+  };
+  static bool DrawBefore(const PendingDraw& a, const PendingDraw& b);
+  void AddPending(const DrawCommand& cmd, const Item& first, float distance, uint32_t firstRecord);
+  std::vector<PendingDraw> pending_;
+  std::vector<DrawRecord> pendingRecords_;
 
   // Small pieces standing still are merged per cell of space: one world-space mesh of every such
   // piece of one camera's run (material, fog, winding, order) whose centre lies in the cell, drawn

@@ -4,7 +4,9 @@
 // next frame's draw.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,7 +15,10 @@
 #include "content/game/game_harness.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/render_system.h"
+#include "engine/render/shader.h"
 #include "engine/render/renderer.h"
 #include "road/roadside/ObstacleManager.h"
 
@@ -85,6 +90,56 @@ TEST(RunFrameDraws, RoadsidePiecesOfOneColourShareADrawAndLeaveItWhenSwitchedOff
   for (engine::Renderer* r : gone->GetComponentsInChildren<engine::Renderer>(true)) EXPECT_FALSE(fewer.renderers.count(r));
   EXPECT_EQ(fewer.renderers.size() + goneDrawn, all.renderers.size());
   EXPECT_LE(fewer.draws, all.draws);
+}
+
+// The frame's opaque draws on the real run scene: what stands (the car, the traffic, the roadside
+// cells) near to far, then the road, then the ground under it all; transparent draws after them.
+TEST(RunFrameDraws, OpaqueDrawsGoNearToFarThenTheRoadThenTheGround) {
+  GameHarness game("run_frame_order");
+  game.SeenFirstRunHints();
+  MainLoader::SetSceneAfterBoot("scene_poland_day");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
+  MainLoader::SetSceneAfterBoot({});
+  CarMovement* car = CarMovement::Instance;
+  ASSERT_NE(car, nullptr);
+  ASSERT_TRUE(game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10));
+  for (int i = 0; i < 180; ++i) game.Frame();  // the roadside ahead placed and settled into its cells
+
+  const engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const engine::Vec3 eye = cam->transform().position(), forward = cam->transform().forward();
+  struct Draw {
+    std::string kind;  // "stands", "road", "ground", "transparent"
+    float nearest = std::numeric_limits<float>::max();
+  };
+  std::vector<Draw> draws;
+  const engine::Mesh* lastMesh = nullptr;
+  int lastInstance = -2;
+  for (const engine::DrawRecord& r : engine::RenderSystem::Current()->frameDraws()) {
+    if (r.camera != cam) continue;
+    if (draws.empty() || r.command.mesh != lastMesh || r.command.firstInstance != lastInstance) {
+      const engine::Shader& shader = *r.command.material->shader();
+      draws.push_back({engine::IsTransparentQueue(r.queue)                  ? "transparent"
+                       : shader.program() != engine::ShaderProgram::Road ? "stands"
+                       : shader.ground                                    ? "ground"
+                                                                          : "road"});
+      lastMesh = r.command.mesh;
+      lastInstance = r.command.firstInstance;
+    }
+    draws.back().nearest = std::min(draws.back().nearest, glm::dot(r.renderer->bounds().center - eye, forward));
+  }
+  std::vector<std::string> kinds;
+  for (const Draw& d : draws)
+    if (kinds.empty() || kinds.back() != d.kind) kinds.push_back(d.kind);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"stands", "road", "ground", "transparent"}));
+  int standing = 0;
+  for (size_t i = 1; i < draws.size(); ++i) {
+    if (draws[i].kind != "stands" || draws[i - 1].kind != "stands") continue;
+    ++standing;
+    EXPECT_LE(draws[i - 1].nearest, draws[i].nearest + 1e-3f) << "draw " << i << " is nearer than the one before it";
+  }
+  EXPECT_GT(standing, 5) << "the car, the traffic and the roadside cells are several draws";
 }
 
 }  // namespace

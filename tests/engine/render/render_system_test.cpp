@@ -119,9 +119,42 @@ TEST_F(RenderTest, OpaqueGroupsByMaterialThenTransparentFarToNear) {
   MakeBox("glass far", {1, 0, 40}, glass);
   MakeBox("glass near", {1, 0, 8}, glass);
   Frame();
-  // Within a material, near to far; the materials in the order they were made.
+  // Copies of one material's mesh share a draw, placed by its nearest copy.
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"a near", "a far", "b near", "b far", "glass far", "glass mid",
                                                 "glass near"}));
+}
+
+// Opaque draws go near to far whatever their material, so hidden fragments fail the depth test;
+// the road, then the ground, come after everything standing on them, however near; transparent
+// draws stay far to near after all of them.
+TEST_F(RenderTest, OpaqueDrawsNearToFarAcrossMaterialsWithRoadThenGroundLast) {
+  MakeCamera("cam");
+  auto a = Mat("Kalvero/Lit", "A"), b = Mat("Kalvero/Lit", "B"), c = Mat("Kalvero/CarPaint", "C");
+  auto road = Mat("Kalvero/Road", "road"), ground = Mat("Kalvero/Ground", "ground");
+  auto glass = Mat("Kalvero/UnlitTransparent", "glass");
+  MakeBox("ground", {0, -1, 2}, ground);
+  MakeBox("road", {0, -1, 3}, road);
+  MakeBox("a far", {0, 0, 70}, a);
+  MakeBox("b mid", {0, 0, 50}, b);
+  MakeBox("c near", {0, 0, 6}, c);
+  MakeBox("glass near", {1, 0, 8}, glass);
+  MakeBox("glass far", {1, 0, 30}, glass);
+  Frame();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"c near", "b mid", "a far", "road", "ground", "glass far",
+                                                "glass near"}));
+  // The same when the pieces are merged per cell: each cell is one draw, in the near-to-far order.
+  auto mesh2 = MakeBoxMesh();  // a second small mesh, so that the run merges rather than instances
+  for (int i = 0; i < 2; ++i) {
+    GameObject* o = GameObject::Create(i ? "b near 2" : "b near 1");
+    o->transform().SetPosition({static_cast<float>(i), 0, 4});
+    o->AddComponent<MeshRenderer>(i ? mesh2 : box, b);
+  }
+  Settle();
+  std::vector<std::string> opaque;
+  for (const std::string& line : Log())
+    if (line != "draw glass" && line.rfind("draw", 0) == 0) opaque.push_back(line);
+  // b's near cell, C, b's cell at 50, A, road, ground.
+  EXPECT_EQ(opaque, (std::vector<std::string>{"draw B", "draw C", "draw B", "draw A", "draw road", "draw ground"}));
 }
 
 TEST_F(RenderTest, SortingOrderDrawsLaterWithinAQueue) {

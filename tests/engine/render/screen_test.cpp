@@ -83,6 +83,25 @@ TEST(Canvas2D, TrianglesWithBadIndicesAreDropped) {
   EXPECT_EQ(c.batches()[0].indexCount, 3u);
 }
 
+TEST(Canvas2D, FullyTransparentTrianglesAreDroppedAndAFadingOneKept) {
+  Canvas2D c;
+  const Color clear(1, 1, 1, 0);
+  // Triangle 0 and 1: every corner clear (an invisible touch area); triangle 2 fades from one
+  // visible corner, so it still changes pixels.
+  UiVertex v[4] = {{{0, 0}, {0, 0}, clear}, {{9, 0}, {1, 0}, clear}, {{9, 9}, {1, 1}, clear},
+                   {{0, 9}, {0, 1}, colors::kWhite}};
+  uint32_t idx[] = {0, 1, 2, 2, 1, 0, 0, 2, 3};
+  c.DrawTriangles(v, idx);
+  ASSERT_EQ(c.batches().size(), 1u);
+  EXPECT_EQ(c.batches()[0].indexCount, 3u);
+  EXPECT_EQ(c.indices()[0], 0u);
+  EXPECT_EQ(c.indices()[2], 3u);
+  // A wholly invisible mesh adds no batch at all, so it does not split the batches around it.
+  uint32_t clearOnly[] = {0, 1, 2};
+  c.DrawTriangles(v, clearOnly, nullptr, UiMode::Text);
+  EXPECT_EQ(c.batches().size(), 1u);
+}
+
 TEST(ColorCurves, EmptyIsIdentityPointsJoinLinearlyAndClamp) {
   EXPECT_FLOAT_EQ(ColorCurves::Evaluate({}, 0.3f), 0.3f);
   std::vector<Vec2> contrast = {{0.25f, 0}, {0.75f, 1}};
