@@ -204,6 +204,12 @@ class GlDevice final : public RenderDevice {
   GLuint instanceVbo_ = 0;
   std::vector<InstanceGL> instances_;
   size_t instanceCount_ = 0;
+  // With base instances (GL 4.2 or the extension) the camera's whole table goes into the buffer
+  // once and each draw starts where its copies are: no new buffer storage per draw. The table's
+  // buffer only grows, and the slot after the table holds a draw's own matrix.
+  bool baseInstance_ = false;
+  GLuint tableVbo_ = 0;
+  size_t tableBytes_ = 0;
   RenderTexture* target_ = nullptr;
   int screenW_ = 0, screenH_ = 0;
   // Cached state.
@@ -278,6 +284,8 @@ bool GlDevice::Init(std::string& error) {
   glGenVertexArrays(1, &emptyVao_);
   glBindVertexArray(0);
   glGenBuffers(1, &instanceVbo_);
+  baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
+  if (baseInstance_) glGenBuffers(1, &tableVbo_);
 
   glGenTextures(1, &lut_);
   glBindTexture(GL_TEXTURE_2D, lut_);
@@ -320,6 +328,7 @@ GlDevice::~GlDevice() {
   glDeleteBuffers(1, &uiVbo_);
   glDeleteBuffers(1, &uiEbo_);
   glDeleteBuffers(1, &instanceVbo_);
+  if (tableVbo_) glDeleteBuffers(1, &tableVbo_);
   glDeleteTextures(1, &lut_);
 }
 
@@ -610,6 +619,14 @@ void GlDevice::SetInstanceModels(std::span<const Mat4> models) {
   instanceCount_ = models.size();
   if (instances_.size() < models.size() + 1) instances_.resize(models.size() + 1);  // + a draw's own
   for (size_t i = 0; i < models.size(); ++i) Pack(models[i], instances_[i]);
+  if (!baseInstance_ || models.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, tableVbo_);
+  const size_t bytes = (models.size() + 1) * sizeof(InstanceGL);
+  if (bytes > tableBytes_) {
+    tableBytes_ = std::max(bytes, tableBytes_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(tableBytes_), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(models.size() * sizeof(InstanceGL)), instances_.data());
 }
 
 // The per-instance attributes always read from the start of the instance buffer: a draw puts its
@@ -650,9 +667,12 @@ void GlDevice::Draw(const DrawCommand& cmd) {
     if (instances_.size() < instanceCount_ + 1) instances_.resize(instanceCount_ + 1);
     Pack(cmd.model, instances_[first]);
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copies * sizeof(InstanceGL)), &instances_[first],
-               GL_STREAM_DRAW);
+  const bool fromTable = baseInstance_ && cmd.firstInstance >= 0;
+  if (!fromTable) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(copies * sizeof(InstanceGL)), &instances_[first],
+                 GL_STREAM_DRAW);
+  }
   const Material::Value* mainTex = mat.Find("_MainTex");
   const Material::Value* secTex = mat.Find("_SecTex");
   // Without a main texture the draw samples white: the plain variant leaves the lookup out.
@@ -678,12 +698,16 @@ void GlDevice::Draw(const DrawCommand& cmd) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, TextureId(mainTex ? mainTex->texture.get() : nullptr));
   glBindVertexArray(m->vao);
-  PointInstances(*m, instanceVbo_, 0);
+  PointInstances(*m, fromTable ? tableVbo_ : instanceVbo_, 0);
   // A mirrored object (a negative scale) has its triangles' winding turned round; the renderer
   // never puts mirrored and unmirrored copies in one draw.
   const bool mirrored = glm::determinant(glm::mat3(cmd.model)) < 0;
   if (mirrored) glFrontFace(GL_CCW);
-  glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr, copies);
+  if (fromTable)
+    glDrawElementsInstancedBaseInstance(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr, copies,
+                                        static_cast<GLuint>(first));
+  else
+    glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr, copies);
   if (mirrored) glFrontFace(GL_CW);
   ++stats_.drawCalls;
   stats_.triangles += m->indexCount / 3 * copies;
