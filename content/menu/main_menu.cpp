@@ -1,6 +1,11 @@
 #include "content/boot/save_notice.h"
 #include "content/menu/main_menu.h"
 
+#include "boot/UpdatesInfo.h"
+#include "engine/scene/assets.h"
+#include "catalogue/CarSetup.h"
+#include "catalogue/CarNames.h"
+
 #include "boot/CameraSafeArea.h"
 #include "boot/MainSceneController.h"
 #include "content/boot/device_fitting.h"
@@ -139,6 +144,17 @@ void BuildMainMenu() {
   auto* anim = canvas->AddComponent<MenuAnimController>();
   auto* router = canvas->AddComponent<MainMenuController>();
   auto* cars = canvas->AddComponent<CarTweener>();
+  {
+    // The stat bars rate a car against the span of the catalogue's own handling setups.
+    std::vector<std::shared_ptr<CarSetup>> held;
+    std::vector<const CarSetup*> setups;
+    for (std::string_view name : CarNames::carObjNames)
+      if (auto setup = engine::Content::Load<CarSetup>("CarSetup/" + std::string(name))) {
+        setups.push_back(setup.get());
+        held.push_back(std::move(setup));
+      }
+    cars->setupSpans = CarTweener::SpansOf(setups);
+  }
   auto* tracks = canvas->AddComponent<TrackTweener>();
   canvas->AddComponent<FpsChecker>();
   anim->mainCamera = cams.main;
@@ -186,13 +202,24 @@ void BuildMainMenu() {
   menu::PadHint(levelBtn->gameObject(), "LT");
   levels::BuildChallengeDescription(root);
 
-  AddUpdateNotice(root);
+  GameObject* notice = AddUpdateNotice(root);
   AddResolutionPanel(root);
   AddGraphicsSettings();
   // Under the loading cover, so a run start hides them too.
   online::AddMenuServices(root);
   online::AddLeaderboardScreen(root, mainPanel);
-  if (Transform* consent = root->Find("PrivacyPanel")) router->consentObj = consent->gameObject();
+  if (Transform* consent = root->Find("PrivacyPanel")) {
+    router->consentObj = consent->gameObject();
+    // A fresh install asks for consent and shows the update notice: one at a time, the question
+    // first, the notice once the question has been answered.
+    auto* info = notice->GetComponent<UpdatesInfo>();
+    info->waitFor = consent->gameObject();
+    engine::Ref<UpdatesInfo> waiting = info;
+    if (Transform* ok = consent->Find(std::string(menunames::kPrivButton)))
+      ok->gameObject()->GetComponent<engine::ui::Button>()->onClick.AddListener([waiting] {
+        if (UpdatesInfo* i = waiting.Get()) i->ShowIfWaiting();
+      });
+  }
   // The games service's achievements and the privacy choice belong to the main panel's corner;
   // the pickers' own buttons hold the lower corners of the other panels.
   const struct {
