@@ -4,6 +4,8 @@
 // file, read back after a restart, and the bought car driven on the bought track.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "car/CarMovement.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/press_button.h"
 #include "menu/CarTweener.h"
 #include "menu/CoolnessButton.h"
+#include "menu/StatsLabelGarage.h"
 #include "menu/TrackTweener.h"
 
 namespace {
@@ -143,4 +146,68 @@ TEST(GaragePurchase, ANewPlayersPurchasesAreStoredReadBackAfterARestartAndDriven
   EXPECT_EQ(engine::Prefs::GetInt("currentCar", -1), car);
 }
 
+}  // namespace
+
+namespace {
+// The stat bars on the menu's own picker: the setups are on the driving's scale, and the bars read
+// them against the cars' own spans, so the cheapest car reads the lowest stat, the dearest thirteen
+// more, and the cars between spread over the bars instead of all reading alike.
+TEST(GarageStats, TheBarsSpreadTheCarsFromTheCheapestToTheDearest) {
+  GameHarness game("garage_stats");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  game.OpenCarPicker();
+  CarTweener* picker = CarTweener::Instance;
+  ASSERT_NE(picker, nullptr);
+  ASSERT_EQ(picker->statsLabelsGarage.size(), 3u);
+  const CarsManager* cars = CarsManager::Instance;
+
+  auto select = [&](int car) {
+    picker->SetCar(picker->GridPositionOf(car));
+    game.Seconds(0.25);  // the setup loads on a later frame
+    EXPECT_EQ(picker->GetCarID(), car);
+  };
+  auto segments = [](const StatsLabelGarage* bar) {
+    int shown = 0;
+    for (const auto& b : bar->bars) shown += b->activeSelf() ? 1 : 0;
+    return shown;
+  };
+  int cheapest = -1, dearest = -1;
+  for (int car : picker->carIds) {
+    if (cheapest < 0 || cars->GetCarPrice(car) < cars->GetCarPrice(cheapest)) cheapest = car;
+    if (dearest < 0 || cars->GetCarPrice(car) > cars->GetCarPrice(dearest)) dearest = car;
+  }
+  ASSERT_GE(cheapest, 0);
+
+  const struct {
+    int car, stat;
+  } ends[] = {{cheapest, 2}, {dearest, 15}};
+  for (const auto& end : ends) {
+    SCOPED_TRACE("car " + std::to_string(end.car));
+    select(end.car);
+    EXPECT_EQ(picker->carStat.speedStat, end.stat);
+    EXPECT_EQ(picker->carStat.accStat, end.stat);
+    EXPECT_EQ(picker->carStat.gripStat, end.stat);
+    for (size_t i = 0; i < 3; ++i)  // no upgrades yet: positions 0 to the stat filled
+      EXPECT_EQ(segments(picker->statsLabelsGarage[i].Get()), end.stat + 1) << "bar " << i;
+  }
+
+  // Every tenth car of the shelves: the speed bar tells many of them apart, and never a car
+  // dearer than another reads slower.
+  std::map<int, int> speedByPrice;
+  std::set<int> readings;
+  for (size_t i = 0; i < picker->carIds.size(); i += 10) {
+    const int car = picker->carIds[i];
+    select(car);
+    readings.insert(picker->carStat.speedStat);
+    speedByPrice[cars->GetCarPrice(car)] = picker->carStat.speedStat;
+  }
+  EXPECT_GE(readings.size(), 6u);
+  int last = 0;
+  for (const auto& [price, speed] : speedByPrice) {
+    EXPECT_GE(speed, last) << "price " << price;
+    last = speed;
+  }
+}
 }  // namespace
