@@ -4,6 +4,7 @@
 // file, read back after a restart, and the bought car driven on the bought track.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +16,11 @@
 #include "catalogue/TrackManager.h"
 #include "content/game/game_harness.h"
 #include "engine/ui/press_button.h"
+#include "catalogue/CarNames.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "engine/core/game_object.h"
 #include "menu/CarTweener.h"
 #include "menu/CoolnessButton.h"
 #include "menu/StatsLabelGarage.h"
@@ -208,6 +214,39 @@ TEST(GarageStats, TheBarsSpreadTheCarsFromTheCheapestToTheDearest) {
   for (const auto& [price, speed] : speedByPrice) {
     EXPECT_GE(speed, last) << "price " << price;
     last = speed;
+  }
+}
+}  // namespace
+
+namespace {
+// The picker's card shows a car's whole name, the longest ones on two lines, beside the logo.
+TEST(GarageStats, TheCardShowsEveryLongNameWholeBesideTheLogo) {
+  GameHarness game("garage_names");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  game.OpenCarPicker();
+  CarTweener* picker = CarTweener::Instance;
+  ASSERT_NE(picker, nullptr);
+  std::vector<int> byLength = picker->carIds;
+  std::sort(byLength.begin(), byLength.end(), [](int a, int b) {
+    return CarNames::carName[static_cast<size_t>(a)].size() > CarNames::carName[static_cast<size_t>(b)].size();
+  });
+  byLength.resize(4);
+  byLength.push_back(0);  // the first car, whose name wraps too
+  engine::GameObject* logo = engine::GameObject::Find("CarLogo");
+  ASSERT_NE(logo, nullptr);
+  const engine::Rect logoRect = engine::ui::RectOf(logo)->worldRect();
+  for (int car : byLength) {
+    picker->SetCar(picker->GridPositionOf(car));
+    game.Seconds(0.25);
+    const engine::ui::Text* name = picker->carNameText.Get();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), CarNames::carName[static_cast<size_t>(car)]);
+    const auto& layout = name->layout();
+    EXPECT_EQ(layout.visibleLineCount(), layout.lineCount()) << name->text() << ": a line is cut off";
+    const engine::Rect nameRect = engine::ui::RectOf(name->gameObject())->worldRect();
+    EXPECT_LE(nameRect.xMax(), logoRect.x) << "the name runs under the logo";
   }
 }
 }  // namespace
