@@ -201,7 +201,9 @@ void BuildMainMenu() {
   menu::PadHint(levelBtn->gameObject(), "LT");
   levels::BuildChallengeDescription(root);
 
-  GameObject* notice = AddUpdateNotice(root);
+  // The notice belongs to the main panel, where the menu opens: left open, it goes with the panel
+  // instead of lying over the pickers' cards and buttons.
+  GameObject* notice = AddUpdateNotice(&mainPanel->transform());
   AddResolutionPanel(root);
   AddGraphicsSettings();
   // Under the loading cover, so a run start hides them too.

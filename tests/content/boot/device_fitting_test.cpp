@@ -194,12 +194,18 @@ TEST(UpdateNotice, AFreshInstallShowsTheVersionOnceTheConsentIsAnswered) {
   EXPECT_EQ(Object("PrivacyPanel"), nullptr);
   ASSERT_NE(Object("UpdatesInfo"), nullptr) << "answered: now the notice";
   EXPECT_EQ(Object("VersionText")->GetComponent<engine::ui::Text>()->text(), UpdatesInfo::applicationVersion);
+  // Left open, it stays with the main panel: not over the car picker's card, back on the way back.
+  MenuAnimController::Instance->GoToCarPicker();
+  game.Seconds(1);
+  EXPECT_EQ(Object("UpdatesInfo"), nullptr);
+  ASSERT_NE(Object("CarPanel"), nullptr);
+  MenuAnimController::Instance->GoBackCarPicker();
+  game.Seconds(1);
+  ASSERT_NE(Object("UpdatesInfo"), nullptr);
   EXPECT_EQ(engine::ui::PressButton("UpdatesOkBtn"), engine::ui::PressResult::Pressed);
   EXPECT_EQ(Object("UpdatesInfo"), nullptr) << "the button puts it away";
 
   // Withdrawing asks again, and brings no notice back with it.
-  MenuAnimController::Instance->GoBackCarPicker();
-  game.Seconds(1);
   EXPECT_EQ(engine::ui::PressButton("PrivacyBtn"), engine::ui::PressResult::Pressed);
   Object("TogglePrivButton")->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
   EXPECT_EQ(engine::ui::PressButton("PrivButton"), engine::ui::PressResult::Pressed);
