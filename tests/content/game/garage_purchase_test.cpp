@@ -23,6 +23,7 @@
 #include "engine/core/game_object.h"
 #include "menu/CarTweener.h"
 #include "menu/CoolnessButton.h"
+#include "menu/MenuNames.h"
 #include "menu/StatsLabelGarage.h"
 #include "menu/TrackTweener.h"
 
@@ -248,5 +249,45 @@ TEST(GarageStats, TheCardShowsEveryLongNameWholeBesideTheLogo) {
     const engine::Rect nameRect = engine::ui::RectOf(name->gameObject())->worldRect();
     EXPECT_LE(nameRect.xMax(), logoRect.x) << "the name runs under the logo";
   }
+}
+}  // namespace
+
+namespace {
+// In the garage the picked car stands alone in the room: the shelf cars round it go with the
+// shelves' boards (a car in mid-air beside the room otherwise), a swipe to another car brings that
+// one in, and the shelves come back whole on the way out.
+TEST(GarageView, ThePickedCarStandsAloneInTheRoomAndTheShelvesComeBackWhole) {
+  GameHarness game("garage_view");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  game.OpenCarPicker();
+  CarTweener* picker = CarTweener::Instance;
+  ASSERT_NE(picker, nullptr);
+  auto standing = [picker] {
+    std::vector<engine::GameObject*> shown;
+    for (const auto& ref : picker->carsObjs)
+      if (engine::GameObject* car = ref.Get(); car && car->activeInHierarchy()) shown.push_back(car);
+    return shown;
+  };
+  const size_t all = standing().size();
+  ASSERT_GT(all, 100u);
+
+  Press(game, "GarageBtn");
+  game.Seconds(0.5);
+  std::vector<engine::GameObject*> shown = standing();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], picker->currentCarTRans.Get());
+
+  const int next = picker->carIds[static_cast<size_t>(picker->GridPositionOf(picker->GetCarID()) + 1)];
+  picker->SetCar(picker->GridPositionOf(next));
+  game.Seconds(0.3);
+  shown = standing();
+  ASSERT_EQ(shown.size(), 1u) << "a swipe in the garage";
+  EXPECT_EQ(shown[0], picker->carsObjs[static_cast<size_t>(next)].Get());
+
+  Press(game, std::string(menunames::kGridBtn).c_str());  // SHELVES
+  game.Seconds(0.5);
+  EXPECT_EQ(standing().size(), all);
 }
 }  // namespace
