@@ -65,8 +65,8 @@ void main() {
   "}\n"
 
 // The mesh fragment programs are built in variants, chosen per draw by what the material uses, so
-// that a software rasteriser does not pay for work a draw does not need: it runs both sides of a
-// branch for every fragment, and most of the roadside has no texture. Each variant's defines follow
+// that a software rasteriser does not pay per fragment for work a draw does not need (a branch on a
+// uniform is left to the driver; most of the roadside has no texture). Each variant's defines follow
 // the version line: KALVERO_PLAIN (no _MainTex: vertex colour times _Color), KALVERO_GROUND (the
 // road program's ground, no asphalt and dirt blend), KALVERO_DIRT (car paint mixed with dirt).
 const char* const kLitFragment = KALVERO_COMMON_FRAGMENT R"(
