@@ -143,6 +143,13 @@ class AllocationsByPhase {
   uint64_t drivingAllocs_ = 0, otherAllocs_ = 0;
 };
 
+// Runs back to back until pools and caches are at size: the roadside pools grow to the most pieces
+// a road has had out at once and a pooled copy binds its animator when first shown, which takes
+// the first minutes of play, not every frame (`BM_HeadlessDrivingMinute` shows that part).
+void WarmUp(RunOnPoland& run) {
+  for (int i = 0; i < 60 * 180; ++i) run.Frame();
+}
+
 }  // namespace
 
 // One iteration is one game second (60 frames of 1/60 s) of driving.
@@ -152,7 +159,7 @@ static void BM_HeadlessRunPoland(benchmark::State& state) {
     state.SkipWithError("the run on Poland did not start");
     return;
   }
-  for (int i = 0; i < 600; ++i) run.Frame();  // pools and caches at size
+  WarmUp(run);
   AllocationsByPhase allocs(run);
   for (auto _ : state)
     for (int i = 0; i < 60; ++i) allocs.Frame();
@@ -162,7 +169,8 @@ static void BM_HeadlessRunPoland(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessRunPoland)->Unit(benchmark::kMillisecond)->MinTime(10.0);
 
-// The steady state of one run: a minute of driving after the first ten seconds, no restart.
+// The first minute of a game after its first ten seconds: runs that end are restarted, and what
+// the pools and first uses cost in that minute is counted too.
 static void BM_HeadlessDrivingMinute(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -190,7 +198,7 @@ static void BM_HeadlessRun(benchmark::State& state) {
     state.SkipWithError("the run did not start");
     return;
   }
-  for (int i = 0; i < 600; ++i) run.Frame();
+  WarmUp(run);
   AllocationsByPhase allocs(run);
   for (auto _ : state)
     for (int i = 0; i < 60; ++i) allocs.Frame();
