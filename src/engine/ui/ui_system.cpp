@@ -47,10 +47,10 @@ void UiSystem::UpdateLayout() {
     return a->enableOrder() < b->enableOrder();
   });
   const Vec2 screen = CurrentScreenSize();
-  for (Canvas* c : roots_) {
-    c->FitToScreen(screen);
-    Visit(c->gameObject(), Rect{}, 1, nullptr, true, 0);
-  }
+  for (Canvas* c : roots_) c->FitToScreen(screen);
+  layoutPass_ = RectTransform::NewLayoutPass();
+  layoutChangesBefore_ = RectTransform::layoutChanges();
+  for (Canvas* c : roots_) Visit(c->gameObject(), Rect{}, 1, nullptr, true, 0);
 }
 
 void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const Rect* clip, bool blocks, int depth) {
@@ -75,6 +75,7 @@ void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const R
   if (rt) {
     RectTransform::Placement p = rt->PlaceIn(parentRect);
     rt->ApplyPlacement(p);
+    rt->RememberPlacement(p.rect, layoutPass_);
     own = p.rect;
   }
   if (kinds & kKindCanvasGroup)
@@ -123,6 +124,7 @@ void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const R
 
 GameObject* UiSystem::Raycast(Vec2 p) {
   UpdateLayout();
+  RectTransform::PlacedScope placed(layoutPass_, layoutChangesBefore_);
   for (size_t i = entries_.size(); i-- > 0;) {
     const Entry& e = entries_[i];
     if (!e.blocksRaycasts || !e.graphic->raycastTarget()) continue;
@@ -135,6 +137,7 @@ GameObject* UiSystem::Raycast(Vec2 p) {
 void UiSystem::BuildDrawList() {
   for (Selectable* s : Selectable::enabledSelectables()) s->RefreshVisual();
   UpdateLayout();
+  RectTransform::PlacedScope placed(layoutPass_, layoutChangesBefore_);
   drawList_.Clear();
   DrawContext ctx;
   ctx.list = &drawList_;

@@ -68,6 +68,9 @@ class UiSystem : public EngineSystem, public OverlayDrawer {
   UiMesh scratch_;
   std::vector<Entry> entries_;
   std::vector<Canvas*> roots_;
+  // The last layout pass, and the count of rectangle changes when it began.
+  uint64_t layoutPass_ = 0;
+  uint64_t layoutChangesBefore_ = 0;
   std::vector<UiVertex> glyphVertices_;
   std::vector<uint32_t> glyphIndices_;
   TextLayout glyphs_;  // the renderer's glyph layout of one run, reused
