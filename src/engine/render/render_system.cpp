@@ -76,8 +76,6 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   InstallMaterialColorHooks();
   items_.reserve(1024);
   instanceModels_.reserve(1024);
-  candidates_.reserve(1024);
-  sortedCandidates_.reserve(1024);
   candidateOrder_.reserve(1024);
   sortedItems_.reserve(1024);
   order_.reserve(1024);
@@ -135,7 +133,11 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   const auto& layerCull = cam.layerCullDistances();
   const uint64_t frame = framesRendered_ + 1;  // 0 is "never seen"
   items_.clear();
-  candidates_.clear();
+  CameraCandidates& cands = CandidatesOf(cam, frame);
+  candidates_ = &cands;
+  std::vector<Candidate>& gathered = cands.gathered;
+  size_t gatheredCount = 0;
+  bool sameAsBefore = true;  // gathered so far: what last time's list holds in the same places
   for (Renderer* rend : Renderer::All()) {
     if (rend->cameraDependent()) rend->PrepareForCamera(cam);
     Mesh* mesh = rend->renderMesh();
@@ -166,7 +168,15 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
       cell = {mat, queue, rend->sortingOrder, CellOf(b.center.x), CellOf(b.center.y), CellOf(b.center.z),
               rend->receiveFog, mirrored};
       // Out of view too: its cell's mesh holds it whenever the cell is drawn.
-      candidates_.push_back({cell, {rend, mesh, mesh->version(), model}});
+      const Candidate c{cell, {rend, mesh, mesh->version(), model}};
+      if (sameAsBefore && gatheredCount < gathered.size() && gathered[gatheredCount] == c) {
+        // as before
+      } else {
+        if (sameAsBefore) gathered.resize(gatheredCount);
+        sameAsBefore = false;
+        gathered.push_back(c);
+      }
+      ++gatheredCount;
     }
     float depth = glm::dot(b.center - camPos, camFwd);
     float limit = layerCull[static_cast<size_t>(layer & 31)];
@@ -176,18 +186,24 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
     }
     items_.push_back({rend, mesh, mat, model, depth, queue, rend->receiveFog, mirrored, merge, cell});
   }
-  // Sorted by their small keys (read from the items, not through their renderers, materials and
-  // meshes), then put in that order once.
-  candidateOrder_.clear();
-  for (uint32_t i = 0; i < candidates_.size(); ++i) candidateOrder_.push_back(i);
-  std::sort(candidateOrder_.begin(), candidateOrder_.end(), [this](uint32_t ia, uint32_t ib) {
-    const Candidate &a = candidates_[ia], &b = candidates_[ib];
-    if (!(a.key == b.key)) return CellBefore(a.key, b.key);
-    return std::less<const Renderer*>()(a.part.renderer, b.part.renderer);
-  });
-  sortedCandidates_.clear();
-  for (uint32_t i : candidateOrder_) sortedCandidates_.push_back(candidates_[i]);
-  candidates_.swap(sortedCandidates_);
+  if (sameAsBefore && gatheredCount != gathered.size()) {
+    gathered.resize(gatheredCount);
+    sameAsBefore = false;
+  }
+  if (!sameAsBefore || cands.generation == 0) {
+    // Sorted by their small keys (read from the list, not through their renderers, materials and
+    // meshes), then put in that order once.
+    candidateOrder_.clear();
+    for (uint32_t i = 0; i < gathered.size(); ++i) candidateOrder_.push_back(i);
+    std::sort(candidateOrder_.begin(), candidateOrder_.end(), [&gathered](uint32_t ia, uint32_t ib) {
+      const Candidate &a = gathered[ia], &b = gathered[ib];
+      if (!(a.key == b.key)) return CellBefore(a.key, b.key);
+      return std::less<const Renderer*>()(a.part.renderer, b.part.renderer);
+    });
+    cands.sorted.clear();
+    for (uint32_t i : candidateOrder_) cands.sorted.push_back(gathered[i]);
+    cands.generation = ++candidateGenerations_;
+  }
   // Opaque: by queue, then shader, then material (fewer state changes), fog and winding (one run
   // each), then mesh, so that copies of one model lie side by side and go in one instanced draw;
   // near to far within one mesh.
@@ -295,6 +311,33 @@ bool RenderSystem::CellBefore(const CellKey& a, const CellKey& b) {
   return a.z < b.z;
 }
 
+RenderSystem::CameraCandidates& RenderSystem::CandidatesOf(const Camera& cam, uint64_t frame) {
+  CameraCandidates* slot = nullptr;
+  for (CameraCandidates& c : cameraCandidates_)
+    if (c.camera == &cam) {
+      slot = &c;
+      break;
+    }
+  // A camera gone for a second gives its lists to the next new one (a reused list is only ever
+  // compared with what is gathered, so a new camera at an old one's address is drawn right).
+  if (!slot)
+    for (CameraCandidates& c : cameraCandidates_)
+      if (c.frame + 60 < frame) {
+        slot = &c;
+        slot->generation = 0;
+        slot->gathered.clear();
+        break;
+      }
+  if (!slot) {
+    slot = &cameraCandidates_.emplace_back();
+    slot->gathered.reserve(1024);
+    slot->sorted.reserve(1024);
+  }
+  slot->camera = &cam;
+  slot->frame = frame;
+  return *slot;
+}
+
 Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
   const uint64_t frame = framesRendered_ + 1;
   // The cell's mesh of earlier frames; else the mesh of the cell drawn longest ago (and not in the
@@ -320,13 +363,20 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
     m.mutableColors().reserve(kMergedVertices);
     slot = &made;
   }
+  Mesh& out = *slot->mesh;
+  const uint64_t generation = candidates_->generation;
+  if (slot->camera == &cam && slot->key == key && slot->generation == generation) {
+    slot->usedFrame = frame;
+    return &out;  // the camera's list has not changed since this cell was found up to date
+  }
   if (slot->camera != &cam || !(slot->key == key)) slot->parts.clear();  // another cell's: rebuilt below
   slot->camera = &cam;
   slot->key = key;
   slot->usedFrame = frame;
-  const auto range = std::equal_range(candidates_.begin(), candidates_.end(), Candidate{key, {}},
+  slot->generation = generation;
+  const std::vector<Candidate>& sorted = candidates_->sorted;
+  const auto range = std::equal_range(sorted.begin(), sorted.end(), Candidate{key, {}},
                                       [](const Candidate& a, const Candidate& b) { return CellBefore(a.key, b.key); });
-  Mesh& out = *slot->mesh;
   // Pieces standing still (the roadside) give the same cell frame after frame.
   const size_t count = static_cast<size_t>(range.second - range.first);
   bool same = count == slot->parts.size();
