@@ -151,21 +151,33 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
     Mat4 model = rend->renderMatrix();
     // Whether it stands still, seen once a frame (by whichever camera sees it first), in view or not.
     Renderer::Motion& motion = rend->motion_;
+    auto place = [&mesh, &model](Renderer::Motion& m) {
+      m.bounds = mesh->bounds().Transformed(model);
+      m.mirrored = glm::determinant(glm::mat3(model)) < 0;
+      for (int k = 0; k < 3; ++k) m.cell[k] = CellOf(m.bounds.center[k]);
+    };
+    Renderer::Motion placedHere;  // where a camera sees a renderer that moved since an earlier camera drew it
+    const Renderer::Motion* placed = &motion;
     if (motion.frame != frame) {
       const bool still = motion.mesh == mesh && motion.meshVersion == mesh->version() && motion.model == model;
       motion.stillFrames = still ? std::min(motion.stillFrames + 1, kSettleFrames) : 0;
+      if (!still) place(motion);
       motion.model = model;
       motion.mesh = mesh;
       motion.meshVersion = mesh->version();
       motion.frame = frame;
+    } else if (rend->cameraDependent() || !(motion.model == model) || motion.mesh != mesh ||
+               motion.meshVersion != mesh->version()) {
+      place(placedHere);
+      placed = &placedHere;
     }
     const int queue = mat->renderQueue();
     const bool merge = motion.stillFrames >= kSettleFrames && Mergeable(*mesh) && !IsTransparentQueue(queue);
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-    Bounds b = mesh->bounds().Transformed(model);
+    const bool mirrored = placed->mirrored;
+    const Bounds& b = placed->bounds;
     CellKey cell{};
     if (merge) {
-      cell = {mat, queue, rend->sortingOrder, CellOf(b.center.x), CellOf(b.center.y), CellOf(b.center.z),
+      cell = {mat, queue, rend->sortingOrder, placed->cell[0], placed->cell[1], placed->cell[2],
               rend->receiveFog, mirrored};
       // Out of view too: its cell's mesh holds it whenever the cell is drawn.
       const Candidate c{cell, {rend, mesh, mesh->version(), model}};
