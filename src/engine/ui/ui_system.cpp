@@ -206,6 +206,7 @@ void UiSystem::DrawOverlay(Canvas2D& canvas) {
   BuildDrawList();
   DrawWorldTexts(canvas);
   Font& font = Font::Default();
+  size_t textRuns = 0;
   for (const UiDrawCommand& c : drawList_.commands()) {
     if (c.clipped) canvas.SetClip(c.clip);
     else canvas.ClearClip();
@@ -214,16 +215,27 @@ void UiSystem::DrawOverlay(Canvas2D& canvas) {
       std::span<const uint32_t> i(drawList_.indices().data() + c.firstIndex, c.indexCount);
       canvas.DrawTriangles(v, i, c.texture, UiMode::Image);
     } else {
-      TextStyle style;
-      style.size = c.fontSize;
-      style.color = c.color;
-      style.bold = c.bold;
-      style.wrap = false;
-      // A box whose top sits one ascent above the run's baseline.
-      const float ascent = font.Ascent(c.fontSize);
-      font.Layout(drawList_.TextOf(c), style, {c.origin.x, c.origin.y + ascent - c.fontSize * 4, 0, c.fontSize * 4},
-                  glyphs_);
-      canvas.DrawText(glyphs_, font);
+      if (textRuns == laidOutRuns_.size()) laidOutRuns_.emplace_back();
+      LaidOutRun& run = laidOutRuns_[textRuns++];
+      const std::string_view text = drawList_.TextOf(c);
+      if (run.font != &font || run.size != c.fontSize || run.bold != c.bold || run.color != c.color ||
+          run.origin != c.origin || run.text != text) {
+        TextStyle style;
+        style.size = c.fontSize;
+        style.color = c.color;
+        style.bold = c.bold;
+        style.wrap = false;
+        // A box whose top sits one ascent above the run's baseline.
+        const float ascent = font.Ascent(c.fontSize);
+        font.Layout(text, style, {c.origin.x, c.origin.y + ascent - c.fontSize * 4, 0, c.fontSize * 4}, run.glyphs);
+        run.text.assign(text);
+        run.size = c.fontSize;
+        run.color = c.color;
+        run.bold = c.bold;
+        run.origin = c.origin;
+        run.font = &font;
+      }
+      canvas.DrawText(run.glyphs, font);
     }
   }
   canvas.ClearClip();

@@ -349,4 +349,77 @@ TEST_F(DrawListTest, DrawnRectanglesFollowEveryChangeBetweenFrames) {
   expectDrawnWhereLaidOut("group restacked");
 }
 
+// Text runs are laid out into glyphs once and drawn from that while they stay as they are; a run
+// whose text, colour, size or place changed is laid out again on the next frame.
+TEST_F(DrawListTest, TextGlyphsFollowTheTextColourSizeAndPlace) {
+  Text* label = CreateText("Label", &canvas->transform(), "12", 30);
+  RectOf(label->gameObject())->SetSizeDelta({400, 100});
+  struct Glyphs {
+    size_t quads = 0;
+    Vec2 lo{1e9f}, hi{-1e9f};
+    Color color{};
+  };
+  // The glyph quads of the first text batch (the label's).
+  auto draw = [&] {
+    Canvas2D c;
+    ui->DrawOverlay(c);
+    Glyphs g;
+    for (const Canvas2D::Batch& b : c.batches()) {
+      if (b.mode != UiMode::Text) continue;
+      g.quads = b.indexCount / 6;
+      for (uint32_t k = b.firstIndex; k < b.firstIndex + b.indexCount; ++k) {
+        const UiVertex& v = c.vertices()[c.indices()[k]];
+        g.lo = glm::min(g.lo, v.position);
+        g.hi = glm::max(g.hi, v.position);
+        g.color = v.color;
+      }
+      break;
+    }
+    return g;
+  };
+  if (!Font::Default().valid()) GTEST_SKIP() << "no font files";
+  const Glyphs first = draw();
+  ASSERT_EQ(first.quads, 2u);
+  const Glyphs again = draw();
+  EXPECT_EQ(again.quads, 2u);
+  EXPECT_EQ(again.lo, first.lo);
+  EXPECT_EQ(again.hi, first.hi);
+
+  label->SetText("1234");
+  const Glyphs longer = draw();
+  EXPECT_EQ(longer.quads, 4u);
+  EXPECT_GT(longer.hi.x - longer.lo.x, first.hi.x - first.lo.x);
+
+  RectOf(label->gameObject())->SetAnchoredPosition({50, 20});
+  const Glyphs moved = draw();
+  EXPECT_NEAR(moved.lo.x - longer.lo.x, 50, 0.01f);
+  EXPECT_NEAR(moved.lo.y - longer.lo.y, 20, 0.01f);
+
+  label->SetColor({1, 0, 0, 1});
+  EXPECT_EQ(draw().color, Color(1, 0, 0, 1));
+
+  label->SetFontSize(60);
+  const Glyphs bigger = draw();
+  EXPECT_GT(bigger.hi.y - bigger.lo.y, moved.hi.y - moved.lo.y);
+
+  // Back as it was: the same glyphs as the first frame's, though every run between differed.
+  label->SetText("12");
+  label->SetFontSize(30);
+  label->SetColor(first.color);
+  RectOf(label->gameObject())->SetAnchoredPosition({0, 0});
+  const Glyphs back = draw();
+  EXPECT_EQ(back.quads, 2u);
+  EXPECT_EQ(back.lo, first.lo);
+  EXPECT_EQ(back.hi, first.hi);
+  // The label switched off and another text shown lower down: its run is the first now, laid out
+  // in its own place.
+  label->gameObject()->SetActive(false);
+  Text* other = CreateText("Other", &canvas->transform(), "ab", 30);
+  RectOf(other->gameObject())->SetSizeDelta({400, 100});
+  RectOf(other->gameObject())->SetAnchoredPosition({0, -150});
+  const Glyphs alone = draw();
+  EXPECT_EQ(alone.quads, 2u);
+  EXPECT_NEAR(alone.lo.y, first.lo.y - 150, 5.0f);
+}
+
 }  // namespace
