@@ -80,6 +80,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   sortedItems_.reserve(1024);
   order_.reserve(1024);
   mergedIndices_.reserve(kMergedVertices * 2);
+  itemCells_.reserve(1024);
   frameDraws_.reserve(1024);
 }
 
@@ -277,17 +278,29 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
     }
   const bool merge = severalSmall && small > 1;
   if (merge) {
-    // One draw per cell with a piece in view.
+    // One draw per cell with a piece in view, in the order the cells first come in the run. The
+    // run's pieces share material, order, fog and winding, so their cells differ in place only.
     runCells_.clear();
-    for (size_t k = first; k < end; ++k)
-      if (items_[k].merge && std::find(runCells_.begin(), runCells_.end(), items_[k].cell) == runCells_.end())
-        runCells_.push_back(items_[k].cell);
-    for (const CellKey& cell : runCells_) {
-      DrawCommand cmd{MergedCell(cam, cell), items_[first].material, Mat4(1), items_[first].fog,
+    itemCells_.clear();
+    for (size_t k = first; k < end; ++k) {
+      int index = -1;
+      if (items_[k].merge) {
+        const CellKey& c = items_[k].cell;
+        for (size_t j = 0; j < runCells_.size() && index < 0; ++j)
+          if (runCells_[j].x == c.x && runCells_[j].y == c.y && runCells_[j].z == c.z) index = static_cast<int>(j);
+        if (index < 0) {
+          index = static_cast<int>(runCells_.size());
+          runCells_.push_back(c);
+        }
+      }
+      itemCells_.push_back(index);
+    }
+    for (size_t j = 0; j < runCells_.size(); ++j) {
+      DrawCommand cmd{MergedCell(cam, runCells_[j]), items_[first].material, Mat4(1), items_[first].fog,
                       static_cast<int>(instanceModels_.size()) - 1, 1};
       device_->Draw(cmd);
       for (size_t k = first; k < end; ++k)
-        if (items_[k].merge && items_[k].cell == cell) {
+        if (itemCells_[k - first] == static_cast<int>(j)) {
           cmd.model = items_[k].model;
           frameDraws_.push_back({cmd, &cam, items_[k].renderer, items_[k].queue});
         }
@@ -400,34 +413,45 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
   std::vector<Vec3>& n = out.mutableNormals();
   std::vector<Vec2>& uv = out.mutableUVs();
   std::vector<Color>& c = out.mutableColors();
-  p.clear();
-  n.clear();
-  uv.clear();
-  c.clear();
-  mergedIndices_.clear();
+  size_t vertexTotal = 0, indexTotal = 0;
+  for (const MergedPart& part : slot->parts) {
+    vertexTotal += part.mesh->vertices().size();
+    indexTotal += part.mesh->triangles().size() / 3 * 3;
+  }
+  // Sized once and written in place: a rebuild is a few thousand vertices.
+  p.resize(vertexTotal);
+  n.resize(vertexTotal);
+  uv.resize(vertexTotal);
+  c.resize(vertexTotal);
+  mergedIndices_.resize(indexTotal);
+  size_t base = 0, at = 0;
   for (const MergedPart& part : slot->parts) {
     const Mesh& m = *part.mesh;
     const Mat4& model = part.model;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    const uint32_t base = static_cast<uint32_t>(p.size());
     const auto& mp = m.vertices();
     const auto& mn = m.normals();
     const auto& muv = m.uvs();
     const auto& mc = m.colors();
-    for (size_t v = 0; v < mp.size(); ++v) {
-      p.push_back(Vec3(model * Vec4(mp[v], 1)));
-      n.push_back(normalMatrix * (v < mn.size() ? mn[v] : Vec3(0, 1, 0)));
-      uv.push_back(v < muv.size() ? muv[v] : Vec2(0));
-      c.push_back(v < mc.size() ? mc[v] : colors::kWhite);
+    const size_t count = mp.size();
+    for (size_t v = 0; v < count; ++v) p[base + v] = Vec3(model * Vec4(mp[v], 1));
+    if (mn.size() >= count) {
+      for (size_t v = 0; v < count; ++v) n[base + v] = normalMatrix * mn[v];
+    } else {
+      for (size_t v = 0; v < count; ++v) n[base + v] = normalMatrix * (v < mn.size() ? mn[v] : Vec3(0, 1, 0));
     }
+    for (size_t v = 0; v < count; ++v) uv[base + v] = v < muv.size() ? muv[v] : Vec2(0);
+    for (size_t v = 0; v < count; ++v) c[base + v] = v < mc.size() ? mc[v] : colors::kWhite;
     // In world space a mirrored piece's triangles are wound the other way: turn them back.
     const auto& tris = m.triangles();
     const bool flip = key.mirrored;
+    const uint32_t b = static_cast<uint32_t>(base);
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
-      mergedIndices_.push_back(base + tris[t]);
-      mergedIndices_.push_back(base + tris[flip ? t + 2 : t + 1]);
-      mergedIndices_.push_back(base + tris[flip ? t + 1 : t + 2]);
+      mergedIndices_[at++] = b + tris[t];
+      mergedIndices_[at++] = b + tris[flip ? t + 2 : t + 1];
+      mergedIndices_[at++] = b + tris[flip ? t + 1 : t + 2];
     }
+    base += count;
   }
   out.SetTriangles(mergedIndices_);
   out.MarkChanged();

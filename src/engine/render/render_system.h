@@ -162,6 +162,7 @@ class RenderSystem : public EngineSystem {
   std::vector<Merged> merged_;
   std::vector<uint32_t> mergedIndices_;
   std::vector<CellKey> runCells_;
+  std::vector<int> itemCells_;  // each run item's place in runCells_ (-1: not merged)
   std::vector<Camera*> cameras_;
   std::shared_ptr<RenderTexture> sceneTarget_;
   struct Capture {
