@@ -65,12 +65,19 @@ class RunOnPoland {
     return car && car->carLoaded && !car->startDelay && !car->gameEnded;
   }
   // One frame; an ended run is followed by the next, as the results' restart would start it.
-  void Frame() {
+  // Returns whether the frame was one of driving (the car on the road before and after it), as
+  // against the end of a run, the restart and the next run's start.
+  bool Frame() {
+    const bool drivingBefore = Driving();
     world_.Step(1, kFrame);
     CarMovement* car = CarMovement::Instance;
-    if (car && car->gameEnded && !car->carStillGoing && IngameController::Instance)
+    if (car && car->gameEnded && !car->carStillGoing && IngameController::Instance) {
       IngameController::Instance->RestartLevel();
+      ++restarts_;
+    }
+    return drivingBefore && Driving();
   }
+  int64_t restarts() const { return restarts_; }
 
  RenderSystem& render() { return *render_; }
 
@@ -78,7 +85,70 @@ class RunOnPoland {
   testing_support::HeadlessWorld world_;
   RenderSystem* render_ = nullptr;
   ui::InputSystemUiSource uiInput_;
+  int64_t restarts_ = 0;
 };
+
+// Allocations of a stretch of frames, told apart: frames of driving and the frames between runs
+// (a run's end, its results, the restart and the next start). With KALVERO_ALLOC_STACKS set
+// ("driving", "restart" or anything else for both) the stacks of the chosen frames' allocations
+// are printed at the end, so each can be traced to its source.
+class AllocationsByPhase {
+ public:
+  explicit AllocationsByPhase(RunOnPoland& run) : run_(run), restartsBefore_(run.restarts()) {
+    if (bench::RecordStacksRequested()) {
+      const std::string_view which = std::getenv("KALVERO_ALLOC_STACKS");
+      stacksDriving_ = which != "restart";
+      stacksBetween_ = which != "driving";
+    }
+  }
+  void Frame() {
+    // Whether this frame will be one of driving is known only after it: record the frame if
+    // either phase is wanted and keep the stacks only for the phase it turned out to be.
+    const bool record = stacksDriving_ || stacksBetween_;
+    const uint64_t before = bench::AllocationCount();
+    const size_t mark = bench::StackMark();
+    if (record) bench::StartRecordingStacks();
+    const bool driving = run_.Frame();
+    if (record) {
+      bench::StopRecordingStacks();
+      if ((driving && !stacksDriving_) || (!driving && !stacksBetween_)) bench::DiscardStacksSince(mark);
+    }
+    const uint64_t made = bench::AllocationCount() - before;
+    if (driving) {
+      ++drivingFrames_;
+      drivingAllocs_ += made;
+    } else {
+      ++otherFrames_;
+      otherAllocs_ += made;
+    }
+  }
+  void Report(benchmark::State& state, const char* title) const {
+    const int64_t restarts = run_.restarts() - restartsBefore_;
+    const int64_t frames = drivingFrames_ + otherFrames_;
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(drivingAllocs_ + otherAllocs_) / static_cast<double>(frames) : 0.0;
+    state.counters["allocs_per_driving_frame"] =
+        drivingFrames_ ? static_cast<double>(drivingAllocs_) / static_cast<double>(drivingFrames_) : 0.0;
+    state.counters["restarts"] = static_cast<double>(restarts);
+    if (restarts > 0)
+      state.counters["allocs_per_restart"] = static_cast<double>(otherAllocs_) / static_cast<double>(restarts);
+    if (stacksDriving_ || stacksBetween_) bench::PrintRecordedStacks(stderr, title);
+  }
+
+ private:
+  RunOnPoland& run_;
+  int64_t restartsBefore_;
+  bool stacksDriving_ = false, stacksBetween_ = false;
+  int64_t drivingFrames_ = 0, otherFrames_ = 0;
+  uint64_t drivingAllocs_ = 0, otherAllocs_ = 0;
+};
+
+// Runs back to back until pools and caches are at size: the roadside pools grow to the most pieces
+// a road has had out at once and a pooled copy binds its animator when first shown, which takes
+// the first minutes of play, not every frame (`BM_HeadlessDrivingMinute` shows that part).
+void WarmUp(RunOnPoland& run) {
+  for (int i = 0; i < 60 * 180; ++i) run.Frame();
+}
 
 }  // namespace
 
@@ -89,31 +159,30 @@ static void BM_HeadlessRunPoland(benchmark::State& state) {
     state.SkipWithError("the run on Poland did not start");
     return;
   }
-  for (int i = 0; i < 600; ++i) run.Frame();  // pools and caches at size
-  const uint64_t before = bench::AllocationCount();
-  int64_t frames = 0;
-  for (auto _ : state) {
-    for (int i = 0; i < 60; ++i) run.Frame();
-    frames += 60;
-  }
+  WarmUp(run);
+  AllocationsByPhase allocs(run);
+  for (auto _ : state)
+    for (int i = 0; i < 60; ++i) allocs.Frame();
   state.counters["game_seconds_per_wall_second"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  allocs.Report(state, "scene_poland_day, runs back to back");
 }
 BENCHMARK(BM_HeadlessRunPoland)->Unit(benchmark::kMillisecond)->MinTime(10.0);
 
-// The steady state of one run: a minute of driving after the first ten seconds, no restart.
+// The first minute of a game after its first ten seconds: runs that end are restarted, and what
+// the pools and first uses cost in that minute is counted too.
 static void BM_HeadlessDrivingMinute(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto run = std::make_unique<RunOnPoland>(std::make_unique<NullDevice>());
     for (int i = 0; i < 600; ++i) run->Frame();
-    const uint64_t before = bench::AllocationCount();
-    state.ResumeTiming();
-    for (int i = 0; i < 3600; ++i) run->Frame();
-    state.PauseTiming();
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / 3600.0;
+    {
+      AllocationsByPhase allocs(*run);
+      state.ResumeTiming();
+      for (int i = 0; i < 3600; ++i) allocs.Frame();
+      state.PauseTiming();
+      allocs.Report(state, "scene_poland_day, a minute of driving");
+    }
     run.reset();
     state.ResumeTiming();
   }
@@ -129,18 +198,15 @@ static void BM_HeadlessRun(benchmark::State& state) {
     state.SkipWithError("the run did not start");
     return;
   }
-  for (int i = 0; i < 600; ++i) run.Frame();
-  const uint64_t before = bench::AllocationCount();
-  int64_t frames = 0;
-  for (auto _ : state) {
-    for (int i = 0; i < 60; ++i) run.Frame();
-    frames += 60;
-  }
-  state.SetLabel(std::string(SceneArg(state.range(0))));
+  WarmUp(run);
+  AllocationsByPhase allocs(run);
+  for (auto _ : state)
+    for (int i = 0; i < 60; ++i) allocs.Frame();
+  const std::string scene(SceneArg(state.range(0)));
+  state.SetLabel(scene);
   state.counters["game_seconds_per_wall_second"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  allocs.Report(state, scene.c_str());
 }
 BENCHMARK(BM_HeadlessRun)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -183,17 +249,17 @@ void RunFrameGl(benchmark::State& state, std::string_view scene, Panel panel) {
     }
     // Ten seconds first: the driver has built its programs for what the run shows.
     for (int i = 0; i < 600; ++i) run.Frame();
-    const uint64_t before = bench::AllocationCount();
+    AllocationsByPhase allocs(run);
     const double cpuBefore = bench::ProcessCpuSeconds();
     int64_t frames = 0;
     for (auto _ : state) {
-      run.Frame();
+      allocs.Frame();
       ++frames;
     }
     const double n = static_cast<double>(frames);
     state.SetLabel(std::string(scene));
     state.counters["process_cpu_ms_per_frame"] = (bench::ProcessCpuSeconds() - cpuBefore) * 1000.0 / n;
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / n;
+    allocs.Report(state, std::string(scene).c_str());
     state.counters["draw_calls"] = run.render().stats().drawCalls;
     state.counters["triangles"] = run.render().stats().triangles;
   }

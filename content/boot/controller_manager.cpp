@@ -43,6 +43,9 @@ void BuildControllerManager(GameObject& root) {
   // The question, the names of whose buttons the run's gamepad input presses (south yes, east no).
   GameObject* cover = nullptr;
   GameObject* box = Dialog("GamepadQuestion", t, 560, 260, &cover);
+  // It can come up over any screen with hints, the revive offer among them: the panel under it
+  // must not read through.
+  box->GetComponent<engine::ui::Image>()->SetColor(kPanelSolid);
   Transform* b = &box->transform();
   Centered(Label("Title", b, "<b>GAMEPAD FOUND</b>", 34, Anchor::Top, 0, 22, 540, 48));
   Centered(Label("Info", b, "Steer with the gamepad from now on?", 20, Anchor::Top, 0, 80, 520, 30))->SetColor(kDim);

@@ -249,7 +249,8 @@ void BuildGarageViews(Transform* carPanel, MenuAnimController& menu, CarTweener&
   Transform* cp = &card->transform();
   cars.carNrText = Label("CarNumber", cp, "", 18, Anchor::TopLeft, 20, 12, 120, 26);
   cars.carNrText->SetColor(kAccent);
-  cars.carNameText = Label("CarName", cp, "", 28, Anchor::TopLeft, 20, 40, 290, 40);
+  // Two lines beside the logo: the long names ("1972 THE OCTANET STAR POLICE") wrap.
+  cars.carNameText = Label("CarName", cp, "", 20, Anchor::TopLeft, 20, 36, 234, 58);
   cars.carNameText->SetBold(true);
   engine::ui::RawImage* logo = engine::ui::CreateUiObject("CarLogo", cp)->AddComponent<engine::ui::RawImage>();
   Place(logo->gameObject(), Anchor::TopRight, 16, 14, 72, 72);

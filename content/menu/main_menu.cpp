@@ -3,6 +3,9 @@
 
 #include "boot/CameraSafeArea.h"
 #include "boot/MainSceneController.h"
+#include "boot/UpdatesInfo.h"
+#include "catalogue/CarNames.h"
+#include "catalogue/CarSetup.h"
 #include "content/boot/device_fitting.h"
 #include "content/menu/menu_scenery.h"
 #include "content/menu/menu_controls.h"
@@ -18,6 +21,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/assets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -139,6 +143,17 @@ void BuildMainMenu() {
   auto* anim = canvas->AddComponent<MenuAnimController>();
   auto* router = canvas->AddComponent<MainMenuController>();
   auto* cars = canvas->AddComponent<CarTweener>();
+  {
+    // The stat bars rate a car against the span of the catalogue's own handling setups.
+    std::vector<std::shared_ptr<CarSetup>> held;
+    std::vector<const CarSetup*> setups;
+    for (std::string_view name : CarNames::carObjNames)
+      if (auto setup = engine::Content::Load<CarSetup>("CarSetup/" + std::string(name))) {
+        setups.push_back(setup.get());
+        held.push_back(std::move(setup));
+      }
+    cars->setupSpans = CarTweener::SpansOf(setups);
+  }
   auto* tracks = canvas->AddComponent<TrackTweener>();
   canvas->AddComponent<FpsChecker>();
   anim->mainCamera = cams.main;
@@ -186,13 +201,26 @@ void BuildMainMenu() {
   menu::PadHint(levelBtn->gameObject(), "LT");
   levels::BuildChallengeDescription(root);
 
-  AddUpdateNotice(root);
+  // The notice belongs to the main panel, where the menu opens: left open, it goes with the panel
+  // instead of lying over the pickers' cards and buttons.
+  GameObject* notice = AddUpdateNotice(&mainPanel->transform());
   AddResolutionPanel(root);
   AddGraphicsSettings();
   // Under the loading cover, so a run start hides them too.
   online::AddMenuServices(root);
   online::AddLeaderboardScreen(root, mainPanel);
-  if (Transform* consent = root->Find("PrivacyPanel")) router->consentObj = consent->gameObject();
+  if (Transform* consent = root->Find("PrivacyPanel")) {
+    router->consentObj = consent->gameObject();
+    // A fresh install asks for consent and shows the update notice: one at a time, the question
+    // first, the notice once the question has been answered.
+    auto* info = notice->GetComponent<UpdatesInfo>();
+    info->waitFor = consent->gameObject();
+    engine::Ref<UpdatesInfo> waiting = info;
+    if (Transform* ok = consent->Find(std::string(menunames::kPrivButton)))
+      ok->gameObject()->GetComponent<engine::ui::Button>()->onClick.AddListener([waiting] {
+        if (UpdatesInfo* i = waiting.Get()) i->ShowIfWaiting();
+      });
+  }
   // The games service's achievements and the privacy choice belong to the main panel's corner;
   // the pickers' own buttons hold the lower corners of the other panels.
   const struct {

@@ -69,9 +69,9 @@ GameObject* Panel(const std::string& name, engine::Transform* root) {
   return panel;
 }
 
-void Heading(engine::Transform* panel, const std::string& title) {
+void Heading(engine::Transform* panel, const std::string& title, float top) {
   GameObject* band = engine::ui::CreateUiObject("Heading", panel);
-  Place(band, Anchor::TopRight, 28, 160, 420, 56);
+  Place(band, Anchor::TopRight, 28, top, 420, 56);
   auto* lean = band->AddComponent<UILeanedRect>();
   lean->angle = -14;
   lean->SetColor(kAccent);

@@ -26,8 +26,12 @@ using screens::On;
 
 // A full-screen panel under `root`, hidden; its animator plays it in and out with "opened".
 engine::GameObject* Panel(const std::string& name, engine::Transform* root);
-// A panel's heading in a leaning band at its top left.
-void Heading(engine::Transform* panel, const std::string& title);
+// A panel's heading in a leaning band at its top right, `top` reference units down from the
+// panel's top edge.
+inline constexpr float kHeadingTop = 160;
+// On the walls the band sits just under the top bar, above the wall's first row.
+inline constexpr float kWallHeadingTop = 80;
+void Heading(engine::Transform* panel, const std::string& title, float top = kHeadingTop);
 
 // A button that sinks a little while held and for a moment when the gamepad presses it.
 engine::ui::Button* MenuButton(std::string_view name, engine::Transform* parent, const std::string& label,

@@ -35,7 +35,8 @@ void BuildWallPanels(engine::Transform* root, MenuAnimController& menu, CarLogos
   for (const Wall& w : walls) {
     engine::GameObject* panel = Panel(w.name, root);
     w.build(panel, (menu.*(w.camera)).Get());
-    Heading(&panel->transform(), w.title);
+    // Over the wall's top row the band would hide its right-hand entries.
+    Heading(&panel->transform(), w.title, kWallHeadingTop);
     auto back = w.back;
     MenuButton(menunames::kBackButton, &panel->transform(), "BACK", kNeutral, Anchor::BottomLeft, 28, 28, 200, 64,
                On(&menu, [back](MenuAnimController& m) { back(m); }));

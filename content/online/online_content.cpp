@@ -42,8 +42,9 @@ void AddMenuServices(Transform* menuRoot) {
   })->GetComponentInChildren<engine::ui::Text>(true)->SetFontSize(17);
 
   // The consent panel stands above the pickers until the player consents (it wakes hidden if
-  // they have); it blocks nothing else of the menu.
-  GameObject* box = Box("PrivacyPanel", menuRoot, kPanel, Anchor::Top, 0, 110, 640, 300)->gameObject();
+  // they have); it blocks nothing else of the menu. Solid, so the panels and the car under it do
+  // not read through its text.
+  GameObject* box = Box("PrivacyPanel", menuRoot, kPanelSolid, Anchor::Top, 0, 110, 640, 300)->gameObject();
   box->SetActive(false);
   auto* privacy = box->AddComponent<PrivacyPolicy>();
   Transform* t = &box->transform();

@@ -24,6 +24,8 @@ namespace content::screens {
 inline constexpr engine::Color kInk{0.95f, 0.95f, 0.92f, 1};
 inline constexpr engine::Color kDim{0.62f, 0.64f, 0.68f, 1};
 inline constexpr engine::Color kPanel{0.07f, 0.08f, 0.11f, 0.82f};
+// The panel's colour with nothing showing through: for a question asked over other panels.
+inline constexpr engine::Color kPanelSolid{0.07f, 0.08f, 0.11f, 1};
 inline constexpr engine::Color kGaugeBack{0.12f, 0.12f, 0.14f, 0.75f};
 inline constexpr engine::Color kAccent{1.0f, 0.72f, 0.22f, 1};
 inline constexpr engine::Color kGo{0.24f, 0.66f, 0.36f, 1};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/ui/text.h"
 
 class UpdatesInfo : public engine::Component {
@@ -14,6 +15,15 @@ class UpdatesInfo : public engine::Component {
   static std::string applicationVersion;
 
   engine::Ref<engine::ui::Text> versionText;
+  // A question that goes first (the menu's consent panel): while it is up, a notice that stays
+  // waits hidden, so the two never stand one over the other; `ShowIfWaiting` brings it once the
+  // question is put away.
+  engine::Ref<engine::GameObject> waitFor;
+  bool waiting = false;
 
   void Start() override;
+  void ShowIfWaiting();
+
+ private:
+  void HoldWhileAsked();
 };

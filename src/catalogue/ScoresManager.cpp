@@ -286,7 +286,11 @@ bool ScoresManager::HalfRecord(int score, const std::string& mapId) const {
   return GetRecord(mapId) * 0.5 < score;
 }
 
-int ScoresManager::GetRecord(const std::string& mapId) const { return engine::Prefs::GetInt(scoreName + mapId, 0); }
+int ScoresManager::GetRecord(const std::string& mapId) const {
+  // Asked at every run's end: the key is put together in a kept buffer.
+  recordKey_.assign(scoreName).append(mapId);
+  return engine::Prefs::GetInt(recordKey_, 0);
+}
 
 int ScoresManager::GetRecord(int track) const {
   if (!ValidTrack(track)) return 0;

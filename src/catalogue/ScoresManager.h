@@ -115,6 +115,7 @@ class ScoresManager : public engine::Component {
   int TrackIndexOf(std::string_view mapId) const;
 
  private:
+  mutable std::string recordKey_;  // GetRecord's key, kept between calls
   bool ValidCar(int car) const { return car >= 0 && car < carsCount; }
   bool ValidTrack(int track) const { return track >= 0 && track < TracksCount; }
   void WriteCurrencies(std::vector<std::pair<std::string, engine::StoredValue>> alsoWrite = {});

@@ -500,18 +500,51 @@ void CarTweener::CatchUpAchievements() {
 
 // --- stats ---
 
-CarStat CarTweener::StatsOf(const CarSetup& setup) {
-  auto mean = [&setup](float Difficulty::*field) {
-    const auto& d = setup.difficultyLevels;
-    auto at = [&d, field](size_t i) { return i < d.size() ? d[i].*field : (d.empty() ? 0.0f : d.back().*field); };
-    return (static_cast<double>(at(0)) + at(1) + 5.0 * at(2)) / 7.0;
+namespace {
+using HandlingField = float Difficulty::*;
+constexpr std::array<HandlingField, 5> kHandling = {&Difficulty::maxSpeed, &Difficulty::acceleration, &Difficulty::grip,
+                                                    &Difficulty::turningSpeed, &Difficulty::turningResponse};
+// The means the stat formula rates from its lowest reading (2) to thirteen steps above it.
+constexpr SetupSpans kRatedRange = {
+    {{0.33, 0.42}, {0.096, 0.196}, {1.96, 2.74}, {95, 135}, {15, 31}}};
+
+// The weighted mean of one handling value: the last stage weighs five.
+double MeanOf(const CarSetup& setup, HandlingField field) {
+  const auto& d = setup.difficultyLevels;
+  auto at = [&d, field](size_t i) { return i < d.size() ? d[i].*field : (d.empty() ? 0.0f : d.back().*field); };
+  return (static_cast<double>(at(0)) + at(1) + 5.0 * at(2)) / 7.0;
+}
+}  // namespace
+
+SetupSpans CarTweener::SpansOf(const std::vector<const CarSetup*>& setups) {
+  SetupSpans spans{};
+  bool first = true;
+  for (const CarSetup* setup : setups) {
+    if (!setup || setup->difficultyLevels.empty()) continue;
+    for (size_t k = 0; k < kHandling.size(); ++k) {
+      const double m = MeanOf(*setup, kHandling[k]);
+      if (first || m < spans[k].lowest) spans[k].lowest = m;
+      if (first || m > spans[k].highest) spans[k].highest = m;
+    }
+    first = false;
+  }
+  return spans;
+}
+
+CarStat CarTweener::StatsOf(const CarSetup& setup, const SetupSpans& spans) {
+  auto mean = [&](size_t k) {
+    const double m = MeanOf(setup, kHandling[k]);
+    const SetupSpan& from = spans[k];
+    if (!(from.highest > from.lowest)) return m;
+    const SetupSpan& to = kRatedRange[k];
+    return to.lowest + (m - from.lowest) / (from.highest - from.lowest) * (to.highest - to.lowest);
   };
   CarStat s;
-  s.speedStat = RoundEven((mean(&Difficulty::maxSpeed) - 0.33) * 13 / 0.09) + 2;
-  s.accStat = RoundEven((mean(&Difficulty::acceleration) - 0.096) * 13 / 0.1) + 2;
-  const double g = (mean(&Difficulty::grip) - 1.96) * 13 / 0.78 + 2;
-  const double t = (mean(&Difficulty::turningSpeed) - 95) * 13 / 40 + 2;
-  const double r = (mean(&Difficulty::turningResponse) - 15) * 13 * 0.0625 + 2;
+  s.speedStat = RoundEven((mean(0) - 0.33) * 13 / 0.09) + 2;
+  s.accStat = RoundEven((mean(1) - 0.096) * 13 / 0.1) + 2;
+  const double g = (mean(2) - 1.96) * 13 / 0.78 + 2;
+  const double t = (mean(3) - 95) * 13 / 40 + 2;
+  const double r = (mean(4) - 15) * 13 * 0.0625 + 2;
   s.gripStat = RoundEven((g + t + r) / 3);
   return s;
 }
@@ -540,7 +573,7 @@ void CarTweener::LoadSetup(int car, bool cool) {
 
 void CarTweener::LoadedCarSetup(const CarSetup& setup) {
   if (setup.difficultyLevels.empty()) return;
-  carStat = StatsOf(setup);
+  carStat = StatsOf(setup, setupSpans);
   DrawStatBars();
 }
 

@@ -38,6 +38,14 @@ class StatsLabel;
 class StatsLabelGarage;
 class UpgradeCarBox;
 
+// Where one handling value (its weighted mean over the stages) lies across the catalogue's cars,
+// from the lowest to the highest; in the order maxSpeed, acceleration, grip, turningSpeed,
+// turningResponse.
+struct SetupSpan {
+  double lowest = 0, highest = 0;
+};
+using SetupSpans = std::array<SetupSpan, 5>;
+
 class CarTweener : public engine::Component {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
@@ -152,8 +160,15 @@ class CarTweener : public engine::Component {
   static int CoolnessPrice(int car);
   // "#" and the car's number from 1, at least three digits.
   static std::string CarNumber(int car);
+  // The cars' own spans, which the stat formula's ranges stand for: the setups are on the
+  // driving's scale, the formula rates another, so each mean is moved from its span onto the
+  // formula's range before it is rated (the cheapest car reads the lowest stat, the dearest
+  // thirteen more). Set by the content that builds the picker; a span that is empty or flat
+  // leaves its value as it is.
+  SetupSpans setupSpans{};
+  static SetupSpans SpansOf(const std::vector<const CarSetup*>& setups);
   // The three display stats of a handling setup.
-  static CarStat StatsOf(const CarSetup& setup);
+  static CarStat StatsOf(const CarSetup& setup, const SetupSpans& spans = {});
   void LoadedCarSetup(const CarSetup& setup);
   // The grid position of a catalogue car, -1 when the grid does not hold it.
   int GridPositionOf(int car) const;

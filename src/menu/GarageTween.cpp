@@ -28,6 +28,10 @@ void GarageTween::ChangeShelf(bool garage) {
         if (colors->CarColorLocked(car, slot))
           if (ColorButton* first = firstColorBtn.Get()) first->ChangeCarColor(0);
       }
+  if (!garage) {
+    inGarage = false;
+    ShowShelfCars();
+  }
   Flag(gridShelf, "IsOn", !garage);
   Flag(garageShelf, "IsOn", garage);
   if (engine::Animator* on = (garage ? garageShelf : gridShelf).Get())
@@ -59,4 +63,26 @@ engine::Sequence GarageTween::Swap(bool garage) {
     for (const AnimatorRef& a : garageElements) Activate(a, false);
   Activate(gridShelf, !garage);
   Activate(garageShelf, garage);
+  if (garage) {
+    inGarage = true;
+    ShowShelfCars();
+  }
+}
+
+void GarageTween::Update() {
+  if (!inGarage) return;
+  const CarTweener* picker = CarTweener::Instance;
+  if (picker && picker->currentCarTRans.Get() != standing.Get()) ShowShelfCars();
+}
+
+void GarageTween::ShowShelfCars() {
+  const CarTweener* picker = CarTweener::Instance;
+  if (!picker) return;
+  engine::GameObject* selected = picker->currentCarTRans.Get();
+  for (const auto& ref : picker->carsObjs)
+    if (engine::GameObject* car = ref.Get()) {
+      const bool on = !inGarage || car == selected;
+      if (car->activeSelf() != on) car->SetActive(on);
+    }
+  standing = inGarage ? selected : nullptr;
 }

@@ -21,7 +21,14 @@ class GarageTween : public engine::Component {
   engine::Ref<ColorButton> firstColorBtn;
 
   void ChangeShelf(bool garage);
+  // In the garage the selected car stands alone in the room: the other shelf cars go with the
+  // grid's boards, and come back with them. A swipe may pick another car meanwhile, so the one
+  // standing is followed each frame while the garage is open.
+  void Update() override;
 
  private:
   engine::Sequence Swap(bool garage);
+  void ShowShelfCars();
+  bool inGarage = false;
+  engine::Ref<engine::GameObject> standing;
 };

@@ -10,6 +10,7 @@
 #include "catalogue/TrackManager.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/number_text.h"
 #include "engine/storage/kv_store.h"
 #include "online/GPGSIds.h"
 #include "online/GPGSNames.h"
@@ -227,11 +228,17 @@ bool GPG::AchievementUnlocked(const std::string& achievementId) const {
   return a && a->status;
 }
 
-std::string GPG::AchievementsText() {
-  std::string out;
+const std::string& GPG::AchievementsText() {
+  // Rebuilt in place: the list is written again whenever an achievement moves, also while driving.
+  std::string& out = achievementsText_;
+  out.clear();
   for (const auto& [id, a] : GPGSNames::achievementName) {
     if (!out.empty()) out += '$';
-    out += id + ";" + (a.status ? "1" : "0") + ";" + std::to_string(a.value) + ";" + std::to_string(a.steps);
+    out += id;
+    out += a.status ? ";1;" : ";0;";
+    engine::AppendInt(out, a.value);
+    out += ';';
+    engine::AppendInt(out, a.steps);
   }
   return out;
 }

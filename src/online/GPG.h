@@ -75,7 +75,7 @@ class GPG : public engine::Component {
   // Every achievement whose town count says it was visited is unlocked.
   void FirstTownCheck();
   // The stored list's text, from the whole table in order.
-  static std::string AchievementsText();
+  const std::string& AchievementsText();
 
   // Reports the distance to the current track's leaderboard when signed in.
   void SaveScore(int score);
@@ -116,6 +116,7 @@ class GPG : public engine::Component {
   void MergePieces(const std::vector<std::string_view>& p);
   void AfterSlotWork();
   bool listWriterRunning_ = false;
+  std::string achievementsText_;
   bool saveSequenceRunning_ = false;
   bool resetting_ = false;
 };

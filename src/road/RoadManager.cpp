@@ -279,7 +279,8 @@ void RoadManager::ResetRoad() {
   mesh->Clear();
   std::fill(verts.begin(), verts.end(), Vec3(0));
   add.SetPositionAndRotation({0, 0, roadStart - planeLength}, engine::IdentityQuat());
-  planeIDs.clear();
+  // The window's nodes are kept for the new run's planes, so a restart allocates none.
+  while (!planeIDs.empty()) spareIDs_.push_back(planeIDs.extract(planeIDs.begin()));
   planeNumber = 0;
   NewObstacleList(0);
   closestPlane = FirstClosestPlane(roadStart, planeLength);
@@ -302,7 +303,15 @@ void RoadManager::ResetRoad() {
       if (k > 0) NewObstacleList(k);
       verts[v] = addHelperLeft->transform().position();
       Transform* marker = planeMarkers[static_cast<size_t>(k)];
-      planeIDs[k] = marker;
+      if (spareIDs_.empty()) {
+        planeIDs[k] = marker;
+      } else {
+        auto node = std::move(spareIDs_.back());
+        spareIDs_.pop_back();
+        node.key() = k;
+        node.mapped() = marker;
+        planeIDs.insert(std::move(node));
+      }
       if (PlaneID* id = MarkerId(marker)) {
         id->type = dirtStart ? 1.0f : 0.0f;
         id->index = k;

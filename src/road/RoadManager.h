@@ -281,6 +281,7 @@ class RoadManager : public engine::Component {
   int SceneLocation();
   static constexpr int kLocationUnknown = -2;
   int sceneLocation_ = kLocationUnknown;
+  std::vector<std::map<int, engine::Transform*>::node_type> spareIDs_;  // planeIDs' nodes between runs
 
   engine::SequenceHandle serviceDelay_;
   bool created_ = false;

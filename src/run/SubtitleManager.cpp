@@ -90,7 +90,8 @@ engine::Sequence SubtitleManager::Line(int index, float delay) {
 engine::Sequence SubtitleManager::Welcome(std::string townName) {
   co_await engine::WaitSeconds(kWelcomeDelay);
   StopSequence("Hide");
-  Show(static_cast<int>(SubtitleSituation::Welcome), "Welcome to \n" + townName);
+  welcomeText_.assign("Welcome to \n").append(townName);
+  Show(static_cast<int>(SubtitleSituation::Welcome), welcomeText_);
   // The welcome lines are heard, not read: their own texts are not shown.
   if (const SubtitleSet* set = Set(static_cast<int>(SubtitleSituation::Welcome))) {
     const int k = engine::Random::R(0, static_cast<int>(set->subtitles.size()));
@@ -107,8 +108,8 @@ engine::Sequence SubtitleManager::Hide() {
 void SubtitleManager::Show(int index, const std::string& text) {
   if (engine::ui::Text* t = subtitles.Get()) t->SetText(text);
   // One line for the log, whatever breaks the text holds.
-  std::string logged;
-  logged.reserve(text.size());
+  std::string& logged = loggedText_;
+  logged.clear();
   for (char c : text) {
     if (c == '\n') c = ' ';
     if (c == ' ' && !logged.empty() && logged.back() == ' ') continue;

@@ -77,4 +77,7 @@ class SubtitleManager : public engine::Component {
   void Show(int index, const std::string& text);
   void Play(const Subtitle& line);
   const SubtitleSet* Set(int index) const;
+  // Kept between lines so that showing one allocates nothing once they have grown.
+  std::string welcomeText_;
+  std::string loggedText_;
 };

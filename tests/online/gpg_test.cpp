@@ -66,6 +66,15 @@ TEST_F(GpgTest, TheTableHoldsTheThirtySevenAchievementsInOrderAndTheListFollowsI
   gpg->UnlockAch("achievement_made_up");  // not in the table: refused, nothing stored for it
   Step();
   EXPECT_EQ(store().GetString("achievementsList").find("made_up"), std::string::npos);
+
+  // Written again in the same buffer: a counter at the top of its range is written whole, and
+  // the entries after it are not left from the longer or shorter text before.
+  gpg->IncrementAch(GPGSIds::achievement_beep_beep, std::numeric_limits<int>::max());
+  Step();
+  const std::string big = store().GetString("achievementsList");
+  EXPECT_NE(big.find("$achievement_beep_beep;1;2147483647;100$"), std::string::npos);
+  EXPECT_EQ(std::count(big.begin(), big.end(), '$'), 36);
+  EXPECT_EQ(big.substr(big.size() - 30), list.substr(list.size() - 30));
 }
 
 TEST_F(GpgTest, TheStoredListRestoresValuesStatusAndCountersAndSkipsBadEntries) {

@@ -163,6 +163,21 @@ engine::Animator* AddSwitchAnimator(GameObject& object, const char* onWhen,
   return object.AddComponent<engine::Animator>(controller);
 }
 
+engine::Animator* AddPrizeAnimator(GameObject& object, std::shared_ptr<const engine::AnimationClip> showClip,
+                                   std::shared_ptr<const engine::AnimationClip> hiddenClip) {
+  auto controller = std::make_shared<engine::AnimatorController>("prize");
+  controller->AddParameter("visible", engine::AnimatorParameterType::Bool);
+  controller->AddParameter("collected", engine::AnimatorParameterType::Bool);
+  auto taken = std::make_shared<engine::AnimationClip>("prize taken", 0.25f);
+  taken->Scale("", {{0, Vec3(1)}, {0.25f, Vec3(0.01f)}}, engine::TweenEase::Smooth);
+  controller->AddState("Hidden", std::move(hiddenClip));
+  controller->AddState("Shows", std::move(showClip));
+  controller->AddState("Taken", std::move(taken));
+  controller->AddTransition("Hidden", "Shows").When(*controller, "visible", engine::ConditionMode::If);
+  controller->AddTransition("Shows", "Taken").When(*controller, "collected", engine::ConditionMode::If);
+  return object.AddComponent<engine::Animator>(controller);
+}
+
 GameObject* AddCollectEffect(GameObject& pickup, const Color& colour) {
   GameObject* fx = GameObject::Create("CollectVfx", &pickup.transform());
   Shapes sparks;

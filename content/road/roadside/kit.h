@@ -54,6 +54,12 @@ engine::Animator* AddSwitchAnimator(engine::GameObject& object, const char* onWh
                                     std::shared_ptr<const engine::AnimationClip> onClip,
                                     std::shared_ptr<const engine::AnimationClip> offClip = nullptr);
 
+// The animator of a prize that comes into view and is then taken (a super cap, a motel's prize):
+// "Hidden" is the entry, "Shows" (`showClip`) is taken when bool "visible" is set, and "Taken"
+// (it shrinks away) when bool "collected" is set, as the car and its magnet set it on a pickup.
+engine::Animator* AddPrizeAnimator(engine::GameObject& object, std::shared_ptr<const engine::AnimationClip> showClip,
+                                   std::shared_ptr<const engine::AnimationClip> hiddenClip = nullptr);
+
 // The pickup effect of a pickup: a burst of sparks that hides itself.
 engine::GameObject* AddCollectEffect(engine::GameObject& pickup, const engine::Color& colour);
 

@@ -44,7 +44,7 @@ void BuildSuperCap(const Kit& kit, GameObject& root) {
   hidden->Scale("", {{0, Vec3(0.01f)}});
   auto grow = std::make_shared<engine::AnimationClip>("super cap shows", 0.4f);
   grow->Scale("", {{0, Vec3(0.01f)}, {0.4f, Vec3(1)}}, engine::TweenEase::Smooth);
-  AddSwitchAnimator(root, "visible", grow, hidden);
+  AddPrizeAnimator(root, grow, hidden);
   root.AddComponent<HiddenCap>();
 }
 

@@ -222,7 +222,7 @@ void BuildMotel(const Kit& kit, GameObject& root, float side) {
     GameObject* prize = Pickup(kit, root, i ? "Prize2" : "Prize", Vec3(-side * lane, 1.5f, z0 + 12 + 4.0f * static_cast<float>(i)),
                                Vec3(2, 3, 2), ETriggerType::SuperCoin, kCapGold);
     BuildCapModel(kit, *prize, 2, 0);
-    AddSwitchAnimator(*prize, "visible", grow);
+    AddPrizeAnimator(*prize, grow);
     prize->GetComponent<engine::Collider>()->SetEnabled(false);
     prize->SetActive(false);
     prizes[i] = prize;

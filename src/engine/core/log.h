@@ -2,7 +2,9 @@
 // Levelled, time-stamped log lines to stderr and, once a data folder is known, to a log file there.
 // The file is kept to a bounded size: past it, the file becomes FILE.1 (the one previous log kept)
 // and a new one starts.
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -38,21 +40,59 @@ class Log {
   static void Error(const Args&... args) { Emit(LogLevel::Error, args...); }
 
  private:
+  // A line is put together in a stream kept per thread whose text keeps its capacity, so a line
+  // logged while the game runs (a town's welcome, a warning) allocates nothing once the buffer has
+  // grown. A line asked for while one is being put together (an argument that logs as it is
+  // printed) gets a stream of its own.
+  class LineBuffer : public std::streambuf {
+   public:
+    std::string text;
+
+   protected:
+    int_type overflow(int_type c) override {
+      if (!traits_type::eq_int_type(c, traits_type::eof())) text.push_back(traits_type::to_char_type(c));
+      return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+      text.append(s, static_cast<size_t>(n));
+      return n;
+    }
+  };
+  struct LineStream {
+    LineBuffer buffer;
+    std::ostream out{&buffer};
+    bool busy = false;
+  };
+  static LineStream& Line() {
+    thread_local LineStream line;
+    return line;
+  }
+  template <class... Args>
+  static void Format(void (*sink)(LogLevel, std::string_view), LogLevel level, const Args&... args) {
+    LineStream& line = Line();
+    if (line.busy) {
+      std::ostringstream out;
+      (out << ... << args);
+      sink(level, out.str());
+      return;
+    }
+    line.busy = true;
+    line.buffer.text.clear();
+    line.out.clear();
+    line.out.flags(std::ios_base::dec | std::ios_base::skipws);
+    line.out.precision(6);
+    line.out.fill(' ');
+    (line.out << ... << args);
+    sink(level, line.buffer.text);
+    line.busy = false;
+  }
   template <class... Args>
   static void Emit(LogLevel level, const Args&... args) {
     if (level < Level()) {
-      if (level >= LogLevel::Warning) CountOnly(level, args...);
+      if (level >= LogLevel::Warning) Format(&Remember, level, args...);
       return;
     }
-    std::ostringstream out;
-    (out << ... << args);
-    Write(level, out.str());
-  }
-  template <class... Args>
-  static void CountOnly(LogLevel level, const Args&... args) {
-    std::ostringstream out;
-    (out << ... << args);
-    Remember(level, out.str());
+    Format(&Write, level, args...);
   }
   static void Remember(LogLevel level, std::string_view text);
 };

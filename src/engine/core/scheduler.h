@@ -45,6 +45,8 @@ class Scheduler {
   long Find(uint64_t id) const;
 
   std::vector<Entry> entries_;
+  // Names of finished entries kept for the next starts (only those that had to allocate).
+  std::vector<std::string> spareNames_;
   uint64_t nextId_ = 1;
   uint64_t pass_ = 1;
 };

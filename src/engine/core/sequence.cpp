@@ -90,6 +90,12 @@ SequenceHandle Scheduler::Start(Component* owner, std::string_view name, Sequenc
   Entry e;
   e.handle = h;
   e.owner = owner;
+  // A finished sequence's name string is reused: a name longer than a string holds in place
+  // would otherwise allocate at every start.
+  if (!spareNames_.empty()) {
+    e.name = std::move(spareNames_.back());
+    spareNames_.pop_back();
+  }
   e.name.assign(name);
   e.id = nextId_++;
   e.lastPass = pass_;
@@ -226,6 +232,8 @@ void Scheduler::Compact() {
     if (out != i) entries_[out] = std::move(entries_[i]);
     ++out;
   }
+  for (size_t i = out; i < entries_.size(); ++i)
+    if (entries_[i].name.capacity() > std::string().capacity()) spareNames_.push_back(std::move(entries_[i].name));
   entries_.resize(out);
 }
 

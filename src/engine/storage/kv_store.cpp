@@ -49,6 +49,45 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view def)
 
 bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+namespace {
+// A value put into a stored one, reusing the string's buffer when it held text already.
+void AssignValue(StoredValue& to, int v) { to = v; }
+void AssignValue(StoredValue& to, float v) { to = v; }
+void AssignValue(StoredValue& to, std::string_view v) {
+  if (auto* s = std::get_if<std::string>(&to)) s->assign(v);
+  else to = std::string(v);
+}
+}  // namespace
+
+template <class T>
+bool KeyValueStore::WriteOne(std::string_view key, T v) {
+  auto it = values_.find(key);
+  if (it == values_.end()) it = values_.emplace(std::string(key), StoredValue{}).first;
+  AssignValue(it->second, v);
+  if (depth_ > 0 || unsavedClear_ || !unsaved_.empty()) {
+    // Merged with what waits: the rare path, allocating as it must.
+    std::vector<StoreChange> changes(1);
+    changes[0].key = std::string(key);
+    changes[0].value.emplace();
+    AssignValue(*changes[0].value, v);
+    return Submit(false, std::move(changes));
+  }
+  if (one_.empty()) one_.emplace_back();
+  StoreChange& change = one_.front();
+  change.key.assign(key);
+  if (!change.value) change.value.emplace();
+  AssignValue(*change.value, v);
+  if (Persist(false, one_)) {
+    SetHealth(StoreHealth::Healthy);
+    return true;
+  }
+  unsaved_.push_back(change);
+  return KeepUnsaved();
+}
+template bool KeyValueStore::WriteOne<int>(std::string_view, int);
+template bool KeyValueStore::WriteOne<float>(std::string_view, float);
+template bool KeyValueStore::WriteOne<std::string_view>(std::string_view, std::string_view);
+
 bool KeyValueStore::WriteBatch(const std::vector<std::pair<std::string, StoredValue>>& values) {
   // The session goes on with the new values even when the disk refuses them.
   std::vector<StoreChange> changes;
@@ -120,6 +159,11 @@ bool KeyValueStore::Submit(bool clearAll, std::vector<StoreChange> changes) {
     SetHealth(StoreHealth::Healthy);
     return true;
   }
+  return KeepUnsaved();
+}
+
+// A write the disk refused: the changes stay in unsaved_ for the next write to take along.
+bool KeyValueStore::KeepUnsaved() {
   if (health_ == StoreHealth::Healthy) SetHealth(StoreHealth::Unavailable);
   Log::Debug("store: ", unsaved_.size(), " change(s) wait for the disk (", HealthName(health_), ")");
   return false;

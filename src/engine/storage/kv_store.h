@@ -44,9 +44,11 @@ class KeyValueStore {
   float GetFloat(std::string_view key, float def = 0) const;
   std::string GetString(std::string_view key, std::string_view def = {}) const;
   bool HasKey(std::string_view key) const;
-  void SetInt(std::string_view key, int v) { WriteBatch({{std::string(key), v}}); }
-  void SetFloat(std::string_view key, float v) { WriteBatch({{std::string(key), v}}); }
-  void SetString(std::string_view key, std::string_view v) { WriteBatch({{std::string(key), std::string(v)}}); }
+  // One key at a time. Writing a key again allocates nothing (the game writes some keys while
+  // driving), unless a transaction is open or earlier writes still wait for the disk.
+  void SetInt(std::string_view key, int v) { WriteOne(key, v); }
+  void SetFloat(std::string_view key, float v) { WriteOne(key, v); }
+  void SetString(std::string_view key, std::string_view v) { WriteOne(key, v); }
   void DeleteKey(std::string_view key);
   void DeleteAll();
   // All keys or none on disk; false (and a log line) when the disk write failed. The values read
@@ -71,7 +73,10 @@ class KeyValueStore {
   std::map<std::string, StoredValue, std::less<>> values_;
 
  private:
+  template <class T>
+  bool WriteOne(std::string_view key, T v);
   bool Submit(bool clearAll, std::vector<StoreChange> changes);
+  bool KeepUnsaved();
   static void Merge(std::vector<StoreChange>& into, std::vector<StoreChange>&& changes);
   StoreHealth health_ = StoreHealth::Healthy;
   int depth_ = 0;
@@ -79,6 +84,8 @@ class KeyValueStore {
   std::vector<StoreChange> pending_;
   bool unsavedClear_ = false;
   std::vector<StoreChange> unsaved_;
+  // The record a single-key write hands to the disk; its key and text keep their buffers.
+  std::vector<StoreChange> one_;
 };
 
 // For tests and headless runs that must not touch the disk.

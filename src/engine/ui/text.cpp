@@ -11,9 +11,9 @@ namespace engine::ui {
 
 Text::Text() { color_ = {50.0f / 255, 50.0f / 255, 50.0f / 255, 1}; }
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
   if (text == text_) return;
-  text_ = std::move(text);
+  text_.assign(text);  // in place: a label whose text changes keeps its buffer
   dirty_ = true;
 }
 void Text::SetFontSize(float size) {

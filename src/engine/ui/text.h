@@ -2,6 +2,7 @@
 // Text on a canvas (Text) and text standing in the 3D world (WorldText). Both lay out with the
 // shared font metrics and hand the renderer runs of one style each.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/graphic.h"
@@ -16,7 +17,7 @@ class Text : public Graphic {
   Text();
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text);
+  void SetText(std::string_view text);
   float fontSize() const { return settings_.fontSize; }
   void SetFontSize(float size);
   bool bold() const { return settings_.bold; }
@@ -58,8 +59,8 @@ class WorldText : public Component {
   ~WorldText() override;
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text) {
-    text_ = std::move(text);
+  void SetText(std::string_view text) {
+    text_.assign(text);  // in place: a label rewritten every frame keeps its buffer
     dirty_ = true;
   }
   // Height of a line in world units.

@@ -27,6 +27,8 @@
 #include "engine/ui/press_button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "menu/MenuAnimController.h"
+#include "engine/ui/toggle.h"
 
 namespace {
 using game_testing::GameHarness;
@@ -172,20 +174,59 @@ TEST(ScreenFitting, TheMenuCameraShiftsForTheScreensShapeAndANotch) {
   }
 }
 
-TEST(UpdateNotice, ShowsTheVersionOnTheFirstMenuAfterAnUpdateOnly) {
+// A fresh install asks for consent and shows the notice: the question first, the notice only once
+// it has been answered, never the two one over the other.
+TEST(UpdateNotice, AFreshInstallShowsTheVersionOnceTheConsentIsAnswered) {
   GameHarness game("update_notice");
   ToMenu(game);
-  engine::GameObject* notice = Object("UpdatesInfo");
-  ASSERT_NE(notice, nullptr) << "a fresh install counts as an update";
+  ASSERT_NE(Object("PrivacyPanel"), nullptr) << "a fresh install asks for consent";
+  EXPECT_EQ(Object("UpdatesInfo"), nullptr) << "the notice waits under the question";
+  EXPECT_EQ(engine::Prefs::GetInt(UpdatesInfo::kVersionKey, 0), *screenfit::VersionCode(UpdatesInfo::applicationVersion))
+      << "a fresh install counts as an update";
+  EXPECT_EQ(engine::ui::PressButton("PrivButton"), engine::ui::PressResult::Pressed);
+  game.Frame();
+  EXPECT_NE(Object("PrivacyPanel"), nullptr) << "OK without the tick answers nothing";
+  EXPECT_EQ(Object("UpdatesInfo"), nullptr);
+
+  Object("TogglePrivButton")->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+  EXPECT_EQ(engine::ui::PressButton("PrivButton"), engine::ui::PressResult::Pressed);
+  game.Frame();
+  EXPECT_EQ(Object("PrivacyPanel"), nullptr);
+  ASSERT_NE(Object("UpdatesInfo"), nullptr) << "answered: now the notice";
   EXPECT_EQ(Object("VersionText")->GetComponent<engine::ui::Text>()->text(), UpdatesInfo::applicationVersion);
-  EXPECT_EQ(engine::Prefs::GetInt(UpdatesInfo::kVersionKey, 0), *screenfit::VersionCode(UpdatesInfo::applicationVersion));
+  // Left open, it stays with the main panel: not over the car picker's card, back on the way back.
+  MenuAnimController::Instance->GoToCarPicker();
+  game.Seconds(1);
+  EXPECT_EQ(Object("UpdatesInfo"), nullptr);
+  ASSERT_NE(Object("CarPanel"), nullptr);
+  MenuAnimController::Instance->GoBackCarPicker();
+  game.Seconds(1);
+  ASSERT_NE(Object("UpdatesInfo"), nullptr);
   EXPECT_EQ(engine::ui::PressButton("UpdatesOkBtn"), engine::ui::PressResult::Pressed);
   EXPECT_EQ(Object("UpdatesInfo"), nullptr) << "the button puts it away";
+
+  // Withdrawing asks again, and brings no notice back with it.
+  EXPECT_EQ(engine::ui::PressButton("PrivacyBtn"), engine::ui::PressResult::Pressed);
+  Object("TogglePrivButton")->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+  EXPECT_EQ(engine::ui::PressButton("PrivButton"), engine::ui::PressResult::Pressed);
+  game.Frame();
+  EXPECT_EQ(Object("UpdatesInfo"), nullptr);
 
   engine::SceneManager::LoadScene("main_menu");
   for (int i = 0; i < 3; ++i) game.Frame();
   ASSERT_NE(Object("CarPanel"), nullptr);
   EXPECT_EQ(Object("UpdatesInfo"), nullptr) << "the same version again: no notice";
+}
+
+// A player who consented long ago sees the notice of an update at once.
+TEST(UpdateNotice, AnUpdateAfterConsentShowsTheNoticeAtOnce) {
+  GameHarness game("update_after_consent");
+  engine::Prefs::SetInt("privacyConsent", 1);
+  engine::Prefs::SetInt(UpdatesInfo::kVersionKey, 1);  // an older version was seen
+  ToMenu(game);
+  EXPECT_EQ(Object("PrivacyPanel"), nullptr);
+  ASSERT_NE(Object("UpdatesInfo"), nullptr);
+  EXPECT_EQ(engine::Prefs::GetInt(UpdatesInfo::kVersionKey, 0), *screenfit::VersionCode(UpdatesInfo::applicationVersion));
 }
 
 TEST(ResolutionPanel, TheMenuCarriesTheHiddenDeveloperPanel) {

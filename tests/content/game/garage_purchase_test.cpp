@@ -4,6 +4,9 @@
 // file, read back after a restart, and the bought car driven on the bought track.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 
 #include "car/CarMovement.h"
@@ -13,8 +16,15 @@
 #include "catalogue/TrackManager.h"
 #include "content/game/game_harness.h"
 #include "engine/ui/press_button.h"
+#include "catalogue/CarNames.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "engine/core/game_object.h"
 #include "menu/CarTweener.h"
 #include "menu/CoolnessButton.h"
+#include "menu/MenuNames.h"
+#include "menu/StatsLabelGarage.h"
 #include "menu/TrackTweener.h"
 
 namespace {
@@ -143,4 +153,141 @@ TEST(GaragePurchase, ANewPlayersPurchasesAreStoredReadBackAfterARestartAndDriven
   EXPECT_EQ(engine::Prefs::GetInt("currentCar", -1), car);
 }
 
+}  // namespace
+
+namespace {
+// The stat bars on the menu's own picker: the setups are on the driving's scale, and the bars read
+// them against the cars' own spans, so the cheapest car reads the lowest stat, the dearest thirteen
+// more, and the cars between spread over the bars instead of all reading alike.
+TEST(GarageStats, TheBarsSpreadTheCarsFromTheCheapestToTheDearest) {
+  GameHarness game("garage_stats");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  game.OpenCarPicker();
+  CarTweener* picker = CarTweener::Instance;
+  ASSERT_NE(picker, nullptr);
+  ASSERT_EQ(picker->statsLabelsGarage.size(), 3u);
+  const CarsManager* cars = CarsManager::Instance;
+
+  auto select = [&](int car) {
+    picker->SetCar(picker->GridPositionOf(car));
+    game.Seconds(0.25);  // the setup loads on a later frame
+    EXPECT_EQ(picker->GetCarID(), car);
+  };
+  auto segments = [](const StatsLabelGarage* bar) {
+    int shown = 0;
+    for (const auto& b : bar->bars) shown += b->activeSelf() ? 1 : 0;
+    return shown;
+  };
+  int cheapest = -1, dearest = -1;
+  for (int car : picker->carIds) {
+    if (cheapest < 0 || cars->GetCarPrice(car) < cars->GetCarPrice(cheapest)) cheapest = car;
+    if (dearest < 0 || cars->GetCarPrice(car) > cars->GetCarPrice(dearest)) dearest = car;
+  }
+  ASSERT_GE(cheapest, 0);
+
+  const struct {
+    int car, stat;
+  } ends[] = {{cheapest, 2}, {dearest, 15}};
+  for (const auto& end : ends) {
+    SCOPED_TRACE("car " + std::to_string(end.car));
+    select(end.car);
+    EXPECT_EQ(picker->carStat.speedStat, end.stat);
+    EXPECT_EQ(picker->carStat.accStat, end.stat);
+    EXPECT_EQ(picker->carStat.gripStat, end.stat);
+    for (size_t i = 0; i < 3; ++i)  // no upgrades yet: positions 0 to the stat filled
+      EXPECT_EQ(segments(picker->statsLabelsGarage[i].Get()), end.stat + 1) << "bar " << i;
+  }
+
+  // Every tenth car of the shelves: the speed bar tells many of them apart, and never a car
+  // dearer than another reads slower.
+  std::map<int, int> speedByPrice;
+  std::set<int> readings;
+  for (size_t i = 0; i < picker->carIds.size(); i += 10) {
+    const int car = picker->carIds[i];
+    select(car);
+    readings.insert(picker->carStat.speedStat);
+    speedByPrice[cars->GetCarPrice(car)] = picker->carStat.speedStat;
+  }
+  EXPECT_GE(readings.size(), 6u);
+  int last = 0;
+  for (const auto& [price, speed] : speedByPrice) {
+    EXPECT_GE(speed, last) << "price " << price;
+    last = speed;
+  }
+}
+}  // namespace
+
+namespace {
+// The picker's card shows a car's whole name, the longest ones on two lines, beside the logo.
+TEST(GarageStats, TheCardShowsEveryLongNameWholeBesideTheLogo) {
+  GameHarness game("garage_names");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  game.OpenCarPicker();
+  CarTweener* picker = CarTweener::Instance;
+  ASSERT_NE(picker, nullptr);
+  std::vector<int> byLength = picker->carIds;
+  std::sort(byLength.begin(), byLength.end(), [](int a, int b) {
+    return CarNames::carName[static_cast<size_t>(a)].size() > CarNames::carName[static_cast<size_t>(b)].size();
+  });
+  byLength.resize(4);
+  byLength.push_back(0);  // the first car, whose name wraps too
+  engine::GameObject* logo = engine::GameObject::Find("CarLogo");
+  ASSERT_NE(logo, nullptr);
+  const engine::Rect logoRect = engine::ui::RectOf(logo)->worldRect();
+  for (int car : byLength) {
+    picker->SetCar(picker->GridPositionOf(car));
+    game.Seconds(0.25);
+    const engine::ui::Text* name = picker->carNameText.Get();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), CarNames::carName[static_cast<size_t>(car)]);
+    const auto& layout = name->layout();
+    EXPECT_EQ(layout.visibleLineCount(), layout.lineCount()) << name->text() << ": a line is cut off";
+    const engine::Rect nameRect = engine::ui::RectOf(name->gameObject())->worldRect();
+    EXPECT_LE(nameRect.xMax(), logoRect.x) << "the name runs under the logo";
+  }
+}
+}  // namespace
+
+namespace {
+// In the garage the picked car stands alone in the room: the shelf cars round it go with the
+// shelves' boards (a car in mid-air beside the room otherwise), a swipe to another car brings that
+// one in, and the shelves come back whole on the way out.
+TEST(GarageView, ThePickedCarStandsAloneInTheRoomAndTheShelvesComeBackWhole) {
+  GameHarness game("garage_view");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  game.Frame();
+  game.OpenCarPicker();
+  CarTweener* picker = CarTweener::Instance;
+  ASSERT_NE(picker, nullptr);
+  auto standing = [picker] {
+    std::vector<engine::GameObject*> shown;
+    for (const auto& ref : picker->carsObjs)
+      if (engine::GameObject* car = ref.Get(); car && car->activeInHierarchy()) shown.push_back(car);
+    return shown;
+  };
+  const size_t all = standing().size();
+  ASSERT_GT(all, 100u);
+
+  Press(game, "GarageBtn");
+  game.Seconds(0.5);
+  std::vector<engine::GameObject*> shown = standing();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], picker->currentCarTRans.Get());
+
+  const int next = picker->carIds[static_cast<size_t>(picker->GridPositionOf(picker->GetCarID()) + 1)];
+  picker->SetCar(picker->GridPositionOf(next));
+  game.Seconds(0.3);
+  shown = standing();
+  ASSERT_EQ(shown.size(), 1u) << "a swipe in the garage";
+  EXPECT_EQ(shown[0], picker->carsObjs[static_cast<size_t>(next)].Get());
+
+  Press(game, std::string(menunames::kGridBtn).c_str());  // SHELVES
+  game.Seconds(0.5);
+  EXPECT_EQ(standing().size(), all);
+}
 }  // namespace

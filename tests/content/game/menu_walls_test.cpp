@@ -539,3 +539,82 @@ TEST(Profile, TheLevelWindowsArrowsStepThroughEveryAvatarAndTheShownOneIsCommitt
 
 
 }  // namespace
+
+namespace {
+// Where a wall entry is drawn on the screen: the box round its renderers' bounds, projected.
+engine::Rect OnScreenBox(const engine::Camera& cam, const engine::GameObject& entry) {
+  std::vector<engine::Renderer*> renderers;
+  entry.GetComponentsInChildren(renderers, false);
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const engine::Renderer* r : renderers) {
+    const engine::Bounds b = r->bounds();
+    for (int c = 0; c < 8; ++c) {
+      const engine::Vec3 lo = b.min(), hi = b.max();
+      const engine::Vec3 p = cam.WorldToScreenPoint({c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z});
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+  }
+  return x1 < x0 ? engine::Rect{} : engine::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// The key wall's and the achievement wall's title banners stand clear of the wall as it opens:
+// every entry on the screen, the top row's right-hand one among them, is clear of the banner.
+TEST(WallTitles, NoEntryInViewLiesUnderItsWallsTitleBanner) {
+  GameHarness game("wall_titles");
+  OpenMenu(game);
+  MenuAnimController* menu = MenuAnimController::Instance;
+  const struct {
+    const char* panel;
+    void (MenuAnimController::*in)();
+    void (MenuAnimController::*out)();
+    MenuAnimController::ObjectRef MenuAnimController::*camera;
+    bool keys;
+  } walls[] = {
+      {"AchievementsPanel", &MenuAnimController::GoToMAchievements, &MenuAnimController::GoBackMAchievements,
+       &MenuAnimController::achCamera, false},
+      {"KeysPanel", &MenuAnimController::GoToKeys, &MenuAnimController::GoBackKeys, &MenuAnimController::keysCamera,
+       true},
+  };
+  for (const auto& w : walls) {
+    SCOPED_TRACE(w.panel);
+    if (w.keys) Move(game, &MenuAnimController::GoToCarPicker);
+    Move(game, w.in);
+    engine::GameObject* panel = engine::GameObject::Find(w.panel);
+    ASSERT_NE(panel, nullptr);
+    engine::Transform* heading = panel->transform().Find("Heading");
+    ASSERT_NE(heading, nullptr);
+    const engine::Rect banner = engine::ui::RectOf(heading->gameObject())->worldRect();
+    auto* cam = (menu->*(w.camera)).Get()->GetComponent<engine::Camera>();
+    ASSERT_NE(cam, nullptr);
+
+    std::vector<engine::GameObject*> entries;
+    for (AchList* l : engine::World::Get().FindObjectsOfType<AchList>(true)) {
+      auto* keys = dynamic_cast<KeysList*>(l);
+      if (w.keys && keys)
+        for (auto& k : keys->keychains) entries.push_back(k->gameObject());
+      if (!w.keys && !keys)
+        for (auto& k : l->keychains) entries.push_back(k->gameObject());
+    }
+    ASSERT_FALSE(entries.empty());
+    const engine::Rect screen{0, 0, 1280, 720};
+    int inView = 0, besideBanner = 0;
+    for (engine::GameObject* e : entries) {
+      if (!e->activeInHierarchy()) continue;
+      const engine::Rect box = OnScreenBox(*cam, *e);
+      if (box.width <= 0 || !Overlap(box, screen)) continue;
+      ++inView;
+      if (box.x < banner.xMax() && banner.x < box.xMax()) ++besideBanner;  // the banner's columns
+      EXPECT_FALSE(Overlap(box, banner)) << e->name() << " at " << box.x << "," << box.y << " " << box.width << "x"
+                                         << box.height << " under the banner at " << banner.x << "," << banner.y;
+    }
+    EXPECT_GT(inView, 5);
+    EXPECT_GT(besideBanner, 0) << "entries stand in the banner's columns, below it";
+    Move(game, w.out);
+    if (w.keys) Move(game, &MenuAnimController::GoBackCarPicker);
+  }
+}
+}  // namespace

@@ -38,6 +38,11 @@
 #include "road/roadside/Motel.h"
 #include "road/roadside/RoadIndicators.h"
 #include "road/RoadManager.h"
+#include "road/roadside/HiddenCap.h"
+#include "engine/core/log.h"
+#include "engine/anim/animator.h"
+#include "catalogue/ScoresManager.h"
+#include "car/PowerupManager.h"
 
 namespace {
 using game_testing::GameHarness;
@@ -112,6 +117,12 @@ TEST(RoadsideRun, AMotelsCapsBringOutItsPrizesEveryTimeTheRoadPlacesIt) {
       EXPECT_TRUE(prize->activeInHierarchy());
       EXPECT_TRUE(prize->GetComponent<engine::Collider>()->enabled());
     }
+    // Taking the prizes marks them as taken, which their animators know.
+    const int warnings = engine::Log::WarningCount();
+    for (engine::GameObject* prize : {motel->prize.Get(), motel->prize2.Get()})
+      car->HandleTrigger(ETriggerType::SuperCoin, *prize, prize->GetComponent<engine::Collider>());
+    EXPECT_EQ(engine::Log::WarningCount(), warnings);
+    EXPECT_TRUE(motel->prize->GetComponent<engine::Animator>()->GetBool("collected"));
     game.StepUntil([] { return false; }, 1.5);  // the taken caps go
   }
 }
@@ -322,4 +333,53 @@ TEST(RoadsideRun, AJapaneseScooterRidesThePavementAlongTheRoad) {
   EXPECT_GT(aside, 1.8f) << "on the pavement, right of the traffic lanes";
 }
 
+}  // namespace
+
+namespace {
+// A super cap in the road of a real run, revealed and run through: the car and its magnet mark it
+// "collected", which its animator knows, so the pickup logs nothing; it shrinks away, and the pool
+// hands it out fresh (hidden, not taken) the next time.
+TEST(RoadsideRun, ASuperCapRunThroughIsTakenQuietlyShrinksAwayAndComesBackFresh) {
+  GameHarness game("super_cap_taken");
+  game.SeenFirstRunHints();
+  CarMovement* car = game.OpenRun("scene_poland_day");
+  ASSERT_NE(car, nullptr);
+  PowerupManager* powerups = PowerupManager::Instance;
+  ASSERT_NE(powerups, nullptr);
+  ScoresManager* scores = ScoresManager::Instance;
+  ASSERT_NE(scores, nullptr);
+  const int warnings = engine::Log::WarningCount();
+  const int capsBefore = scores->coinsCollected;
+
+  // Ahead in the car's lane, revealed as the fifth cap of its run would reveal it.
+  const engine::Vec3 at = car->transform().position() + car->transform().forward() * 6.0f;
+  engine::GameObject* superCap = powerups->GetNewSCoin(at);
+  ASSERT_NE(superCap, nullptr);
+  auto* hidden = superCap->GetComponent<HiddenCap>();
+  auto* animator = superCap->GetComponent<engine::Animator>();
+  ASSERT_TRUE(hidden && animator);
+  EXPECT_TRUE(animator->HasParameter("collected"));
+  hidden->ShowCap();
+  ASSERT_TRUE(game.StepUntil([&] { return scores->coinsCollected > capsBefore; }, 3)) << "the car took it";
+  EXPECT_EQ(scores->coinsCollected - capsBefore, 3);
+  EXPECT_TRUE(animator->GetBool("collected"));
+  game.Seconds(0.3);
+  EXPECT_EQ(animator->currentStateName(), "Taken");
+  EXPECT_LT(superCap->transform().localScale().x, 0.1f) << "it shrinks away";
+
+  // The magnet's sweeps read the flag on every super cap about (other caps of the road may come).
+  car->StartPowerup(5);
+  game.Seconds(1);
+  EXPECT_FALSE(superCap->activeSelf()) << "off a second after the pickup";
+
+  // The pool gives it out again hidden and untaken.
+  for (int i = 0; i < 40 && superCap->activeSelf() == false; ++i) {
+    engine::GameObject* next = powerups->GetNewSCoin(at + engine::Vec3(0, 0, 400));
+    if (next == superCap) break;
+  }
+  ASSERT_TRUE(superCap->activeSelf());
+  EXPECT_FALSE(animator->GetBool("collected"));
+  EXPECT_EQ(animator->currentStateName(), "Hidden");
+  EXPECT_EQ(engine::Log::WarningCount(), warnings) << "nothing to warn about";
+}
 }  // namespace

@@ -18,6 +18,9 @@
 #include "engine/ui/press_button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/canvas.h"
 #include "road/RoadManager.h"
 #include "road/roadside/WelcomeSign.h"
 #include "run/IngameController.h"
@@ -184,4 +187,38 @@ TEST_F(RunScreenScene, TheAchievementNoticeShowsOnOneLineAndGoesByItself) {
   EXPECT_EQ(Text(screen->achText), "THE RIFFIC CAR UNLOCKED!");
 }
 
+}  // namespace
+
+namespace {
+// A gamepad plugged in while the revive offer is up: its question comes over the offer, solid, so
+// the offer's buttons and prices do not read through it; declining leaves the offer as it was.
+TEST_F(RunScreenScene, AGamepadQuestionOverTheReviveOfferHidesIt) {
+  DriveAndCrash();
+  ASSERT_TRUE(game.StepUntil([] { return Shown("ReviveScreen"); }, 1));
+  engine::InputSystem::Get().Feed(engine::InputEvent::PadConnect(0, "Test Pad"));
+  ASSERT_TRUE(game.StepUntil([] { return Shown("GamepadQuestionBox"); }, 2.5)) << "the manager polls once a second";
+  EXPECT_TRUE(Shown("ReviveScreen"));
+
+  auto canvasOf = [](const char* name) {
+    engine::GameObject* o = engine::GameObject::Find(name);
+    engine::ui::Canvas* canvas = nullptr;
+    for (engine::Transform* t = o ? &o->transform() : nullptr; t; t = t->parent())
+      if (auto* c = t->gameObject()->GetComponent<engine::ui::Canvas>()) canvas = c;  // the root canvas
+    return canvas;
+  };
+  engine::ui::Canvas* question = canvasOf("GamepadQuestionBox");
+  engine::ui::Canvas* offer = canvasOf("ReviveScreen");
+  ASSERT_TRUE(question && offer);
+  EXPECT_GT(question->sortingOrder(), offer->sortingOrder()) << "the question is drawn over the offer";
+  auto* box = engine::GameObject::Find("GamepadQuestionBox")->GetComponent<engine::ui::Image>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->color().a, 1.0f) << "nothing under the question reads through it";
+
+  EXPECT_EQ(engine::ui::PressButton("ControllerNo"), engine::ui::PressResult::Pressed);
+  EXPECT_FALSE(Shown("GamepadQuestionBox"));
+  EXPECT_TRUE(Shown("ReviveScreen"));
+  EXPECT_TRUE(Shown("YesBtn"));
+  engine::InputSystem::Get().Feed(engine::InputEvent::PadDisconnect(0));
+  game.Frame();
+}
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <regex>
 #include <string>
 #include <vector>
@@ -80,3 +81,30 @@ TEST_F(LogFileTest, AFullLogBecomesThePreviousOneAndOnlyOneIsKept) {
 }
 
 }  // namespace
+
+namespace {
+// An argument that logs a line of its own while it is being printed.
+struct LogsWhilePrinted {
+  friend std::ostream& operator<<(std::ostream& out, const LogsWhilePrinted&) {
+    engine::Log::Warning("inner ", 42);
+    return out << "outer part";
+  }
+};
+}  // namespace
+
+TEST(LogLineTest, EachLineStandsAloneInItsKeptBuffer) {
+  // A short line after a long one shows none of the long one's tail.
+  Log::Warning("a long line with many words in it: ", 123456789);
+  Log::Warning("short ", -5);
+  EXPECT_EQ(Log::LastLine(), "short -5");
+  // A line that changed the stream's number format does not pass it on.
+  Log::Warning(std::hex, std::showbase, 255, std::setprecision(2), 3.14159);
+  EXPECT_EQ(Log::LastLine(), "0xff3.1");
+  Log::Warning(255, " ", 3.14159, " ", 1.5f);
+  EXPECT_EQ(Log::LastLine(), "255 3.14159 1.5");
+  // A line logged from inside another's argument is a line of its own, and the outer one is whole.
+  const int warnings = Log::WarningCount();
+  Log::Warning("before ", LogsWhilePrinted{}, " after");
+  EXPECT_EQ(Log::LastLine(), "before outer part after");
+  EXPECT_EQ(Log::WarningCount(), warnings + 2);
+}

@@ -7,7 +7,9 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/kv_store.h"
@@ -76,6 +78,72 @@ TEST(MemoryStoreTest, FailedWriteIsReportedAndTheSessionKeepsTheNewValues) {
   s.failWrites = true;
   EXPECT_FALSE(s.WriteBatch({{"k", 1}, {"k_md5", std::string("x")}}));
   EXPECT_EQ(s.GetInt("k"), 1);
+}
+
+namespace {
+// A disk that keeps what each commit handed it, and can refuse.
+class RecordingDisk final : public KeyValueStore {
+ public:
+  bool refuse = false;
+  std::vector<std::vector<StoreChange>> commits;
+
+ protected:
+  bool Persist(bool, const std::vector<StoreChange>& changes) override {
+    if (refuse) return false;
+    commits.push_back(changes);
+    return true;
+  }
+};
+std::string Text(const StoreChange& c) { return std::get<std::string>(*c.value); }
+}  // namespace
+
+TEST(SingleKeyWriteTest, EachWriteReachesTheDiskWithItsOwnValueAndARefusedOneCatchesUpWithTheNext) {
+  RecordingDisk s;
+  // One key after another through the kept record: each commit holds only its key and value,
+  // whatever type and length the one before had.
+  s.SetString("list", std::string(40, 'a'));
+  s.SetInt("count", -7);
+  s.SetString("list", "short");
+  s.SetFloat("volume", 0.25f);
+  ASSERT_EQ(s.commits.size(), 4u);
+  EXPECT_EQ(s.commits[0][0].key, "list");
+  EXPECT_EQ(Text(s.commits[0][0]), std::string(40, 'a'));
+  EXPECT_EQ(s.commits[1][0].key, "count");
+  EXPECT_EQ(std::get<int>(*s.commits[1][0].value), -7);
+  EXPECT_EQ(Text(s.commits[2][0]), "short");
+  EXPECT_EQ(std::get<float>(*s.commits[3][0].value), 0.25f);
+  for (const auto& c : s.commits) EXPECT_EQ(c.size(), 1u);
+  EXPECT_EQ(s.GetString("list"), "short");
+  EXPECT_EQ(s.GetInt("count"), -7);
+
+  // A refused write keeps the session's value and says the save is not healthy; the next write
+  // that the disk takes brings it along, and the one after is alone again.
+  s.refuse = true;
+  s.SetString("list", "kept while refused");
+  EXPECT_EQ(s.GetString("list"), "kept while refused");
+  EXPECT_NE(s.health(), StoreHealth::Healthy);
+  EXPECT_TRUE(s.hasUnsaved());
+  s.refuse = false;
+  s.SetInt("count", 3);
+  ASSERT_EQ(s.commits.size(), 5u);
+  ASSERT_EQ(s.commits[4].size(), 2u);
+  EXPECT_EQ(s.commits[4][0].key, "list");
+  EXPECT_EQ(Text(s.commits[4][0]), "kept while refused");
+  EXPECT_EQ(s.commits[4][1].key, "count");
+  EXPECT_EQ(s.health(), StoreHealth::Healthy);
+  EXPECT_FALSE(s.hasUnsaved());
+  s.SetInt("count", 4);
+  ASSERT_EQ(s.commits.size(), 6u);
+  EXPECT_EQ(s.commits[5].size(), 1u);
+
+  // Inside a transaction single-key writes wait for its end, as every write does.
+  s.BeginTransaction();
+  s.SetString("list", "in a transaction");
+  s.SetInt("count", 5);
+  EXPECT_EQ(s.commits.size(), 6u);
+  s.EndTransaction();
+  ASSERT_EQ(s.commits.size(), 7u);
+  EXPECT_EQ(s.commits[6].size(), 2u);
 }
 
 // ---- temporary failures are not corruption ----
