@@ -13,6 +13,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return World::Get().CreateObject(std::move(name), parent);
 }
 GameObject* GameObject::Find(std::string_view name) { return World::Get().Find(name); }
+
+void GameObject::SetName(std::string name) {
+  name_ = std::move(name);
+  World::NoteObjectRenamed();
+}
 GameObject* GameObject::FindWithTag(std::string_view tag) { return World::Get().FindWithTag(tag); }
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;

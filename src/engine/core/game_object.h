@@ -27,7 +27,7 @@ class GameObject : public Object {
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }

@@ -208,6 +208,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   auto* o = new GameObject(std::move(name));
   o->worldSlot_ = objects_.size();
   objects_.push_back(o);
+  ++objectChanges_;
   o->scene_ = activeScene_;
   if (parent) {
     o->transform_.parent_ = parent;
@@ -218,8 +219,11 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* World::Find(std::string_view name) const {
+  if (missedAt_ == objectChanges_ && missedName_ == name) return nullptr;
   for (GameObject* o : objects_)
     if (o && o->activeInHierarchy_ && !o->destroyQueued_ && o->name_ == name) return o;
+  missedName_.assign(name);
+  missedAt_ = objectChanges_;
   return nullptr;
 }
 
@@ -293,6 +297,7 @@ void World::DisableComponent(Component* c) {
 }
 
 void World::ApplyActivation(GameObject* o, bool active) {
+  if (active && !o->activeInHierarchy_) ++objectChanges_;
   o->activeInHierarchy_ = active;
   if (active) {
     // Components added by a handler on the way are handled by AddComponent itself.
@@ -447,6 +452,7 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, Clon
   auto* o = new GameObject(original->name_);
   o->worldSlot_ = objects_.size();
   objects_.push_back(o);
+  ++objectChanges_;
   o->building_ = true;
   o->tag_ = original->tag_;
   o->layer_ = original->layer_;

@@ -60,7 +60,12 @@ class World {
   // Destroys now, running OnDisable and OnDestroy; for scene unloading and world teardown.
   void DestroyImmediate(GameObject* object);
 
+  // The first active object of that name. A name not found is remembered until an object is
+  // created, switched on or renamed, so that looking every frame for one that is not there yet
+  // does not walk every object every frame.
   GameObject* Find(std::string_view name) const;
+  // An object was renamed (GameObject::SetName).
+  static void NoteObjectRenamed() { ++objectChanges_; }
   GameObject* FindWithTag(std::string_view tag) const;
   void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
   template <class T>
@@ -96,6 +101,9 @@ class World {
   void MarkTemplate(GameObject* object);
 
  private:
+  static inline uint64_t objectChanges_ = 0;  // objects created, switched on or renamed
+  mutable std::string missedName_;
+  mutable uint64_t missedAt_ = ~0ull;
   friend class GameObject;
   void RunPendingStarts();
   void RunHandlers(int list);

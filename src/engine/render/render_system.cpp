@@ -77,12 +77,11 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   InstallMaterialColorHooks();
   items_.reserve(1024);
   instanceModels_.reserve(1024);
-  candidates_.reserve(1024);
-  sortedCandidates_.reserve(1024);
   candidateOrder_.reserve(1024);
   sortedItems_.reserve(1024);
   order_.reserve(1024);
   mergedIndices_.reserve(kMergedVertices * 2);
+  itemCells_.reserve(1024);
   frameDraws_.reserve(1024);
   pending_.reserve(256);
   pendingRecords_.reserve(1024);
@@ -138,7 +137,11 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   const auto& layerCull = cam.layerCullDistances();
   const uint64_t frame = framesRendered_ + 1;  // 0 is "never seen"
   items_.clear();
-  candidates_.clear();
+  CameraCandidates& cands = CandidatesOf(cam, frame);
+  candidates_ = &cands;
+  std::vector<Candidate>& gathered = cands.gathered;
+  size_t gatheredCount = 0;
+  bool sameAsBefore = true;  // gathered so far: what last time's list holds in the same places
   for (Renderer* rend : Renderer::All()) {
     if (rend->cameraDependent()) rend->PrepareForCamera(cam);
     Mesh* mesh = rend->renderMesh();
@@ -152,24 +155,44 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
     Mat4 model = rend->renderMatrix();
     // Whether it stands still, seen once a frame (by whichever camera sees it first), in view or not.
     Renderer::Motion& motion = rend->motion_;
+    auto place = [&mesh, &model](Renderer::Motion& m) {
+      m.bounds = mesh->bounds().Transformed(model);
+      m.mirrored = glm::determinant(glm::mat3(model)) < 0;
+      for (int k = 0; k < 3; ++k) m.cell[k] = CellOf(m.bounds.center[k]);
+    };
+    Renderer::Motion placedHere;  // where a camera sees a renderer that moved since an earlier camera drew it
+    const Renderer::Motion* placed = &motion;
     if (motion.frame != frame) {
       const bool still = motion.mesh == mesh && motion.meshVersion == mesh->version() && motion.model == model;
       motion.stillFrames = still ? std::min(motion.stillFrames + 1, kSettleFrames) : 0;
+      if (!still) place(motion);
       motion.model = model;
       motion.mesh = mesh;
       motion.meshVersion = mesh->version();
       motion.frame = frame;
+    } else if (rend->cameraDependent() || !(motion.model == model) || motion.mesh != mesh ||
+               motion.meshVersion != mesh->version()) {
+      place(placedHere);
+      placed = &placedHere;
     }
     const int queue = mat->renderQueue();
     const bool merge = motion.stillFrames >= kSettleFrames && Mergeable(*mesh) && !IsTransparentQueue(queue);
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-    Bounds b = mesh->bounds().Transformed(model);
+    const bool mirrored = placed->mirrored;
+    const Bounds& b = placed->bounds;
     CellKey cell{};
     if (merge) {
-      cell = {mat, queue, rend->sortingOrder, CellOf(b.center.x), CellOf(b.center.y), CellOf(b.center.z),
+      cell = {mat, queue, rend->sortingOrder, placed->cell[0], placed->cell[1], placed->cell[2],
               rend->receiveFog, mirrored};
       // Out of view too: its cell's mesh holds it whenever the cell is drawn.
-      candidates_.push_back({cell, {rend, mesh, mesh->version(), model}});
+      const Candidate c{cell, {rend, mesh, mesh->version(), model}};
+      if (sameAsBefore && gatheredCount < gathered.size() && gathered[gatheredCount] == c) {
+        // as before
+      } else {
+        if (sameAsBefore) gathered.resize(gatheredCount);
+        sameAsBefore = false;
+        gathered.push_back(c);
+      }
+      ++gatheredCount;
     }
     float depth = glm::dot(b.center - camPos, camFwd);
     float limit = layerCull[static_cast<size_t>(layer & 31)];
@@ -179,18 +202,24 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
     }
     items_.push_back({rend, mesh, mat, model, depth, queue, rend->receiveFog, mirrored, merge, cell});
   }
-  // Sorted by their small keys (read from the items, not through their renderers, materials and
-  // meshes), then put in that order once.
-  candidateOrder_.clear();
-  for (uint32_t i = 0; i < candidates_.size(); ++i) candidateOrder_.push_back(i);
-  std::sort(candidateOrder_.begin(), candidateOrder_.end(), [this](uint32_t ia, uint32_t ib) {
-    const Candidate &a = candidates_[ia], &b = candidates_[ib];
-    if (!(a.key == b.key)) return CellBefore(a.key, b.key);
-    return std::less<const Renderer*>()(a.part.renderer, b.part.renderer);
-  });
-  sortedCandidates_.clear();
-  for (uint32_t i : candidateOrder_) sortedCandidates_.push_back(candidates_[i]);
-  candidates_.swap(sortedCandidates_);
+  if (sameAsBefore && gatheredCount != gathered.size()) {
+    gathered.resize(gatheredCount);
+    sameAsBefore = false;
+  }
+  if (!sameAsBefore || cands.generation == 0) {
+    // Sorted by their small keys (read from the list, not through their renderers, materials and
+    // meshes), then put in that order once.
+    candidateOrder_.clear();
+    for (uint32_t i = 0; i < gathered.size(); ++i) candidateOrder_.push_back(i);
+    std::sort(candidateOrder_.begin(), candidateOrder_.end(), [&gathered](uint32_t ia, uint32_t ib) {
+      const Candidate &a = gathered[ia], &b = gathered[ib];
+      if (!(a.key == b.key)) return CellBefore(a.key, b.key);
+      return std::less<const Renderer*>()(a.part.renderer, b.part.renderer);
+    });
+    cands.sorted.clear();
+    for (uint32_t i : candidateOrder_) cands.sorted.push_back(gathered[i]);
+    cands.generation = ++candidateGenerations_;
+  }
   // Opaque: by queue, then shader, then material (fewer state changes), fog and winding (one run
   // each), then mesh, so that copies of one model lie side by side and go in one instanced draw;
   // near to far within one mesh.
@@ -262,18 +291,30 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
     }
   const bool merge = severalSmall && small > 1;
   if (merge) {
-    // One draw per cell with a piece in view.
+    // One draw per cell with a piece in view, in the order the cells first come in the run. The
+    // run's pieces share material, order, fog and winding, so their cells differ in place only.
     runCells_.clear();
-    for (size_t k = first; k < end; ++k)
-      if (items_[k].merge && std::find(runCells_.begin(), runCells_.end(), items_[k].cell) == runCells_.end())
-        runCells_.push_back(items_[k].cell);
-    for (const CellKey& cell : runCells_) {
-      const DrawCommand cmd{MergedCell(cam, cell), items_[first].material, Mat4(1), items_[first].fog,
+    itemCells_.clear();
+    for (size_t k = first; k < end; ++k) {
+      int index = -1;
+      if (items_[k].merge) {
+        const CellKey& c = items_[k].cell;
+        for (size_t j = 0; j < runCells_.size() && index < 0; ++j)
+          if (runCells_[j].x == c.x && runCells_[j].y == c.y && runCells_[j].z == c.z) index = static_cast<int>(j);
+        if (index < 0) {
+          index = static_cast<int>(runCells_.size());
+          runCells_.push_back(c);
+        }
+      }
+      itemCells_.push_back(index);
+    }
+    for (size_t j = 0; j < runCells_.size(); ++j) {
+      const DrawCommand cmd{MergedCell(cam, runCells_[j]), items_[first].material, Mat4(1), items_[first].fog,
                             static_cast<int>(instanceModels_.size()) - 1, 1};
       const auto firstRecord = static_cast<uint32_t>(pendingRecords_.size());
       float nearest = std::numeric_limits<float>::max();
       for (size_t k = first; k < end; ++k)
-        if (items_[k].merge && items_[k].cell == cell) {
+        if (itemCells_[k - first] == static_cast<int>(j)) {
           DrawCommand record = cmd;
           record.model = items_[k].model;
           pendingRecords_.push_back({record, &cam, items_[k].renderer, items_[k].queue});
@@ -338,6 +379,33 @@ bool RenderSystem::CellBefore(const CellKey& a, const CellKey& b) {
   return a.z < b.z;
 }
 
+RenderSystem::CameraCandidates& RenderSystem::CandidatesOf(const Camera& cam, uint64_t frame) {
+  CameraCandidates* slot = nullptr;
+  for (CameraCandidates& c : cameraCandidates_)
+    if (c.camera == &cam) {
+      slot = &c;
+      break;
+    }
+  // A camera gone for a second gives its lists to the next new one (a reused list is only ever
+  // compared with what is gathered, so a new camera at an old one's address is drawn right).
+  if (!slot)
+    for (CameraCandidates& c : cameraCandidates_)
+      if (c.frame + 60 < frame) {
+        slot = &c;
+        slot->generation = 0;
+        slot->gathered.clear();
+        break;
+      }
+  if (!slot) {
+    slot = &cameraCandidates_.emplace_back();
+    slot->gathered.reserve(1024);
+    slot->sorted.reserve(1024);
+  }
+  slot->camera = &cam;
+  slot->frame = frame;
+  return *slot;
+}
+
 Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
   const uint64_t frame = framesRendered_ + 1;
   // The cell's mesh of earlier frames; else the mesh of the cell drawn longest ago (and not in the
@@ -363,13 +431,20 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
     m.mutableColors().reserve(kMergedVertices);
     slot = &made;
   }
+  Mesh& out = *slot->mesh;
+  const uint64_t generation = candidates_->generation;
+  if (slot->camera == &cam && slot->key == key && slot->generation == generation) {
+    slot->usedFrame = frame;
+    return &out;  // the camera's list has not changed since this cell was found up to date
+  }
   if (slot->camera != &cam || !(slot->key == key)) slot->parts.clear();  // another cell's: rebuilt below
   slot->camera = &cam;
   slot->key = key;
   slot->usedFrame = frame;
-  const auto range = std::equal_range(candidates_.begin(), candidates_.end(), Candidate{key, {}},
+  slot->generation = generation;
+  const std::vector<Candidate>& sorted = candidates_->sorted;
+  const auto range = std::equal_range(sorted.begin(), sorted.end(), Candidate{key, {}},
                                       [](const Candidate& a, const Candidate& b) { return CellBefore(a.key, b.key); });
-  Mesh& out = *slot->mesh;
   // Pieces standing still (the roadside) give the same cell frame after frame.
   const size_t count = static_cast<size_t>(range.second - range.first);
   bool same = count == slot->parts.size();
@@ -381,34 +456,45 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
   std::vector<Vec3>& n = out.mutableNormals();
   std::vector<Vec2>& uv = out.mutableUVs();
   std::vector<Color>& c = out.mutableColors();
-  p.clear();
-  n.clear();
-  uv.clear();
-  c.clear();
-  mergedIndices_.clear();
+  size_t vertexTotal = 0, indexTotal = 0;
+  for (const MergedPart& part : slot->parts) {
+    vertexTotal += part.mesh->vertices().size();
+    indexTotal += part.mesh->triangles().size() / 3 * 3;
+  }
+  // Sized once and written in place: a rebuild is a few thousand vertices.
+  p.resize(vertexTotal);
+  n.resize(vertexTotal);
+  uv.resize(vertexTotal);
+  c.resize(vertexTotal);
+  mergedIndices_.resize(indexTotal);
+  size_t base = 0, at = 0;
   for (const MergedPart& part : slot->parts) {
     const Mesh& m = *part.mesh;
     const Mat4& model = part.model;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    const uint32_t base = static_cast<uint32_t>(p.size());
     const auto& mp = m.vertices();
     const auto& mn = m.normals();
     const auto& muv = m.uvs();
     const auto& mc = m.colors();
-    for (size_t v = 0; v < mp.size(); ++v) {
-      p.push_back(Vec3(model * Vec4(mp[v], 1)));
-      n.push_back(normalMatrix * (v < mn.size() ? mn[v] : Vec3(0, 1, 0)));
-      uv.push_back(v < muv.size() ? muv[v] : Vec2(0));
-      c.push_back(v < mc.size() ? mc[v] : colors::kWhite);
+    const size_t count = mp.size();
+    for (size_t v = 0; v < count; ++v) p[base + v] = Vec3(model * Vec4(mp[v], 1));
+    if (mn.size() >= count) {
+      for (size_t v = 0; v < count; ++v) n[base + v] = normalMatrix * mn[v];
+    } else {
+      for (size_t v = 0; v < count; ++v) n[base + v] = normalMatrix * (v < mn.size() ? mn[v] : Vec3(0, 1, 0));
     }
+    for (size_t v = 0; v < count; ++v) uv[base + v] = v < muv.size() ? muv[v] : Vec2(0);
+    for (size_t v = 0; v < count; ++v) c[base + v] = v < mc.size() ? mc[v] : colors::kWhite;
     // In world space a mirrored piece's triangles are wound the other way: turn them back.
     const auto& tris = m.triangles();
     const bool flip = key.mirrored;
+    const uint32_t b = static_cast<uint32_t>(base);
     for (size_t t = 0; t + 2 < tris.size(); t += 3) {
-      mergedIndices_.push_back(base + tris[t]);
-      mergedIndices_.push_back(base + tris[flip ? t + 2 : t + 1]);
-      mergedIndices_.push_back(base + tris[flip ? t + 1 : t + 2]);
+      mergedIndices_[at++] = b + tris[t];
+      mergedIndices_[at++] = b + tris[flip ? t + 2 : t + 1];
+      mergedIndices_[at++] = b + tris[flip ? t + 1 : t + 2];
     }
+    base += count;
   }
   out.SetTriangles(mergedIndices_);
   out.MarkChanged();

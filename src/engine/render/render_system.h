@@ -131,13 +131,26 @@ class RenderSystem : public EngineSystem {
   struct Candidate {
     CellKey key;
     MergedPart part;
+    bool operator==(const Candidate&) const = default;
   };
+  // One camera's pieces that may be merged, as gathered and sorted. The roadside stands still for
+  // many frames, so the list is sorted again only when what was gathered differs from last time;
+  // each new list gets a new generation.
+  struct CameraCandidates {
+    const Camera* camera = nullptr;
+    uint64_t frame = 0;  // the frame that last gathered it
+    uint64_t generation = 0;
+    std::vector<Candidate> gathered;  // in the renderers' order
+    std::vector<Candidate> sorted;    // by cell then renderer
+  };
+  CameraCandidates& CandidatesOf(const Camera& cam, uint64_t frame);
   struct Merged {
     std::unique_ptr<Mesh> mesh;
     std::vector<MergedPart> parts;  // what the mesh holds, by renderer
     const Camera* camera = nullptr;
     CellKey key{};
-    uint64_t usedFrame = 0;  // framesRendered_ + 1 of the frame that last drew it
+    uint64_t usedFrame = 0;   // framesRendered_ + 1 of the frame that last drew it
+    uint64_t generation = 0;  // the candidates' generation it was last found up to date with
   };
   // The merged mesh of a cell of this camera (built or rebuilt when its pieces changed).
   Mesh* MergedCell(const Camera& cam, const CellKey& key);
@@ -147,7 +160,9 @@ class RenderSystem : public EngineSystem {
   Canvas2D canvas_;
   std::vector<DrawRecord> frameDraws_;
   std::vector<Item> items_;
-  std::vector<Candidate> candidates_;  // this camera's, sorted by cell then renderer
+  std::vector<CameraCandidates> cameraCandidates_;
+  CameraCandidates* candidates_ = nullptr;  // the camera's being drawn
+  uint64_t candidateGenerations_ = 0;
   // What the sorts work on: the items' keys and indices, and the arrays put in their order.
   struct Order {
     int queue;
@@ -160,11 +175,11 @@ class RenderSystem : public EngineSystem {
   std::vector<Order> order_;
   std::vector<Item> sortedItems_;
   std::vector<uint32_t> candidateOrder_;
-  std::vector<Candidate> sortedCandidates_;
   std::vector<Mat4> instanceModels_;
   std::vector<Merged> merged_;
   std::vector<uint32_t> mergedIndices_;
   std::vector<CellKey> runCells_;
+  std::vector<int> itemCells_;  // each run item's place in runCells_ (-1: not merged)
   std::vector<Camera*> cameras_;
   std::shared_ptr<RenderTexture> sceneTarget_;
   struct Capture {

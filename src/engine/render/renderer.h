@@ -61,6 +61,11 @@ class Renderer : public Component {
     uint64_t meshVersion = 0;
     uint64_t frame = 0;
     int stillFrames = 0;
+    // Where that model puts the mesh: world bounds, its merging cell, turned inside out or not
+    // (worked out again only when it moves).
+    Bounds bounds{};
+    int cell[3] = {0, 0, 0};
+    bool mirrored = false;
   };
   Motion motion_;
 

@@ -16,6 +16,7 @@ namespace engine::ui {
 
 class Canvas : public Component {
  public:
+  static constexpr uint32_t kComponentKinds = kKindCanvas;
   Canvas() = default;
   Canvas(const Canvas& other);
   ~Canvas() override;
@@ -51,6 +52,7 @@ class Canvas : public Component {
 
 class CanvasScaler : public Component {
  public:
+  static constexpr uint32_t kComponentKinds = kKindCanvasScaler;
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
   ScaleMode scaleMode = ScaleMode::ConstantPixelSize;
   float scaleFactor = 1;                  // constant pixel size

@@ -17,30 +17,68 @@ std::vector<const RectTransform*>& ChainScratch() {
   }();
   return chain;
 }
+// Layout passes, numbered; and changes to any rectangle's numbers, counted. A rectangle placed
+// by the pass that a PlacedScope opened for is read from that pass while no rectangle has
+// changed since.
+uint64_t g_passes = 0;
+uint64_t g_changes = 0;
+uint64_t g_scopePass = 0;
+uint64_t g_scopeChanges = 0;
 }  // namespace
 
+void RectTransform::Changed(bool differs) {
+  if (differs) ++g_changes;
+}
+
+uint64_t RectTransform::layoutChanges() { return g_changes; }
+uint64_t RectTransform::NewLayoutPass() { return ++g_passes; }
+
+void RectTransform::RememberPlacement(const Rect& r, uint64_t pass) const {
+  placed_.rect = r;
+  placed_.pass = pass;
+}
+
+RectTransform::PlacedScope::PlacedScope(uint64_t pass, uint64_t changesBefore)
+    : previousPass_(g_scopePass), previousChanges_(g_scopeChanges) {
+  // A pass during which a rectangle changed (a layout group moving its children) may have placed
+  // some of them in the old numbers: such a pass is not read from.
+  g_scopePass = changesBefore == g_changes ? pass : 0;
+  g_scopeChanges = g_changes;
+}
+
+RectTransform::PlacedScope::~PlacedScope() {
+  g_scopePass = previousPass_;
+  g_scopeChanges = previousChanges_;
+}
+
 void RectTransform::SetAnchorMin(Vec2 v) {
+  Changed(anchorMin_ != v);
   anchorMin_ = v;
   SyncLayout();
 }
 void RectTransform::SetAnchorMax(Vec2 v) {
+  Changed(anchorMax_ != v);
   anchorMax_ = v;
   SyncLayout();
 }
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  Changed(anchorMin_ != min || anchorMax_ != max);
   anchorMin_ = min;
   anchorMax_ = max;
   SyncLayout();
 }
 void RectTransform::SetPivot(Vec2 v) {
+  Changed(pivot_ != v);
   pivot_ = v;
   SyncLayout();
 }
 void RectTransform::SetAnchoredPosition(Vec2 v) {
+  Changed(anchoredPosition_ != v);
   anchoredPosition_ = v;
   SyncLayout();
 }
 void RectTransform::SetSizeDelta(Vec2 v) {
+  Changed(sizeDelta_ != v);
   sizeDelta_ = v;
   SyncLayout();
 }
@@ -50,6 +88,7 @@ Vec2 RectTransform::offsetMax() const { return anchoredPosition_ + sizeDelta_ * 
 
 void RectTransform::SetOffsetMin(Vec2 v) {
   Vec2 offset = v - offsetMin();
+  Changed(offset != Vec2(0));
   sizeDelta_ -= offset;
   anchoredPosition_ += offset * (Vec2(1) - pivot_);
   SyncLayout();
@@ -57,6 +96,7 @@ void RectTransform::SetOffsetMin(Vec2 v) {
 
 void RectTransform::SetOffsetMax(Vec2 v) {
   Vec2 offset = v - offsetMax();
+  Changed(offset != Vec2(0));
   sizeDelta_ += offset;
   anchoredPosition_ += offset * pivot_;
   SyncLayout();
@@ -66,11 +106,15 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   int i = static_cast<int>(axis);
   Vec2 parentSize{0};
   if (RectTransform* p = parentRect()) parentSize = RectSize(p->rect());
-  sizeDelta_[i] = size - parentSize[i] * (anchorMax_[i] - anchorMin_[i]);
+  const float wanted = size - parentSize[i] * (anchorMax_[i] - anchorMin_[i]);
+  Changed(sizeDelta_[i] != wanted);
+  sizeDelta_[i] = wanted;
   SyncLayout();
 }
 
 void RectTransform::Configure(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta) {
+  Changed(anchorMin_ != anchorMin || anchorMax_ != anchorMax || pivot_ != pivot ||
+          anchoredPosition_ != anchoredPosition || sizeDelta_ != sizeDelta);
   anchorMin_ = anchorMin;
   anchorMax_ = anchorMax;
   pivot_ = pivot;
@@ -80,6 +124,7 @@ void RectTransform::Configure(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 a
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
+  Changed(true);
   anchorMin_ = Vec2(0);
   anchorMax_ = Vec2(1);
   // offsetMin = (left, bottom), offsetMax = (-right, -top)
@@ -89,6 +134,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 }
 
 void RectTransform::SetDrivenRect(bool driven, Vec2 size) {
+  Changed(driven_ != driven || drivenSize_ != size || (driven && pivot_ != Vec2(0.5f)));
   driven_ = driven;
   drivenSize_ = size;
   if (driven) pivot_ = Vec2(0.5f);
@@ -127,6 +173,7 @@ void RectTransform::SyncLayout() const { (void)rect(); }
 
 Rect RectTransform::rect() const {
   if (!gameObject()) return {};
+  if (g_scopePass && placed_.pass == g_scopePass && g_scopeChanges == g_changes) return placed_.rect;
   auto& chain = ChainScratch();
   chain.clear();
   for (const RectTransform* r = this; r; r = r->parentRect()) {

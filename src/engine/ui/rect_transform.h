@@ -73,7 +73,26 @@ class RectTransform : public Component {
   // Applies a placement to the Transform (local x and y only).
   void ApplyPlacement(const Placement& p) const;
 
+  // A layout pass over the interface tree numbers itself and tells each rectangle it placed. While
+  // a PlacedScope is open (the interface drawing or hit-testing right after that pass, when no game
+  // code runs), rect() gives the placed rectangle instead of walking up the tree again, unless
+  // a rectangle has changed since the pass began (`changesBefore`, from layoutChanges()).
+  static uint64_t NewLayoutPass();
+  static uint64_t layoutChanges();
+  void RememberPlacement(const Rect& r, uint64_t pass) const;
+  class PlacedScope {
+   public:
+    PlacedScope(uint64_t pass, uint64_t changesBefore);
+    ~PlacedScope();
+    PlacedScope(const PlacedScope&) = delete;
+    PlacedScope& operator=(const PlacedScope&) = delete;
+
+   private:
+    uint64_t previousPass_, previousChanges_;
+  };
+
  private:
+  static void Changed(bool differs);
   Vec2 anchorMin_{0.5f};
   Vec2 anchorMax_{0.5f};
   Vec2 pivot_{0.5f};
@@ -81,6 +100,19 @@ class RectTransform : public Component {
   Vec2 sizeDelta_{100, 100};
   bool driven_ = false;
   Vec2 drivenSize_{0};
+  // What the last layout pass placed; a copy (Instantiate) starts with nothing placed, as it may
+  // sit elsewhere in the tree.
+  struct Placed {
+    Rect rect{};
+    uint64_t pass = 0;
+    Placed() = default;
+    Placed(const Placed&) {}
+    Placed& operator=(const Placed&) {
+      pass = 0;
+      return *this;
+    }
+  };
+  mutable Placed placed_;
 };
 
 }  // namespace engine::ui

@@ -47,10 +47,10 @@ void UiSystem::UpdateLayout() {
     return a->enableOrder() < b->enableOrder();
   });
   const Vec2 screen = CurrentScreenSize();
-  for (Canvas* c : roots_) {
-    c->FitToScreen(screen);
-    Visit(c->gameObject(), Rect{}, 1, nullptr, true, 0);
-  }
+  for (Canvas* c : roots_) c->FitToScreen(screen);
+  layoutPass_ = RectTransform::NewLayoutPass();
+  layoutChangesBefore_ = RectTransform::layoutChanges();
+  for (Canvas* c : roots_) Visit(c->gameObject(), Rect{}, 1, nullptr, true, 0);
 }
 
 void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const Rect* clip, bool blocks, int depth) {
@@ -75,6 +75,7 @@ void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const R
   if (rt) {
     RectTransform::Placement p = rt->PlaceIn(parentRect);
     rt->ApplyPlacement(p);
+    rt->RememberPlacement(p.rect, layoutPass_);
     own = p.rect;
   }
   if (kinds & kKindCanvasGroup)
@@ -123,6 +124,7 @@ void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const R
 
 GameObject* UiSystem::Raycast(Vec2 p) {
   UpdateLayout();
+  RectTransform::PlacedScope placed(layoutPass_, layoutChangesBefore_);
   for (size_t i = entries_.size(); i-- > 0;) {
     const Entry& e = entries_[i];
     if (!e.blocksRaycasts || !e.graphic->raycastTarget()) continue;
@@ -135,6 +137,7 @@ GameObject* UiSystem::Raycast(Vec2 p) {
 void UiSystem::BuildDrawList() {
   for (Selectable* s : Selectable::enabledSelectables()) s->RefreshVisual();
   UpdateLayout();
+  RectTransform::PlacedScope placed(layoutPass_, layoutChangesBefore_);
   drawList_.Clear();
   DrawContext ctx;
   ctx.list = &drawList_;
@@ -203,6 +206,7 @@ void UiSystem::DrawOverlay(Canvas2D& canvas) {
   BuildDrawList();
   DrawWorldTexts(canvas);
   Font& font = Font::Default();
+  size_t textRuns = 0;
   for (const UiDrawCommand& c : drawList_.commands()) {
     if (c.clipped) canvas.SetClip(c.clip);
     else canvas.ClearClip();
@@ -211,16 +215,27 @@ void UiSystem::DrawOverlay(Canvas2D& canvas) {
       std::span<const uint32_t> i(drawList_.indices().data() + c.firstIndex, c.indexCount);
       canvas.DrawTriangles(v, i, c.texture, UiMode::Image);
     } else {
-      TextStyle style;
-      style.size = c.fontSize;
-      style.color = c.color;
-      style.bold = c.bold;
-      style.wrap = false;
-      // A box whose top sits one ascent above the run's baseline.
-      const float ascent = font.Ascent(c.fontSize);
-      font.Layout(drawList_.TextOf(c), style, {c.origin.x, c.origin.y + ascent - c.fontSize * 4, 0, c.fontSize * 4},
-                  glyphs_);
-      canvas.DrawText(glyphs_, font);
+      if (textRuns == laidOutRuns_.size()) laidOutRuns_.emplace_back();
+      LaidOutRun& run = laidOutRuns_[textRuns++];
+      const std::string_view text = drawList_.TextOf(c);
+      if (run.font != &font || run.size != c.fontSize || run.bold != c.bold || run.color != c.color ||
+          run.origin != c.origin || run.text != text) {
+        TextStyle style;
+        style.size = c.fontSize;
+        style.color = c.color;
+        style.bold = c.bold;
+        style.wrap = false;
+        // A box whose top sits one ascent above the run's baseline.
+        const float ascent = font.Ascent(c.fontSize);
+        font.Layout(text, style, {c.origin.x, c.origin.y + ascent - c.fontSize * 4, 0, c.fontSize * 4}, run.glyphs);
+        run.text.assign(text);
+        run.size = c.fontSize;
+        run.color = c.color;
+        run.bold = c.bold;
+        run.origin = c.origin;
+        run.font = &font;
+      }
+      canvas.DrawText(run.glyphs, font);
     }
   }
   canvas.ClearClip();

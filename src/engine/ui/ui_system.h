@@ -4,6 +4,7 @@
 // every canvas and draws them: text standing in the world first, then canvases in sorting order,
 // each tree depth first with children over their parents. Add it to the world after the input
 // back end, so it sees this frame's devices.
+#include <string>
 #include <vector>
 
 #include "engine/core/system.h"
@@ -68,9 +69,24 @@ class UiSystem : public EngineSystem, public OverlayDrawer {
   UiMesh scratch_;
   std::vector<Entry> entries_;
   std::vector<Canvas*> roots_;
+  // The last layout pass, and the count of rectangle changes when it began.
+  uint64_t layoutPass_ = 0;
+  uint64_t layoutChangesBefore_ = 0;
   std::vector<UiVertex> glyphVertices_;
   std::vector<uint32_t> glyphIndices_;
   TextLayout glyphs_;  // the renderer's glyph layout of one run, reused
+  // The glyphs of the draw list's text runs, by their place in the list: a run with the same text,
+  // size, colour, weight, place and font as last frame is not laid out again.
+  struct LaidOutRun {
+    std::string text;
+    float size = 0;
+    Color color{};
+    bool bold = false;
+    Vec2 origin{0};
+    const Font* font = nullptr;
+    TextLayout glyphs;
+  };
+  std::vector<LaidOutRun> laidOutRuns_;
 };
 
 }  // namespace engine::ui

@@ -18,6 +18,9 @@ inline constexpr uint32_t kKindCanvasGroup = 1u << 1;
 inline constexpr uint32_t kKindRectMask = 1u << 2;
 inline constexpr uint32_t kKindLayoutGroup = 1u << 3;
 inline constexpr uint32_t kKindGraphic = 1u << 4;
+// Looked up on every rectangle's layout (the root canvas refits to the screen).
+inline constexpr uint32_t kKindCanvas = 1u << 5;
+inline constexpr uint32_t kKindCanvasScaler = 1u << 6;
 
 inline Vec2 RectMin(const Rect& r) { return {r.x, r.y}; }
 inline Vec2 RectMax(const Rect& r) { return {r.xMax(), r.yMax()}; }

@@ -221,6 +221,40 @@ TEST_F(LifecycleTest, FindByNameTagAndType) {
   EXPECT_NE(world().FindObjectOfType<UpdateOnly>(), nullptr);
 }
 
+// Looking every frame for an object that is not there yet: found as soon as it is created,
+// switched on (itself or its parent) or renamed to that name, whatever was looked for in between.
+TEST_F(LifecycleTest, FindByNameSeesAnObjectTheMomentItComes) {
+  const char* kName = "VFX Later";
+  EXPECT_EQ(GameObject::Find(kName), nullptr);
+  EXPECT_EQ(GameObject::Find(kName), nullptr);
+  GameObject* made = GameObject::Create(kName);
+  EXPECT_EQ(GameObject::Find(kName), made) << "created";
+  GameObject::Destroy(made);
+  Step();
+  EXPECT_EQ(GameObject::Find(kName), nullptr) << "destroyed";
+
+  GameObject* hidden = GameObject::Create("Hidden Later");
+  hidden->SetActive(false);
+  hidden->SetName(kName);
+  EXPECT_EQ(GameObject::Find(kName), nullptr) << "switched off";
+  EXPECT_EQ(GameObject::Find("something else"), nullptr);
+  hidden->SetActive(true);
+  EXPECT_EQ(GameObject::Find(kName), hidden) << "switched on";
+
+  GameObject* renamed = GameObject::Create("Plain");
+  EXPECT_EQ(GameObject::Find("Renamed Later"), nullptr);
+  renamed->SetName("Renamed Later");
+  EXPECT_EQ(GameObject::Find("Renamed Later"), renamed) << "renamed";
+
+  // Under a parent switched off, then the parent switched on.
+  GameObject* parent = GameObject::Create("Parent");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("Child Later", &parent->transform());
+  EXPECT_EQ(GameObject::Find("Child Later"), nullptr);
+  parent->SetActive(true);
+  EXPECT_EQ(GameObject::Find("Child Later"), child) << "its parent switched on";
+}
+
 namespace {
 class Linked : public Component {
  public:

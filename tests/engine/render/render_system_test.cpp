@@ -404,6 +404,65 @@ TEST_F(RenderTest, MergedCellsKeepPiecesOutOfViewAndFollowThePools) {
   EXPECT_EQ(cell->triangleCount(), threeParts);
 }
 
+// Each camera keeps the merged cells of what it sees: two cameras with different culling masks over
+// one cell, frame after frame, each draw only their own pieces; a piece standing still but given
+// another material leaves its cell for the other material's at once, for both cameras.
+TEST_F(RenderTest, MergedCellsAreEachCamerasOwnAndFollowAMaterialChange) {
+  Camera* all = MakeCamera("all", {0, 0, 0}, 0);
+  Camera* some = MakeCamera("some", {0, 0, 0}, 1);
+  some->cullingMask = ~(1u << 3);
+  auto parts = Mat("Kalvero/Lit", "parts");
+  auto other = Mat("Kalvero/Lit", "other");
+  std::vector<std::shared_ptr<Mesh>> meshes = {MakeBoxMesh(Vec3(0.5f)), MakeBoxMesh(Vec3(0.7f)), MakeBoxMesh(Vec3(0.9f))};
+  std::vector<MeshRenderer*> pieces;
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    GameObject* o = GameObject::Create("piece");
+    o->transform().SetPosition({1.0f + static_cast<float>(i), 1, 10});
+    o->SetLayer(i == 2 ? 3 : 0);  // the last one only the first camera sees
+    pieces.push_back(o->AddComponent<MeshRenderer>(meshes[i], parts));
+  }
+  const int tris[3] = {meshes[0]->triangleCount(), meshes[1]->triangleCount(), meshes[2]->triangleCount()};
+  // The triangles of the merged draws of `parts` each camera made this frame, and the other draws.
+  struct Seen {
+    int mergedTriangles = 0, ownDraws = 0, otherMaterial = 0;
+  };
+  auto seen = [this](const Camera* cam) {
+    Seen s;
+    const Mesh* counted = nullptr;
+    for (const DrawRecord& r : system->frameDraws()) {
+      if (r.camera != cam) continue;
+      if (r.command.material->name() == "other") ++s.otherMaterial;
+      else if (r.command.mesh->name() != "merged") ++s.ownDraws;
+      else if (r.command.mesh != counted) {
+        counted = r.command.mesh;
+        s.mergedTriangles += r.command.mesh->triangleCount();
+      }
+    }
+    return s;
+  };
+  Settle();
+  for (int frame = 0; frame < 3; ++frame) {
+    Frame();
+    EXPECT_EQ(seen(all).mergedTriangles, tris[0] + tris[1] + tris[2]) << "frame " << frame;
+    EXPECT_EQ(seen(some).mergedTriangles, tris[0] + tris[1]) << "frame " << frame;
+    EXPECT_EQ(seen(all).ownDraws + seen(some).ownDraws, 0);
+  }
+  // Standing still, another material: out of the `parts` cells on the very next frame.
+  pieces[0]->SetSharedMaterial(other);
+  Frame();
+  EXPECT_EQ(seen(all).otherMaterial, 1);
+  EXPECT_EQ(seen(some).otherMaterial, 1);
+  const Seen allAfter = seen(all), someAfter = seen(some);
+  // Two pieces left of one material are still merged for the first camera; the second camera has
+  // one left, which is drawn on its own.
+  EXPECT_EQ(allAfter.mergedTriangles, tris[1] + tris[2]);
+  EXPECT_EQ(someAfter.mergedTriangles, 0);
+  EXPECT_EQ(someAfter.ownDraws, 1);
+  Frame();
+  EXPECT_EQ(seen(all).mergedTriangles, tris[1] + tris[2]);
+  EXPECT_EQ(seen(all).otherMaterial, 1);
+}
+
 // A mirrored copy (negative scale) is wound the other way round, so it never shares a draw with
 // copies that are not.
 TEST_F(RenderTest, MirroredCopiesKeepADrawOfTheirOwn) {

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/font_metrics.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
@@ -277,6 +278,148 @@ TEST_F(DrawListTest, OverlayFeedsTheRenderersCanvas) {
   Canvas2D behind;
   ui->DrawOverlay(behind);
   EXPECT_EQ(behind.batches().size(), 2u);
+}
+
+// The draw pass reads each rectangle from the layout pass just before it; whatever changed since
+// the last frame (a parent moved, the scaler's numbers, the screen, a copy put elsewhere, a layout
+// group restacking) must still show in the next frame's draw list, exactly where a fresh walk of
+// the tree puts it.
+TEST_F(DrawListTest, DrawnRectanglesFollowEveryChangeBetweenFrames) {
+  GameObject* scaled = CreateCanvas("Scaled", 1, Vec2(640, 360));
+  Image* panel = CreateImage("Panel", &scaled->transform());
+  RectOf(panel->gameObject())->Configure({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50});
+  Image* child = CreateImage("Child", &panel->transform());
+  RectOf(child->gameObject())->Stretch(10, 5, 10, 5);
+  // The column fits its height to what it stacks: the group resizes it during the layout pass.
+  Image* columnImage = CreateImage("Column", &scaled->transform());
+  GameObject* column = columnImage->gameObject();
+  auto* group = column->AddComponent<LayoutGroup>();
+  group->axis = Axis::Vertical;
+  group->fitContent = true;
+  Image* first = CreateImage("First", &column->transform());
+  Image* second = CreateImage("Second", &column->transform());
+  RectOf(first->gameObject())->SetSizeDelta({40, 20});
+  RectOf(second->gameObject())->SetSizeDelta({40, 30});
+  // A texture each, so that each image is a draw command of its own.
+  std::vector<std::shared_ptr<Texture2D>> textures;
+  for (Image* img : {panel, child, first, second, columnImage}) {
+    textures.push_back(Texture2D::Solid(Color(0.1f * static_cast<float>(textures.size()), 0.5f, 0.5f, 1)));
+    img->SetSprite(Sprite::Whole(textures.back()));
+  }
+
+  // Each image's draw command against a fresh walk of the tree (outside any draw pass).
+  auto expectDrawnWhereLaidOut = [&](const char* step) {
+    ui->BuildDrawList();
+    const auto& cmds = ui->drawList().commands();
+    for (Image* img : {panel, child, first, second, columnImage}) {
+      const Rect laid = RectOf(img->gameObject())->worldRect();
+      bool found = false;
+      for (size_t i = 0; i < cmds.size() && !found; ++i) {
+        if (cmds[i].kind != UiDrawKind::Mesh) continue;
+        const Rect drawn = Bounds(i);
+        found = std::abs(drawn.x - laid.x) < 0.01f && std::abs(drawn.y - laid.y) < 0.01f &&
+                std::abs(drawn.width - laid.width) < 0.01f && std::abs(drawn.height - laid.height) < 0.01f;
+      }
+      EXPECT_TRUE(found) << step << ": " << img->gameObject()->name() << " not drawn where laid out";
+    }
+  };
+  expectDrawnWhereLaidOut("first frame");
+  ui->BuildDrawList();
+  const Rect before = Bounds(1);  // the child, at twice the reference scale
+  EXPECT_NEAR(before.width, 160, 0.01f);
+
+  RectOf(panel->gameObject())->SetAnchoredPosition({30, -20});
+  expectDrawnWhereLaidOut("parent moved");
+  EXPECT_NEAR(Bounds(1).x, before.x + 60, 0.01f);
+
+  scaled->GetComponent<CanvasScaler>()->referenceResolution = Vec2(1280, 720);  // a field, no setter
+  expectDrawnWhereLaidOut("scaler changed");
+  EXPECT_NEAR(Bounds(1).width, 80, 0.01f);
+
+  Screen::ReportSize(640, 360);
+  expectDrawnWhereLaidOut("screen resized");
+
+  GameObject* copy = world().Instantiate(child->gameObject(), &first->transform());
+  ASSERT_NE(copy, nullptr);
+  expectDrawnWhereLaidOut("copy elsewhere");
+  const Rect copyLaid = RectOf(copy)->worldRect();
+  EXPECT_NEAR(copyLaid.width, RectOf(first->gameObject())->worldRect().width - 20 * 0.5f, 0.01f);
+
+  RectOf(first->gameObject())->SetSizeDelta({40, 60});  // the group restacks the second below it
+  expectDrawnWhereLaidOut("group restacked");
+}
+
+// Text runs are laid out into glyphs once and drawn from that while they stay as they are; a run
+// whose text, colour, size or place changed is laid out again on the next frame.
+TEST_F(DrawListTest, TextGlyphsFollowTheTextColourSizeAndPlace) {
+  Text* label = CreateText("Label", &canvas->transform(), "12", 30);
+  RectOf(label->gameObject())->SetSizeDelta({400, 100});
+  struct Glyphs {
+    size_t quads = 0;
+    Vec2 lo{1e9f}, hi{-1e9f};
+    Color color{};
+  };
+  // The glyph quads of the first text batch (the label's).
+  auto draw = [&] {
+    Canvas2D c;
+    ui->DrawOverlay(c);
+    Glyphs g;
+    for (const Canvas2D::Batch& b : c.batches()) {
+      if (b.mode != UiMode::Text) continue;
+      g.quads = b.indexCount / 6;
+      for (uint32_t k = b.firstIndex; k < b.firstIndex + b.indexCount; ++k) {
+        const UiVertex& v = c.vertices()[c.indices()[k]];
+        g.lo = glm::min(g.lo, v.position);
+        g.hi = glm::max(g.hi, v.position);
+        g.color = v.color;
+      }
+      break;
+    }
+    return g;
+  };
+  if (!Font::Default().valid()) GTEST_SKIP() << "no font files";
+  const Glyphs first = draw();
+  ASSERT_EQ(first.quads, 2u);
+  const Glyphs again = draw();
+  EXPECT_EQ(again.quads, 2u);
+  EXPECT_EQ(again.lo, first.lo);
+  EXPECT_EQ(again.hi, first.hi);
+
+  label->SetText("1234");
+  const Glyphs longer = draw();
+  EXPECT_EQ(longer.quads, 4u);
+  EXPECT_GT(longer.hi.x - longer.lo.x, first.hi.x - first.lo.x);
+
+  RectOf(label->gameObject())->SetAnchoredPosition({50, 20});
+  const Glyphs moved = draw();
+  EXPECT_NEAR(moved.lo.x - longer.lo.x, 50, 0.01f);
+  EXPECT_NEAR(moved.lo.y - longer.lo.y, 20, 0.01f);
+
+  label->SetColor({1, 0, 0, 1});
+  EXPECT_EQ(draw().color, Color(1, 0, 0, 1));
+
+  label->SetFontSize(60);
+  const Glyphs bigger = draw();
+  EXPECT_GT(bigger.hi.y - bigger.lo.y, moved.hi.y - moved.lo.y);
+
+  // Back as it was: the same glyphs as the first frame's, though every run between differed.
+  label->SetText("12");
+  label->SetFontSize(30);
+  label->SetColor(first.color);
+  RectOf(label->gameObject())->SetAnchoredPosition({0, 0});
+  const Glyphs back = draw();
+  EXPECT_EQ(back.quads, 2u);
+  EXPECT_EQ(back.lo, first.lo);
+  EXPECT_EQ(back.hi, first.hi);
+  // The label switched off and another text shown lower down: its run is the first now, laid out
+  // in its own place.
+  label->gameObject()->SetActive(false);
+  Text* other = CreateText("Other", &canvas->transform(), "ab", 30);
+  RectOf(other->gameObject())->SetSizeDelta({400, 100});
+  RectOf(other->gameObject())->SetAnchoredPosition({0, -150});
+  const Glyphs alone = draw();
+  EXPECT_EQ(alone.quads, 2u);
+  EXPECT_NEAR(alone.lo.y, first.lo.y - 150, 5.0f);
 }
 
 }  // namespace
