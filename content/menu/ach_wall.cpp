@@ -81,16 +81,10 @@ void BuildAchievementWall(GameObject* panel, GameObject* camera) {
     scroller->achTitle = title->gameObject()->GetComponent<engine::ui::Text>();
   scroller->achDescription = box.text;
 
-  GameObject* wall = GameObject::Create("AchWallRoot");
-  wall->SetActive(false);
-  GameObject* lean = GameObject::Create("AchLean", &wall->transform());
-  lean->transform().SetLocalEulerAngles({0, -90, 0});
-  auto* rotator = lean->AddComponent<KeysRotator>();
-  GameObject* facing = GameObject::Create("AchFacing", &lean->transform());
-  facing->transform().SetLocalEulerAngles({0, 90, 0});
-  facing->transform().SetLocalPosition({0, -0.6f, 0});
-  Solid("Board", &facing->transform(), engine::MakeBoxMesh({30, 60, 0.3f}), {0.2f, 0.14f, 0.1f, 1}, {0, -18, 0.8f});
-  GameObject* moving = GameObject::Create("AchWall", &facing->transform());
+  const HangingWall frame = BuildHangingWall("Ach", {0.2f, 0.14f, 0.1f, 1});
+  GameObject* wall = frame.root;
+  KeysRotator* rotator = frame.rotator;
+  GameObject* moving = frame.moving;
   GameObject* listObject = GameObject::Create("AchList", &moving->transform());
   auto* list = listObject->AddComponent<AchList>();
   GameObject* templates = TemplateHolder("AchTemplates");

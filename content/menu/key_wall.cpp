@@ -92,16 +92,10 @@ void BuildKeyWall(GameObject* panel, GameObject* camera, CarLogos* carLogos) {
   scroller->carKeys = true;
   scroller->hasDescr = false;  // keys are looked at, not opened
 
-  GameObject* wall = GameObject::Create("KeysWallRoot");
-  wall->SetActive(false);
-  GameObject* lean = GameObject::Create("KeysLean", &wall->transform());
-  lean->transform().SetLocalEulerAngles({0, -90, 0});
-  auto* rotator = lean->AddComponent<KeysRotator>();
-  GameObject* facing = GameObject::Create("KeysFacing", &lean->transform());
-  facing->transform().SetLocalEulerAngles({0, 90, 0});
-  facing->transform().SetLocalPosition({0, -0.6f, 0});
-  Solid("Board", &facing->transform(), engine::MakeBoxMesh({30, 60, 0.3f}), {0.13f, 0.12f, 0.11f, 1}, {0, -18, 0.8f});
-  GameObject* moving = GameObject::Create("KeysWall", &facing->transform());
+  const HangingWall frame = BuildHangingWall("Keys", {0.13f, 0.12f, 0.11f, 1});
+  GameObject* wall = frame.root;
+  KeysRotator* rotator = frame.rotator;
+  GameObject* moving = frame.moving;
   GameObject* listObject = GameObject::Create("KeysList", &moving->transform());
   auto* list = listObject->AddComponent<KeysList>();
   GameObject* templates = TemplateHolder("KeyTemplates");

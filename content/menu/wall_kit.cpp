@@ -9,6 +9,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "engine/render/mesh_builder.h"
+#include "menu/KeysRotator.h"
 
 namespace content::menu {
 using namespace screens;
@@ -59,6 +61,22 @@ void MountOnCamera(engine::GameObject* wall, engine::GameObject* camera, const e
   wall->transform().SetLocalPosition(at * kWallScale);
   wall->transform().SetLocalRotation(engine::IdentityQuat());
   wall->transform().SetLocalScale(engine::Vec3(kWallScale));
+}
+
+HangingWall BuildHangingWall(const std::string& prefix, const engine::Color& boardColor) {
+  using engine::GameObject;
+  HangingWall w;
+  w.root = GameObject::Create(prefix + "WallRoot");
+  w.root->SetActive(false);
+  GameObject* lean = GameObject::Create(prefix + "Lean", &w.root->transform());
+  lean->transform().SetLocalEulerAngles({0, -90, 0});
+  w.rotator = lean->AddComponent<KeysRotator>();
+  GameObject* facing = GameObject::Create(prefix + "Facing", &lean->transform());
+  facing->transform().SetLocalEulerAngles({0, 90, 0});
+  facing->transform().SetLocalPosition({0, -0.6f, 0});
+  Solid("Board", &facing->transform(), engine::MakeBoxMesh({30, 60, 0.3f}), boardColor, {0, -18, 0.8f});
+  w.moving = GameObject::Create(prefix + "Wall", &facing->transform());
+  return w;
 }
 
 engine::GameObject* TemplateHolder(const std::string& name) {

@@ -18,6 +18,7 @@ class ScrollView;
 class WorldText;
 }  // namespace ui
 }  // namespace engine
+class KeysRotator;
 
 namespace content::menu {
 
@@ -35,6 +36,15 @@ inline constexpr float kWallScale = 0.27f;
 // Hangs a wall built (and woken) at the scene's root in front of its panel's camera, so it is
 // shown, and enabled, only while that panel is open; `at` is in the wall's own units.
 void MountOnCamera(engine::GameObject* wall, engine::GameObject* camera, const engine::Vec3& at);
+// The standing frame of a keychain wall, built switched off at the scene's root: the root
+// ("<prefix>WallRoot"), the part that leans with the device ("<prefix>Lean", with its rotator), the
+// board facing the camera ("<prefix>Facing") and the part that scrolls ("<prefix>Wall").
+struct HangingWall {
+  engine::GameObject* root = nullptr;
+  KeysRotator* rotator = nullptr;
+  engine::GameObject* moving = nullptr;
+};
+HangingWall BuildHangingWall(const std::string& prefix, const engine::Color& boardColor);
 // A hidden holder for a wall's entry templates.
 engine::GameObject* TemplateHolder(const std::string& name);
 
