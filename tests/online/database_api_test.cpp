@@ -207,11 +207,32 @@ TEST_F(DatabaseApiTest, RequestsThatMayNotGoOutStillCallBackOnceAndSendNothing) 
     EXPECT_EQ(uploads, 1);
     EXPECT_EQ(nicknames, 1);
     EXPECT_FALSE(anyOk);
+    // Said once for the three refused requests, not at each.
     if (c.logLine) {
-      EXPECT_EQ(log.Count(c.logLine), 3) << log.Text();
+      EXPECT_EQ(log.Count(c.logLine), 1) << log.Text();
     }
   }
   EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(DatabaseApiTest, AnIdRefusalIsLoggedAgainOnlyWhenTheIdChanges) {
+  ConfigureOffline();
+  LogTap log;
+  auto download = [](const std::string& id) {
+    DatabaseAPI::DownloadScores(id, 0, 350, ScoreRanges::To100, [](bool, const std::optional<ScoreSets>&) {});
+  };
+  for (int i = 0; i < 5; ++i) download("BOT");
+  EXPECT_EQ(log.Count("user_id is not a player id"), 1) << log.Text();
+  download("");
+  download("");
+  EXPECT_EQ(log.Count("user_id cannot be null or empty!"), 1) << log.Text();
+  download("BOT");
+  EXPECT_EQ(log.Count("user_id is not a player id"), 2) << log.Text();
+  // A player id in between (refused only because nothing is configured) starts over.
+  download(kPlayerId);
+  download("BOT");
+  EXPECT_EQ(log.Count("user_id is not a player id"), 3) << log.Text();
+  PollUntil([] { return false; }, 0.05);
 }
 
 TEST_F(DatabaseApiTest, PingAndRatioNeedNoPlayerAndReadTheirAnswers) {
