@@ -795,8 +795,26 @@ void GlDevice::PostProcess(RenderTexture* src, RenderTexture* dst, const PostPro
   TargetGL* s = Target(*src);
   Resolve(*src, *s);
   SetRenderTarget(dst);
-  if (dst) glViewport(0, 0, dst->width(), dst->height());
-  else glViewport(0, 0, screenW_, screenH_);
+  const int dw = dst ? dst->width() : screenW_, dh = dst ? dst->height() : screenH_;
+  glViewport(0, 0, dw, dh);
+  const auto& ca = profile.chromaticAberration;
+  const auto& gr = profile.grain;
+  const auto& cc = profile.colorCurves;
+  const auto& vg = profile.vignette;
+  if (!(ca.active && ca.intensity > 0) && !(gr.active && gr.intensity > 0) && !cc.active &&
+      !(vg.active && vg.intensity > 0)) {
+    // Nothing to change in the picture (render scale or anti-aliasing alone): a copy. The effects
+    // program branches on uniforms, which a software rasteriser runs in full for every pixel, so
+    // it would make the low level (a smaller scene) dearer than drawing the screen directly.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s->samples > 1 ? s->resolveFbo : s->fbo);
+    const bool sameSize = s->width == dw && s->height == dh;
+    glBlitFramebuffer(0, 0, s->width, s->height, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+    SetRenderTarget(dst);
+    ++stats_.drawCalls;
+    ++stats_.postPasses;
+    if (dst) ++dst->contentVersion;
+    return;
+  }
   glUseProgram(postProgram_);
   program_ = postProgram_;
   glDisable(GL_DEPTH_TEST);
@@ -804,10 +822,6 @@ void GlDevice::PostProcess(RenderTexture* src, RenderTexture* dst, const PostPro
   blend_ = static_cast<int>(BlendMode::Opaque);
   glDisable(GL_CULL_FACE);
   cull_ = 0;
-  const auto& ca = profile.chromaticAberration;
-  const auto& gr = profile.grain;
-  const auto& cc = profile.colorCurves;
-  const auto& vg = profile.vignette;
   glUniform1i(post_.src, 0);
   glUniform1i(post_.lut, 1);
   glUniform1f(post_.ca, ca.active ? Clamp01(ca.intensity) : 0.0f);
