@@ -117,6 +117,14 @@ class GameHarness {
     MenuAnimController::Instance->GoToCarPicker();
     Seconds(1);
   }
+  // From a fresh boot to the car picker: the menu shown, one frame for its start, then the move.
+  // Call it inside ASSERT_NO_FATAL_FAILURE so that a menu that never came stops the test.
+  void BootToCarPicker() {
+    Boot();
+    ASSERT_TRUE(WaitForScene("main_menu", 10));
+    Frame();
+    OpenCarPicker();
+  }
   void OpenTrackPicker() {
     OpenCarPicker();
     MenuAnimController::Instance->GoToTrackPicker();
