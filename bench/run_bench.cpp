@@ -42,7 +42,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The game booted into a location scene (Poland unless told), stepped until the car drives.
 class RunOnPoland {
  public:
-  explicit RunOnPoland(std::unique_ptr<RenderDevice> device, std::string_view scene = "scene_poland_day") {
+  // `quality`: the stored graphics level the game starts with (0 low, 1 normal, 2 high).
+  explicit RunOnPoland(std::unique_ptr<RenderDevice> device, std::string_view scene = "scene_poland_day",
+                       int quality = 1) {
     AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Silent);
     Screen::ReportSize(1280, 720);
     render_ = world_.world().AddSystem(std::make_unique<RenderSystem>(std::move(device)));
@@ -55,6 +57,7 @@ class RunOnPoland {
     // The first run's start panels wait for taps: a benchmark drives runs that have had them.
     Prefs::SetInt("steeringTut", 1);
     Prefs::SetInt("brakesTut", 1);
+    Prefs::SetInt("graphicSettings", quality);
     MainLoader::SetSceneAfterBoot(std::string(scene));
     SceneManager::LoadScene(content::kBootScene);
     for (int i = 0; i < 60 * 20 && !Driving(); ++i) world_.Step(1, kFrame);
@@ -218,7 +221,7 @@ namespace {
 // What lies over the run in a GL frame benchmark.
 enum class Panel { None, Revive, Pause, Results };
 
-void RunFrameGl(benchmark::State& state, std::string_view scene, Panel panel) {
+void RunFrameGl(benchmark::State& state, std::string_view scene, Panel panel, int quality = 1) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
     state.SkipWithError("needs a display: run under xvfb-run -a -s \"-screen 0 1280x720x24\"");
@@ -240,7 +243,7 @@ void RunFrameGl(benchmark::State& state, std::string_view scene, Panel panel) {
       state.SkipWithError(error.c_str());
       return;
     }
-    RunOnPoland run(std::move(device), scene);
+    RunOnPoland run(std::move(device), scene, quality);
     if (!run.Driving()) {
       state.SkipWithError("the run did not start");
       return;
@@ -278,3 +281,10 @@ static void BM_RunFrameGlPanel(benchmark::State& state) {
   RunFrameGl(state, "scene_poland_day", static_cast<Panel>(state.range(0)));
 }
 BENCHMARK(BM_RunFrameGlPanel)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Poland's run frame at each graphics level: 0 low (a smaller scene, copied up to the screen),
+// 1 normal, 2 high (anti-aliased).
+static void BM_RunFrameGlQuality(benchmark::State& state) {
+  RunFrameGl(state, "scene_poland_day", Panel::None, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_RunFrameGlQuality)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
