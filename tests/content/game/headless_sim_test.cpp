@@ -60,7 +60,8 @@ RunTrace Drive(Drawing drawing, const char* scene) {
   // counted as well to bound the loop.
   for (int frame = 0; frame < 60 * 40 && engine::Time::time() - start < 20.0 - 1e-6; ++frame) {
     switch (frame) {
-      // Steering by the screen's halves: a nudge left, one right, then a longer hold right.
+      // Steering by the screen's halves, a nudge left and one right; then by keys, a short drift
+      // each way (the second key held with the first).
       case 60: input.Feed(InputEvent::TouchBegin(1, {300, 300})); break;
       case 72: input.Feed(InputEvent::TouchEnd(1)); break;
       case 150: input.Feed(InputEvent::TouchBegin(2, {980, 300})); break;
