@@ -21,6 +21,8 @@
 namespace engine {
 namespace {
 RenderSystem* g_current = nullptr;
+// Every renderer placement ever read gets its own number (see Renderer::Motion::placement).
+uint64_t g_placements = 0;
 
 // Meshes up to this size are merged with their material's other small meshes each frame; bigger
 // ones are drawn from their own buffers (instanced when there are several copies).
@@ -33,7 +35,7 @@ constexpr size_t kMergedVertices = 4096;
 // The side of a merging cell: a few road planes, so that placing or putting away one plane's pieces
 // rebuilds one or two cells, and a view down the road is a handful of draws per material.
 constexpr float kCellSize = 40;
-int CellOf(float v) { return static_cast<int>(std::floor(v / kCellSize)); }
+int CellIndex(float v) { return static_cast<int>(std::floor(v / kCellSize)); }
 
 struct Plane {
   Vec3 n;
@@ -76,6 +78,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   g_current = this;
   InstallMaterialColorHooks();
   items_.reserve(1024);
+  placedHere_.reserve(64);
   instanceModels_.reserve(1024);
   candidateOrder_.reserve(1024);
   sortedItems_.reserve(1024);
@@ -142,8 +145,10 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   std::vector<Candidate>& gathered = cands.gathered;
   size_t gatheredCount = 0;
   bool sameAsBefore = true;  // gathered so far: what last time's list holds in the same places
+  placedHere_.clear();
   for (Renderer* rend : Renderer::All()) {
-    if (rend->cameraDependent()) rend->PrepareForCamera(cam);
+    const bool dependent = rend->cameraDependent();
+    if (dependent) rend->PrepareForCamera(cam);
     Mesh* mesh = rend->renderMesh();
     const Material* mat = rend->sharedMaterial().get();
     if (!mesh || !mat || mesh->triangles().empty()) continue;
@@ -152,45 +157,63 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
       ++stats_.culled;
       continue;
     }
-    Mat4 model = rend->renderMatrix();
     // Whether it stands still, seen once a frame (by whichever camera sees it first), in view or not.
+    // A renderer whose matrix's version and mesh are as before has not moved: most of the roadside,
+    // whose matrices are then neither read nor compared.
     Renderer::Motion& motion = rend->motion_;
-    auto place = [&mesh, &model](Renderer::Motion& m) {
-      m.bounds = mesh->bounds().Transformed(model);
-      m.mirrored = glm::determinant(glm::mat3(model)) < 0;
-      for (int k = 0; k < 3; ++k) m.cell[k] = CellOf(m.bounds.center[k]);
+    const uint64_t meshVersion = mesh->version();
+    auto place = [mesh](Renderer::Motion& m) {
+      m.bounds = mesh->bounds().Transformed(m.model);
+      m.mirrored = glm::determinant(glm::mat3(m.model)) < 0;
+      for (int k = 0; k < 3; ++k) m.cell[k] = CellIndex(m.bounds.center[k]);
+      m.placement = ++g_placements;
     };
-    Renderer::Motion placedHere;  // where a camera sees a renderer that moved since an earlier camera drew it
     const Renderer::Motion* placed = &motion;
+    int placedIndex = -1;
     if (motion.frame != frame) {
-      const bool still = motion.mesh == mesh && motion.meshVersion == mesh->version() && motion.model == model;
+      const uint64_t matrixVersion = rend->renderMatrixVersion();
+      bool still = motion.mesh == mesh && motion.meshVersion == meshVersion;
+      if (!still) {
+        motion.model = rend->renderMatrix();
+      } else if (dependent || matrixVersion != motion.matrixVersion) {
+        const Mat4 model = rend->renderMatrix();
+        still = model == motion.model;
+        if (!still) motion.model = model;
+      }
       motion.stillFrames = still ? std::min(motion.stillFrames + 1, kSettleFrames) : 0;
-      if (!still) place(motion);
-      motion.model = model;
       motion.mesh = mesh;
-      motion.meshVersion = mesh->version();
+      motion.meshVersion = meshVersion;
+      motion.matrixVersion = matrixVersion;
       motion.frame = frame;
-    } else if (rend->cameraDependent() || !(motion.model == model) || motion.mesh != mesh ||
-               motion.meshVersion != mesh->version()) {
-      place(placedHere);
-      placed = &placedHere;
+      if (!still) place(motion);
+    } else if (dependent || motion.mesh != mesh || motion.meshVersion != meshVersion ||
+               rend->renderMatrixVersion() != motion.matrixVersion) {
+      const Mat4 model = rend->renderMatrix();
+      if (dependent || motion.mesh != mesh || motion.meshVersion != meshVersion || !(model == motion.model)) {
+        placedIndex = static_cast<int>(placedHere_.size());
+        Renderer::Motion& here = placedHere_.emplace_back();
+        here.model = model;
+        place(here);
+        placed = &here;
+      }
     }
     const int queue = mat->renderQueue();
     const bool merge = motion.stillFrames >= kSettleFrames && Mergeable(*mesh) && !IsTransparentQueue(queue);
     const bool mirrored = placed->mirrored;
     const Bounds& b = placed->bounds;
-    CellKey cell{};
     if (merge) {
-      cell = {mat, queue, rend->sortingOrder, placed->cell[0], placed->cell[1], placed->cell[2],
-              rend->receiveFog, mirrored};
       // Out of view too: its cell's mesh holds it whenever the cell is drawn.
-      const Candidate c{cell, {rend, mesh, mesh->version(), model}};
-      if (sameAsBefore && gatheredCount < gathered.size() && gathered[gatheredCount] == c) {
-        // as before
-      } else {
+      const CellKey key{mat, queue, rend->sortingOrder, placed->cell[0], placed->cell[1], placed->cell[2],
+                        rend->receiveFog, mirrored};
+      bool same = sameAsBefore && gatheredCount < gathered.size();
+      if (same) {
+        const Candidate& before = gathered[gatheredCount];
+        same = before.part.renderer == rend && before.part.placement == placed->placement && before.key == key;
+      }
+      if (!same) {
         if (sameAsBefore) gathered.resize(gatheredCount);
         sameAsBefore = false;
-        gathered.push_back(c);
+        gathered.push_back({key, {rend, mesh, placed->model, placed->placement}});
       }
       ++gatheredCount;
     }
@@ -200,7 +223,8 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
       ++stats_.culled;
       continue;
     }
-    items_.push_back({rend, mesh, mat, model, depth, queue, rend->receiveFog, mirrored, merge, cell});
+    items_.push_back({rend, mesh, mat, placedIndex, depth, queue, rend->sortingOrder, rend->receiveFog, mirrored,
+                      merge, {placed->cell[0], placed->cell[1], placed->cell[2]}});
   }
   if (sameAsBefore && gatheredCount != gathered.size()) {
     gathered.resize(gatheredCount);
@@ -228,7 +252,7 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   order_.clear();
   for (uint32_t i = 0; i < items_.size(); ++i) {
     const Item& it = items_[i];
-    order_.push_back({it.queue, it.renderer->sortingOrder, it.material->shader()->id(), it.material->id(),
+    order_.push_back({it.queue, it.sortingOrder, it.material->shader()->id(), it.material->id(),
                       it.mesh->id(), it.distance, i, it.fog, it.mirrored});
   }
   std::sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
@@ -246,7 +270,7 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   for (const Order& o : order_) sortedItems_.push_back(items_[o.index]);
   items_.swap(sortedItems_);
   instanceModels_.clear();
-  for (const Item& it : items_) instanceModels_.push_back(it.model);
+  for (const Item& it : items_) instanceModels_.push_back(ModelOf(it));
   instanceModels_.push_back(Mat4(1));  // last: the place of merged meshes, already in world space
   device_->SetInstanceModels(instanceModels_);
   pending_.clear();
@@ -273,7 +297,15 @@ bool RenderSystem::SameDraw(const Item& a, const Item& b) {
   // Transparent draws keep their own place in the far-to-near order.
   return a.material == b.material && a.fog == b.fog && a.mirrored == b.mirrored && a.queue == b.queue &&
          !IsTransparentQueue(a.queue) &&
-         a.renderer->sortingOrder == b.renderer->sortingOrder;
+         a.sortingOrder == b.sortingOrder;
+}
+
+const Mat4& RenderSystem::ModelOf(const Item& it) const {
+  return it.placedHere < 0 ? it.renderer->motion_.model : placedHere_[static_cast<size_t>(it.placedHere)].model;
+}
+
+RenderSystem::CellKey RenderSystem::CellOf(const Item& it) {
+  return {it.material, it.queue, it.sortingOrder, it.cell[0], it.cell[1], it.cell[2], it.fog, it.mirrored};
 }
 
 
@@ -298,12 +330,12 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
     for (size_t k = first; k < end; ++k) {
       int index = -1;
       if (items_[k].merge) {
-        const CellKey& c = items_[k].cell;
+        const int* c = items_[k].cell;
         for (size_t j = 0; j < runCells_.size() && index < 0; ++j)
-          if (runCells_[j].x == c.x && runCells_[j].y == c.y && runCells_[j].z == c.z) index = static_cast<int>(j);
+          if (runCells_[j].x == c[0] && runCells_[j].y == c[1] && runCells_[j].z == c[2]) index = static_cast<int>(j);
         if (index < 0) {
           index = static_cast<int>(runCells_.size());
-          runCells_.push_back(c);
+          runCells_.push_back(CellOf(items_[k]));
         }
       }
       itemCells_.push_back(index);
@@ -316,7 +348,7 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
       for (size_t k = first; k < end; ++k)
         if (itemCells_[k - first] == static_cast<int>(j)) {
           DrawCommand record = cmd;
-          record.model = items_[k].model;
+          record.model = ModelOf(items_[k]);
           pendingRecords_.push_back({record, &cam, items_[k].renderer, items_[k].queue});
           nearest = std::min(nearest, items_[k].distance);
         }
@@ -332,12 +364,12 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
     size_t stop = i + 1;
     while (stop < end && items_[stop].mesh == items_[i].mesh && !(merge && items_[stop].merge)) ++stop;
     const Item& it = items_[i];
-    const DrawCommand cmd{it.mesh, it.material, it.model, it.fog, static_cast<int>(i), static_cast<int>(stop - i)};
+    const DrawCommand cmd{it.mesh, it.material, ModelOf(it), it.fog, static_cast<int>(i), static_cast<int>(stop - i)};
     const auto firstRecord = static_cast<uint32_t>(pendingRecords_.size());
     float nearest = std::numeric_limits<float>::max();
     for (size_t k = i; k < stop; ++k) {
       DrawCommand record = cmd;
-      record.model = items_[k].model;
+      record.model = ModelOf(items_[k]);
       pendingRecords_.push_back({record, &cam, items_[k].renderer, items_[k].queue});
       nearest = std::min(nearest, items_[k].distance);
     }
@@ -352,7 +384,7 @@ void RenderSystem::AddPending(const DrawCommand& cmd, const Item& first, float d
   // road goes before the ground it lies on.
   const Shader& shader = *first.material->shader();
   const int under = shader.program() != ShaderProgram::Road ? 0 : shader.ground ? 2 : 1;
-  pending_.push_back({cmd, first.queue, first.renderer->sortingOrder, under, distance,
+  pending_.push_back({cmd, first.queue, first.sortingOrder, under, distance,
                       static_cast<uint32_t>(pending_.size()), firstRecord,
                       static_cast<uint32_t>(pendingRecords_.size())});
 }

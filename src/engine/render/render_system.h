@@ -10,6 +10,7 @@
 #include "engine/core/system.h"
 #include "engine/render/canvas2d.h"
 #include "engine/render/render_device.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -85,14 +86,17 @@ class RenderSystem : public EngineSystem {
     Renderer* renderer;
     Mesh* mesh;
     const Material* material;
-    Mat4 model;
+    int placedHere;  // -1: placed as its renderer's motion says; else its place in placedHere_
     float distance;
     int queue;
+    int sortingOrder;
     bool fog;
     bool mirrored;  // a negative scale: its triangles' winding turned round
     bool merge;     // a small mesh standing still: merged with the run's other such pieces
-    CellKey cell;   // when merge: its cell
+    int cell[3];    // when merge: its cell
   };
+  const Mat4& ModelOf(const Item& it) const;
+  static CellKey CellOf(const Item& it);
   // Items a and b may go in one draw: the same material, fog and place in the order. With the same
   // mesh too, one instanced draw places them all.
   static bool SameDraw(const Item& a, const Item& b);
@@ -123,9 +127,9 @@ class RenderSystem : public EngineSystem {
   struct MergedPart {
     const Renderer* renderer;
     const Mesh* mesh;
-    uint64_t meshVersion;
     Mat4 model;
-    bool operator==(const MergedPart&) const = default;
+    uint64_t placement;  // the renderer's placement it was read in: new for every change of the rest
+    bool operator==(const MergedPart& o) const { return renderer == o.renderer && placement == o.placement; }
   };
   // A piece that may be merged, seen by this camera this frame (in view or not).
   struct Candidate {
@@ -160,6 +164,9 @@ class RenderSystem : public EngineSystem {
   Canvas2D canvas_;
   std::vector<DrawRecord> frameDraws_;
   std::vector<Item> items_;
+  // Where a camera sees a renderer that moved (or is rebuilt for each camera) since an earlier
+  // camera drew it this frame.
+  std::vector<Renderer::Motion> placedHere_;
   std::vector<CameraCandidates> cameraCandidates_;
   CameraCandidates* candidates_ = nullptr;  // the camera's being drawn
   uint64_t candidateGenerations_ = 0;
