@@ -23,6 +23,8 @@ namespace {
 RenderSystem* g_current = nullptr;
 // Every renderer placement ever read gets its own number (see Renderer::Motion::placement).
 uint64_t g_placements = 0;
+// Every draw order sorted gets its own stamp (see Renderer::Motion::rankStamp).
+uint64_t g_sortStamps = 0;
 
 // Meshes up to this size are merged with their material's other small meshes each frame; bigger
 // ones are drawn from their own buffers (instanced when there are several copies).
@@ -83,11 +85,16 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   candidateOrder_.reserve(1024);
   sortedItems_.reserve(1024);
   order_.reserve(1024);
+  kept_.reserve(1024);
+  fresh_.reserve(1024);
+  byRank_.reserve(1024);
   mergedIndices_.reserve(kMergedVertices * 2);
   itemCells_.reserve(1024);
   frameDraws_.reserve(1024);
   pending_.reserve(256);
-  pendingRecords_.reserve(1024);
+  pendingItems_.reserve(1024);
+  cellStarts_.reserve(64);
+  cellItems_.reserve(1024);
 }
 
 RenderSystem::~RenderSystem() {
@@ -146,7 +153,15 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   size_t gatheredCount = 0;
   bool sameAsBefore = true;  // gathered so far: what last time's list holds in the same places
   placedHere_.clear();
-  for (Renderer* rend : Renderer::All()) {
+  const std::vector<Renderer*>& renderers = Renderer::All();
+  for (size_t r = 0; r < renderers.size(); ++r) {
+    // The renderers lie all over the heap and little else is read of each: fetch the ones a few
+    // steps ahead while this one is looked at.
+    if (r + 4 < renderers.size()) {
+      const char* ahead = reinterpret_cast<const char*>(renderers[r + 4]);
+      for (size_t line = 0; line < sizeof(Renderer); line += 64) __builtin_prefetch(ahead + line);
+    }
+    Renderer* rend = renderers[r];
     const bool dependent = rend->cameraDependent();
     if (dependent) rend->PrepareForCamera(cam);
     Mesh* mesh = rend->renderMesh();
@@ -252,20 +267,17 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   order_.clear();
   for (uint32_t i = 0; i < items_.size(); ++i) {
     const Item& it = items_[i];
-    order_.push_back({it.queue, it.sortingOrder, it.material->shader()->id(), it.material->id(),
-                      it.mesh->id(), it.distance, i, it.fog, it.mirrored});
+    const uint64_t place = (static_cast<uint64_t>(static_cast<uint32_t>(it.queue) ^ 0x80000000u) << 32) |
+                           (static_cast<uint32_t>(it.sortingOrder) ^ 0x80000000u);
+    if (IsTransparentQueue(it.queue)) {
+      order_.push_back({place, 0, 0, -it.distance, i});
+    } else {
+      const uint64_t look = (static_cast<uint64_t>(it.material->shader()->id()) << 32) | it.material->id();
+      const uint64_t kind = (static_cast<uint64_t>(it.fog ? 0 : 2) | (it.mirrored ? 1 : 0)) << 32 | it.mesh->id();
+      order_.push_back({place, look, kind, it.distance, i});
+    }
   }
-  std::sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
-    if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    if (IsTransparentQueue(a.queue)) return a.distance > b.distance;
-    if (a.shader != b.shader) return a.shader < b.shader;
-    if (a.material != b.material) return a.material < b.material;
-    if (a.fog != b.fog) return a.fog;
-    if (a.mirrored != b.mirrored) return b.mirrored;
-    if (a.mesh != b.mesh) return a.mesh < b.mesh;
-    return a.distance < b.distance;
-  });
+  SortOrder(cands);
   sortedItems_.clear();
   for (const Order& o : order_) sortedItems_.push_back(items_[o.index]);
   items_.swap(sortedItems_);
@@ -274,7 +286,7 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   instanceModels_.push_back(Mat4(1));  // last: the place of merged meshes, already in world space
   device_->SetInstanceModels(instanceModels_);
   pending_.clear();
-  pendingRecords_.clear();
+  pendingItems_.clear();
   for (size_t i = 0; i < items_.size();) {
     size_t end = i + 1;
     while (end < items_.size() && SameDraw(items_[i], items_[end])) ++end;
@@ -286,11 +298,58 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   std::sort(pending_.begin(), pending_.end(), DrawBefore);
   for (const PendingDraw& d : pending_) {
     device_->Draw(d.command);
-    frameDraws_.insert(frameDraws_.end(), pendingRecords_.begin() + d.firstRecord,
-                       pendingRecords_.begin() + d.endRecord);
+    for (uint32_t k = d.firstItem; k < d.endItem; ++k) {
+      const Item& it = items_[pendingItems_[k]];
+      DrawRecord& record = frameDraws_.emplace_back(DrawRecord{d.command, &cam, it.renderer, it.queue});
+      record.command.model = ModelOf(it);
+    }
   }
   stats_.visible += static_cast<int>(items_.size());
   ++stats_.cameras;
+}
+
+bool RenderSystem::OrderBefore(const Order& a, const Order& b) {
+  if (a.place != b.place) return a.place < b.place;
+  if (a.look != b.look) return a.look < b.look;
+  if (a.kind != b.kind) return a.kind < b.kind;
+  if (a.distance != b.distance) return a.distance < b.distance;
+  return a.index < b.index;
+}
+
+void RenderSystem::SortOrder(CameraCandidates& cands) {
+  const uint64_t before = cands.sortStamp;
+  const uint32_t rankedBefore = cands.sortedCount;
+  kept_.clear();
+  fresh_.clear();
+  byRank_.assign(rankedBefore, -1);
+  for (uint32_t i = 0; i < order_.size(); ++i) {
+    const Renderer::Motion& m = items_[order_[i].index].renderer->motion_;
+    if (before && m.rankStamp == before && m.rank < rankedBefore && byRank_[m.rank] < 0) byRank_[m.rank] = static_cast<int>(i);
+    else fresh_.push_back(order_[i]);
+  }
+  for (int i : byRank_)
+    if (i >= 0) kept_.push_back(order_[static_cast<size_t>(i)]);
+  // Last frame's order with this frame's distances is nearly sorted: an insertion sort mends it in
+  // a few moves. When the view turned or jumped it would take many, and a full sort is cheaper.
+  size_t moves = 0;
+  const size_t budget = 4 * kept_.size() + 64;
+  for (size_t i = 1; i < kept_.size() && moves <= budget; ++i) {
+    Order x = kept_[i];
+    size_t j = i;
+    for (; j > 0 && OrderBefore(x, kept_[j - 1]); --j) kept_[j] = kept_[j - 1];
+    kept_[j] = x;
+    moves += i - j;
+  }
+  if (moves > budget) std::sort(kept_.begin(), kept_.end(), OrderBefore);
+  std::sort(fresh_.begin(), fresh_.end(), OrderBefore);
+  std::merge(kept_.begin(), kept_.end(), fresh_.begin(), fresh_.end(), order_.begin(), OrderBefore);
+  cands.sortStamp = ++g_sortStamps;
+  cands.sortedCount = static_cast<uint32_t>(order_.size());
+  for (uint32_t r = 0; r < order_.size(); ++r) {
+    Renderer::Motion& m = items_[order_[r].index].renderer->motion_;
+    m.rankStamp = cands.sortStamp;
+    m.rank = r;
+  }
 }
 
 bool RenderSystem::SameDraw(const Item& a, const Item& b) {
@@ -340,19 +399,25 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
       }
       itemCells_.push_back(index);
     }
+    // The run's merged items, cell by cell (each cell's in run order).
+    cellStarts_.assign(runCells_.size() + 1, 0);
+    for (int index : itemCells_)
+      if (index >= 0) ++cellStarts_[static_cast<size_t>(index) + 1];
+    for (size_t j = 1; j < cellStarts_.size(); ++j) cellStarts_[j] += cellStarts_[j - 1];
+    cellItems_.resize(cellStarts_.back());
+    for (size_t k = first; k < end; ++k)
+      if (const int index = itemCells_[k - first]; index >= 0) cellItems_[cellStarts_[static_cast<size_t>(index)]++] = static_cast<uint32_t>(k);
+    // cellStarts_[j] is now where cell j ends, which is where cell j + 1 began.
     for (size_t j = 0; j < runCells_.size(); ++j) {
       const DrawCommand cmd{MergedCell(cam, runCells_[j]), items_[first].material, Mat4(1), items_[first].fog,
                             static_cast<int>(instanceModels_.size()) - 1, 1};
-      const auto firstRecord = static_cast<uint32_t>(pendingRecords_.size());
+      const auto firstItem = static_cast<uint32_t>(pendingItems_.size());
       float nearest = std::numeric_limits<float>::max();
-      for (size_t k = first; k < end; ++k)
-        if (itemCells_[k - first] == static_cast<int>(j)) {
-          DrawCommand record = cmd;
-          record.model = ModelOf(items_[k]);
-          pendingRecords_.push_back({record, &cam, items_[k].renderer, items_[k].queue});
-          nearest = std::min(nearest, items_[k].distance);
-        }
-      AddPending(cmd, items_[first], nearest, firstRecord);
+      for (uint32_t c = j == 0 ? 0 : cellStarts_[j - 1]; c < cellStarts_[j]; ++c) {
+        pendingItems_.push_back(cellItems_[c]);
+        nearest = std::min(nearest, items_[cellItems_[c]].distance);
+      }
+      AddPending(cmd, items_[first], nearest, firstItem);
     }
   }
   for (size_t i = first; i < end;) {
@@ -365,28 +430,26 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
     while (stop < end && items_[stop].mesh == items_[i].mesh && !(merge && items_[stop].merge)) ++stop;
     const Item& it = items_[i];
     const DrawCommand cmd{it.mesh, it.material, ModelOf(it), it.fog, static_cast<int>(i), static_cast<int>(stop - i)};
-    const auto firstRecord = static_cast<uint32_t>(pendingRecords_.size());
+    const auto firstItem = static_cast<uint32_t>(pendingItems_.size());
     float nearest = std::numeric_limits<float>::max();
     for (size_t k = i; k < stop; ++k) {
-      DrawCommand record = cmd;
-      record.model = ModelOf(items_[k]);
-      pendingRecords_.push_back({record, &cam, items_[k].renderer, items_[k].queue});
+      pendingItems_.push_back(static_cast<uint32_t>(k));
       nearest = std::min(nearest, items_[k].distance);
     }
-    AddPending(cmd, it, nearest, firstRecord);
+    AddPending(cmd, it, nearest, firstItem);
     i = stop;
   }
 }
 
-void RenderSystem::AddPending(const DrawCommand& cmd, const Item& first, float distance, uint32_t firstRecord) {
+void RenderSystem::AddPending(const DrawCommand& cmd, const Item& first, float distance, uint32_t firstItem) {
   // The road and the ground lie under everything else and cover much of the screen: drawn after
   // what stands on them, their hidden fragments fail the depth test before they are shaded. The
   // road goes before the ground it lies on.
   const Shader& shader = *first.material->shader();
   const int under = shader.program() != ShaderProgram::Road ? 0 : shader.ground ? 2 : 1;
   pending_.push_back({cmd, first.queue, first.sortingOrder, under, distance,
-                      static_cast<uint32_t>(pending_.size()), firstRecord,
-                      static_cast<uint32_t>(pendingRecords_.size())});
+                      static_cast<uint32_t>(pending_.size()), firstItem,
+                      static_cast<uint32_t>(pendingItems_.size())});
 }
 
 bool RenderSystem::DrawBefore(const PendingDraw& a, const PendingDraw& b) {

@@ -112,12 +112,12 @@ class RenderSystem : public EngineSystem {
     int under;        // 0 what stands, 1 the road, 2 the ground: drawn in that order
     float distance;   // of its nearest piece along the view
     uint32_t seq;     // the order it was made in, which breaks ties
-    uint32_t firstRecord, endRecord;  // its renderers, in pendingRecords_
+    uint32_t firstItem, endItem;  // its renderers' items, in pendingItems_
   };
   static bool DrawBefore(const PendingDraw& a, const PendingDraw& b);
-  void AddPending(const DrawCommand& cmd, const Item& first, float distance, uint32_t firstRecord);
+  void AddPending(const DrawCommand& cmd, const Item& first, float distance, uint32_t firstItem);
   std::vector<PendingDraw> pending_;
-  std::vector<DrawRecord> pendingRecords_;
+  std::vector<uint32_t> pendingItems_;  // indices in items_; a draw's records are made as it is sent
 
   // Small pieces standing still are merged per cell of space: one world-space mesh of every such
   // piece of one camera's run (material, fog, winding, order) whose centre lies in the cell, drawn
@@ -146,6 +146,8 @@ class RenderSystem : public EngineSystem {
     uint64_t generation = 0;
     std::vector<Candidate> gathered;  // in the renderers' order
     std::vector<Candidate> sorted;    // by cell then renderer
+    uint64_t sortStamp = 0;           // the stamp its renderers' ranks were written with
+    uint32_t sortedCount = 0;         // how many renderers that sort ranked
   };
   CameraCandidates& CandidatesOf(const Camera& cam, uint64_t frame);
   struct Merged {
@@ -171,14 +173,22 @@ class RenderSystem : public EngineSystem {
   CameraCandidates* candidates_ = nullptr;  // the camera's being drawn
   uint64_t candidateGenerations_ = 0;
   // What the sorts work on: the items' keys and indices, and the arrays put in their order.
+  // Packed so that comparing two is a few integer compares: queue and sorting order; shader and
+  // material; fog, winding and mesh (zero for transparent ones); then the distance (negated for
+  // transparent ones, which go far to near); the item's index breaks the last ties, so that any
+  // way of sorting gives the same order.
   struct Order {
-    int queue;
-    int sortingOrder;
-    uint32_t shader, material, mesh;
+    uint64_t place, look, kind;
     float distance;
     uint32_t index;
-    bool fog, mirrored;
   };
+  static bool OrderBefore(const Order& a, const Order& b);
+  // Sorts order_. The visible set and its keys change little from frame to frame, so what was
+  // visible last frame is put in last frame's order (each renderer's rank) and mended, and what is
+  // new is sorted on its own and merged in.
+  void SortOrder(CameraCandidates& cands);
+  std::vector<Order> kept_, fresh_;
+  std::vector<int> byRank_;
   std::vector<Order> order_;
   std::vector<Item> sortedItems_;
   std::vector<uint32_t> candidateOrder_;
@@ -187,6 +197,8 @@ class RenderSystem : public EngineSystem {
   std::vector<uint32_t> mergedIndices_;
   std::vector<CellKey> runCells_;
   std::vector<int> itemCells_;  // each run item's place in runCells_ (-1: not merged)
+  std::vector<uint32_t> cellStarts_;  // where each run cell's items begin in cellItems_
+  std::vector<uint32_t> cellItems_;   // the run's merged items, cell by cell, in run order
   std::vector<Camera*> cameras_;
   std::shared_ptr<RenderTexture> sceneTarget_;
   struct Capture {

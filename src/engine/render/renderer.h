@@ -74,6 +74,9 @@ class Renderer : public Component {
     Bounds bounds{};
     int cell[3] = {0, 0, 0};
     bool mirrored = false;
+    // Its place in the last draw order a camera sorted it in (that sort's stamp).
+    uint64_t rankStamp = 0;
+    uint32_t rank = 0;
   };
   Motion motion_;
 
