@@ -645,3 +645,127 @@ TEST_F(RenderTest, FrameUniformsCarryFogAndTheSun) {
   EXPECT_NEAR(u.lightDirection.y, -1, 1e-5);
   EXPECT_NEAR(u.lightColor.r, 2, 1e-5);
 }
+
+// The draw order is mended from the last frame's rather than sorted afresh: it must follow the
+// camera as it turns round (a few pieces, then so many that mending would take longer than a sort),
+// pieces coming and going, and two cameras looking at the same pieces from opposite ends.
+TEST_F(RenderTest, KeptDrawOrderFollowsTheCameraAndThePieces) {
+  Camera* cam = MakeCamera("cam");
+  auto glass = Mat("Kalvero/UnlitTransparent", "glass"), a = Mat("Kalvero/Lit", "A"), b = Mat("Kalvero/Lit", "B");
+  MakeBox("g10", {1, 0, 10}, glass);
+  MakeBox("g20", {1, 0, 20}, glass);
+  MakeBox("g30", {1, 0, 30}, glass);
+  MakeBox("a12", {-1, 0, 12}, a);
+  MakeBox("a28", {-1, 0, 28}, a);
+  MakeBox("b20", {-2, 0, 20}, b);
+  Frame();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"a12", "a28", "b20", "g30", "g20", "g10"}));
+  Frame();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"a12", "a28", "b20", "g30", "g20", "g10"}));
+  // Turned round at the far end: every order within a draw and across draws flips.
+  cam->transform().SetPositionAndRotation({0, 0, 40}, Euler({0, 180, 0}));
+  Frame();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"a28", "a12", "b20", "g10", "g20", "g30"}));
+  // A piece placed between the others and one put away.
+  MakeBox("g25", {1, 0, 25}, glass);
+  GameObject::Find("g20")->SetActive(false);
+  Frame();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"a28", "a12", "b20", "g10", "g25", "g30"}));
+
+  // Many pieces, then turned round again: far to near for the glass, near to far within A's draw.
+  for (int i = 0; i < 150; ++i) {
+    MakeBox("glass", {2, 0, 1.0f + 0.25f * static_cast<float>(i)}, glass);
+    MakeBox("a", {-3, 0, 1.1f + 0.25f * static_cast<float>(i)}, a);
+  }
+  auto checkOrder = [this](const Camera* c, const char* when) {
+    const Vec3 at = c->transform().position(), ahead = c->transform().forward();
+    float lastGlass = std::numeric_limits<float>::max(), lastA = -1;
+    int glassSeen = 0;
+    for (const DrawRecord& r : system->frameDraws()) {
+      if (r.camera != c) continue;
+      const float d = glm::dot(r.renderer->gameObject()->transform().position() - at, ahead);
+      if (r.command.material->name() == "glass") {
+        EXPECT_LE(d, lastGlass) << when;
+        lastGlass = d;
+        ++glassSeen;
+      } else if (r.command.material->name() == "A" && r.command.mesh == box.get()) {
+        EXPECT_GE(d, lastA) << when;
+        lastA = d;
+      }
+    }
+    EXPECT_GT(glassSeen, 100) << when;
+  };
+  cam->transform().SetPositionAndRotation({0, 0, -5}, Quat(1, 0, 0, 0));
+  Frame();
+  checkOrder(cam, "looking ahead");
+  cam->transform().SetPositionAndRotation({0, 0, 45}, Euler({0, 180, 0}));
+  Frame();
+  checkOrder(cam, "turned round");
+
+  // A second camera at the other end looking back: each camera's draws are in its own order,
+  // frame after frame.
+  Camera* back = MakeCamera("back", {0, 0, -5}, 1);
+  cam->transform().SetPositionAndRotation({0, 0, 45}, Euler({0, 180, 0}));
+  for (int frame = 0; frame < 3; ++frame) {
+    Frame();
+    checkOrder(cam, "first of two cameras");
+    checkOrder(back, "second of two cameras");
+  }
+}
+
+// A settled piece is known to stand still by its transform's version, which its parents' moves
+// change too: a moved parent takes its pieces out of their merged cell at once, drawn where they
+// now are; a mesh edited in place does the same; a piece set to where it already stands stays merged.
+TEST_F(RenderTest, SettledPiecesFollowTheirParentsAndMeshes) {
+  MakeCamera("cam");
+  auto parts = Mat("Kalvero/Lit", "parts");
+  GameObject* holder = GameObject::Create("holder");
+  holder->transform().SetPosition({0, 0, 10});
+  std::vector<std::shared_ptr<Mesh>> meshes = {MakeBoxMesh(Vec3(0.5f)), MakeBoxMesh(Vec3(0.7f)), MakeBoxMesh(Vec3(0.9f))};
+  std::vector<GameObject*> pieces;
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    GameObject* o = GameObject::Create("piece");
+    o->transform().SetParent(&holder->transform());
+    o->transform().SetLocalPosition({static_cast<float>(i), 0, 1});
+    o->AddComponent<MeshRenderer>(meshes[i], parts);
+    pieces.push_back(o);
+  }
+  auto mergedRecords = [this] {
+    int n = 0;
+    for (const DrawRecord& r : system->frameDraws()) n += r.command.mesh->name() == "merged";
+    return n;
+  };
+  Settle();
+  ASSERT_EQ(mergedRecords(), 3);
+  const Mesh* cell = system->frameDraws().front().command.mesh;
+  const uint64_t built = cell->version();
+
+  // Set where it stands: its version changes, its matrix does not; nothing is rebuilt.
+  pieces[1]->transform().SetLocalPosition({1, 0, 1});
+  Frame();
+  EXPECT_EQ(mergedRecords(), 3);
+  EXPECT_EQ(cell->version(), built);
+
+  // The parent moves: every piece is drawn on its own, at its new place.
+  holder->transform().SetPosition({0, 0, 12});
+  Frame();
+  EXPECT_EQ(mergedRecords(), 0);
+  EXPECT_EQ(system->stats().drawCalls, 3);
+  for (const DrawRecord& r : system->frameDraws())
+    EXPECT_EQ(r.command.model, r.renderer->gameObject()->transform().localToWorldMatrix());
+  Settle();
+  ASSERT_EQ(mergedRecords(), 3);
+
+  // One piece's mesh is edited in place: it leaves the merged cell on the next frame, which no
+  // longer holds its triangles.
+  Mesh& edited = *meshes[2];
+  std::vector<Vec3> moved = edited.vertices();
+  for (Vec3& v : moved) v.y += 0.5f;
+  edited.SetVertices(moved);
+  Frame();
+  EXPECT_EQ(mergedRecords(), 2);
+  for (const DrawRecord& r : system->frameDraws()) {
+    if (r.command.mesh->name() == "merged")
+      EXPECT_EQ(r.command.mesh->triangleCount(), meshes[0]->triangleCount() + meshes[1]->triangleCount());
+  }
+}
