@@ -89,6 +89,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   fresh_.reserve(1024);
   byRank_.reserve(1024);
   mergedIndices_.reserve(kMergedVertices * 2);
+  partOrder_.reserve(256);
   itemCells_.reserve(1024);
   frameDraws_.reserve(1024);
   pending_.reserve(256);
@@ -562,8 +563,20 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
   uv.resize(vertexTotal);
   c.resize(vertexTotal);
   mergedIndices_.resize(indexTotal);
+  // The parts go in near-to-far order from the camera building the cell: a software rasteriser
+  // then shades the far parts' hidden fragments less often, and as the camera drives on along the
+  // road the order stays good until the cell is rebuilt.
+  const Vec3 eye = cam.gameObject()->transform().position();
+  partOrder_.clear();
+  for (uint32_t i = 0; i < slot->parts.size(); ++i) partOrder_.push_back(i);
+  auto away = [&eye](const MergedPart& part) { return SqrMagnitude(Vec3(part.model[3]) - eye); };
+  std::sort(partOrder_.begin(), partOrder_.end(), [&](uint32_t a, uint32_t b) {
+    const float da = away(slot->parts[a]), db = away(slot->parts[b]);
+    return da != db ? da < db : a < b;
+  });
   size_t base = 0, at = 0;
-  for (const MergedPart& part : slot->parts) {
+  for (uint32_t which : partOrder_) {
+    const MergedPart& part = slot->parts[which];
     const Mesh& m = *part.mesh;
     const Mat4& model = part.model;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));

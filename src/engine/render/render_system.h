@@ -195,6 +195,7 @@ class RenderSystem : public EngineSystem {
   std::vector<Mat4> instanceModels_;
   std::vector<Merged> merged_;
   std::vector<uint32_t> mergedIndices_;
+  std::vector<uint32_t> partOrder_;  // a cell's parts in the order its mesh is built
   std::vector<CellKey> runCells_;
   std::vector<int> itemCells_;  // each run item's place in runCells_ (-1: not merged)
   std::vector<uint32_t> cellStarts_;  // where each run cell's items begin in cellItems_

@@ -765,7 +765,30 @@ TEST_F(RenderTest, SettledPiecesFollowTheirParentsAndMeshes) {
   Frame();
   EXPECT_EQ(mergedRecords(), 2);
   for (const DrawRecord& r : system->frameDraws()) {
-    if (r.command.mesh->name() == "merged")
+    if (r.command.mesh->name() == "merged") {
       EXPECT_EQ(r.command.mesh->triangleCount(), meshes[0]->triangleCount() + meshes[1]->triangleCount());
+    }
   }
+}
+
+// A merged cell is built near to far from the camera that builds it, whatever order the pieces
+// were placed in: the nearest piece's vertices come first, the farthest's last.
+TEST_F(RenderTest, MergedCellsAreBuiltNearToFar) {
+  MakeCamera("cam");
+  auto parts = Mat("Kalvero/Lit", "parts");
+  const float at[3] = {30, 10, 20};
+  std::vector<std::shared_ptr<Mesh>> meshes = {MakeBoxMesh(Vec3(0.5f)), MakeBoxMesh(Vec3(0.7f)), MakeBoxMesh(Vec3(0.9f))};
+  for (size_t i = 0; i < 3; ++i) {
+    GameObject* o = GameObject::Create("piece");
+    o->transform().SetPosition({1, 1, at[i]});
+    o->AddComponent<MeshRenderer>(meshes[i], parts);
+  }
+  Settle();
+  ASSERT_FALSE(system->frameDraws().empty());
+  const Mesh* cell = system->frameDraws().front().command.mesh;
+  ASSERT_EQ(cell->name(), "merged");
+  std::vector<float> depths;
+  for (const Vec3& v : cell->vertices())
+    if (depths.empty() || std::abs(v.z - depths.back()) > 2) depths.push_back(std::round(v.z / 10) * 10);
+  EXPECT_EQ(depths, (std::vector<float>{10, 20, 30}));
 }
