@@ -546,16 +546,49 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
   bool same = count == slot->parts.size();
   for (size_t i = 0; same && i < count; ++i) same = range.first[i].part == slot->parts[i];
   if (same) return &out;
+  // Pieces that only joined the cell (a pool's new plane settling, farther along the road than
+  // what the cell holds) are added at the end of its mesh; a piece leaving or changing rebuilds it.
+  // Both lists are by renderer, so what the mesh holds must come in the new list in its order.
+  partOrder_.clear();
+  bool onlyJoined = !slot->parts.empty();
+  size_t kept = 0;
+  for (uint32_t j = 0; onlyJoined && j < count; ++j) {
+    const MergedPart& now = range.first[j].part;
+    if (kept < slot->parts.size() && slot->parts[kept].renderer == now.renderer) {
+      onlyJoined = slot->parts[kept++].placement == now.placement;
+    } else {
+      partOrder_.push_back(j);
+    }
+  }
+  onlyJoined = onlyJoined && kept == slot->parts.size();
   slot->parts.clear();
   for (auto c = range.first; c != range.second; ++c) slot->parts.push_back(c->part);
+  if (!onlyJoined) {
+    partOrder_.clear();
+    for (uint32_t i = 0; i < slot->parts.size(); ++i) partOrder_.push_back(i);
+  }
+  // The parts go in near-to-far order from the camera building the cell: a software rasteriser
+  // then shades the far parts' hidden fragments less often, and as the camera drives on along the
+  // road the order stays good until the cell is rebuilt.
+  const Vec3 eye = cam.gameObject()->transform().position();
+  auto away = [&eye](const MergedPart& part) { return SqrMagnitude(Vec3(part.model[3]) - eye); };
+  std::sort(partOrder_.begin(), partOrder_.end(), [&](uint32_t a, uint32_t b) {
+    const float da = away(slot->parts[a]), db = away(slot->parts[b]);
+    return da != db ? da < db : a < b;
+  });
   std::vector<Vec3>& p = out.mutableVertices();
   std::vector<Vec3>& n = out.mutableNormals();
   std::vector<Vec2>& uv = out.mutableUVs();
   std::vector<Color>& c = out.mutableColors();
-  size_t vertexTotal = 0, indexTotal = 0;
-  for (const MergedPart& part : slot->parts) {
-    vertexTotal += part.mesh->vertices().size();
-    indexTotal += part.mesh->triangles().size() / 3 * 3;
+  size_t base = onlyJoined ? p.size() : 0;
+  size_t at = 0;
+  if (onlyJoined) mergedIndices_.assign(out.triangles().begin(), out.triangles().end());
+  else mergedIndices_.clear();
+  at = mergedIndices_.size();
+  size_t vertexTotal = base, indexTotal = at;
+  for (uint32_t which : partOrder_) {
+    vertexTotal += slot->parts[which].mesh->vertices().size();
+    indexTotal += slot->parts[which].mesh->triangles().size() / 3 * 3;
   }
   // Sized once and written in place: a rebuild is a few thousand vertices.
   p.resize(vertexTotal);
@@ -563,18 +596,6 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
   uv.resize(vertexTotal);
   c.resize(vertexTotal);
   mergedIndices_.resize(indexTotal);
-  // The parts go in near-to-far order from the camera building the cell: a software rasteriser
-  // then shades the far parts' hidden fragments less often, and as the camera drives on along the
-  // road the order stays good until the cell is rebuilt.
-  const Vec3 eye = cam.gameObject()->transform().position();
-  partOrder_.clear();
-  for (uint32_t i = 0; i < slot->parts.size(); ++i) partOrder_.push_back(i);
-  auto away = [&eye](const MergedPart& part) { return SqrMagnitude(Vec3(part.model[3]) - eye); };
-  std::sort(partOrder_.begin(), partOrder_.end(), [&](uint32_t a, uint32_t b) {
-    const float da = away(slot->parts[a]), db = away(slot->parts[b]);
-    return da != db ? da < db : a < b;
-  });
-  size_t base = 0, at = 0;
   for (uint32_t which : partOrder_) {
     const MergedPart& part = slot->parts[which];
     const Mesh& m = *part.mesh;

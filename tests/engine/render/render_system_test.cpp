@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -791,4 +793,74 @@ TEST_F(RenderTest, MergedCellsAreBuiltNearToFar) {
   for (const Vec3& v : cell->vertices())
     if (depths.empty() || std::abs(v.z - depths.back()) > 2) depths.push_back(std::round(v.z / 10) * 10);
   EXPECT_EQ(depths, (std::vector<float>{10, 20, 30}));
+}
+
+// Pieces joining a cell are added to the end of its mesh rather than rebuilding it; a piece
+// leaving rebuilds it. Either way the cell's triangles are exactly its pieces' in world space.
+TEST_F(RenderTest, MergedCellsHoldExactlyTheirPiecesAsTheyJoinAndLeave) {
+  MakeCamera("cam");
+  auto parts = Mat("Kalvero/Lit", "parts");
+  std::vector<std::shared_ptr<Mesh>> meshes = {MakeBoxMesh(Vec3(0.5f)), MakeBoxMesh(Vec3(0.7f)),
+                                               MakeBoxMesh(Vec3(0.9f)), MakeBoxMesh(Vec3(1.1f))};
+  std::vector<GameObject*> pieces;
+  auto place = [&](size_t i, Vec3 at) {
+    GameObject* o = GameObject::Create("piece");
+    o->transform().SetPosition(at);
+    o->transform().SetLocalScale(Vec3(1, 1 + 0.1f * static_cast<float>(i), 1));
+    o->AddComponent<MeshRenderer>(meshes[i], parts);
+    pieces.push_back(o);
+  };
+  // Each triangle as its three world corners (rounded, starting from its smallest corner so
+  // that the winding is kept), sorted.
+  using Corner = std::array<int, 3>;
+  auto corner = [](const Vec3& v) { return Corner{static_cast<int>(std::lround(v.x * 100)), static_cast<int>(std::lround(v.y * 100)), static_cast<int>(std::lround(v.z * 100))}; };
+  auto canonical = [](std::array<Corner, 3> t) {
+    size_t first = static_cast<size_t>(std::min_element(t.begin(), t.end()) - t.begin());
+    return std::array<Corner, 3>{t[first], t[(first + 1) % 3], t[(first + 2) % 3]};
+  };
+  auto expected = [&] {
+    std::vector<std::array<Corner, 3>> out;
+    for (GameObject* o : pieces) {
+      if (!o->activeSelf()) continue;
+      const Mesh& m = *o->GetComponent<MeshRenderer>()->mesh();
+      const Mat4 w = o->transform().localToWorldMatrix();
+      const auto& t = m.triangles();
+      for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        std::array<Corner, 3> tri;
+        for (int k = 0; k < 3; ++k) tri[static_cast<size_t>(k)] = corner(Vec3(w * Vec4(m.vertices()[t[i + static_cast<size_t>(k)]], 1)));
+        out.push_back(canonical(tri));
+      }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  auto merged = [&] {
+    std::vector<std::array<Corner, 3>> out;
+    const Mesh* cell = nullptr;
+    for (const DrawRecord& r : system->frameDraws())
+      if (r.command.mesh->name() == "merged") cell = r.command.mesh;
+    if (!cell) return out;
+    const auto& t = cell->triangles();
+    for (size_t i = 0; i + 2 < t.size(); i += 3)
+      out.push_back(canonical({corner(cell->vertices()[t[i]]), corner(cell->vertices()[t[i + 1]]), corner(cell->vertices()[t[i + 2]])}));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  place(0, {1, 1, 10});
+  place(1, {3, 1, 12});
+  Settle();
+  EXPECT_EQ(merged(), expected());
+  // Two more join, one nearer than those already there.
+  place(2, {2, 1, 5});
+  place(3, {4, 1, 30});
+  Settle();
+  EXPECT_EQ(system->stats().drawCalls, 1);
+  EXPECT_EQ(merged(), expected());
+  // One leaves, another moves away and comes back elsewhere in the cell.
+  pieces[1]->SetActive(false);
+  Frame();
+  EXPECT_EQ(merged(), expected());
+  pieces[3]->transform().SetPosition({5, 1, 25});
+  Settle();
+  EXPECT_EQ(merged(), expected());
 }
