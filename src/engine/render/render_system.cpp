@@ -156,12 +156,6 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   placedHere_.clear();
   const std::vector<Renderer*>& renderers = Renderer::All();
   for (size_t r = 0; r < renderers.size(); ++r) {
-    // The renderers lie all over the heap and little else is read of each: fetch the ones a few
-    // steps ahead while this one is looked at.
-    if (r + 4 < renderers.size()) {
-      const char* ahead = reinterpret_cast<const char*>(renderers[r + 4]);
-      for (size_t line = 0; line < sizeof(Renderer); line += 64) __builtin_prefetch(ahead + line);
-    }
     Renderer* rend = renderers[r];
     const bool dependent = rend->cameraDependent();
     if (dependent) rend->PrepareForCamera(cam);
