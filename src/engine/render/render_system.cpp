@@ -65,6 +65,38 @@ bool BoxOutside(const Plane planes[6], const Bounds& b) {
   return false;
 }
 
+// Sorts a list that was sorted last frame and has most of its entries again. rankOf gives an
+// entry's place in last frame's result (-1: new); those entries go back in that order, where an
+// insertion sort mends what moved in a few steps (or a full sort, when that would take many, as
+// after the view turned round); the new entries are sorted on their own and merged in. `less` must
+// be a total order, so that the result is the one any sort would give.
+template <class T, class RankOf, class Less>
+void MendSort(std::vector<T>& list, std::vector<T>& kept, std::vector<T>& fresh, std::vector<int>& byRank,
+              uint32_t rankedBefore, RankOf rankOf, Less less) {
+  kept.clear();
+  fresh.clear();
+  byRank.assign(rankedBefore, -1);
+  for (uint32_t i = 0; i < list.size(); ++i) {
+    const int64_t r = rankOf(list[i]);
+    if (r >= 0 && r < static_cast<int64_t>(rankedBefore) && byRank[static_cast<size_t>(r)] < 0) byRank[static_cast<size_t>(r)] = static_cast<int>(i);
+    else fresh.push_back(list[i]);
+  }
+  for (int i : byRank)
+    if (i >= 0) kept.push_back(list[static_cast<size_t>(i)]);
+  size_t moves = 0;
+  const size_t budget = 4 * kept.size() + 64;
+  for (size_t i = 1; i < kept.size() && moves <= budget; ++i) {
+    T x = kept[i];
+    size_t j = i;
+    for (; j > 0 && less(x, kept[j - 1]); --j) kept[j] = kept[j - 1];
+    kept[j] = x;
+    moves += i - j;
+  }
+  if (moves > budget) std::sort(kept.begin(), kept.end(), less);
+  std::sort(fresh.begin(), fresh.end(), less);
+  std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(), list.begin(), less);
+}
+
 const PostProcessProfile& NoEffects() {
   static const PostProcessProfile p = [] {
     PostProcessProfile q;
@@ -83,6 +115,8 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   placedHere_.reserve(64);
   instanceModels_.reserve(1024);
   candidateOrder_.reserve(1024);
+  keptIndices_.reserve(1024);
+  freshIndices_.reserve(1024);
   sortedItems_.reserve(1024);
   order_.reserve(1024);
   kept_.reserve(1024);
@@ -245,11 +279,24 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
     // meshes), then put in that order once.
     candidateOrder_.clear();
     for (uint32_t i = 0; i < gathered.size(); ++i) candidateOrder_.push_back(i);
-    std::sort(candidateOrder_.begin(), candidateOrder_.end(), [&gathered](uint32_t ia, uint32_t ib) {
-      const Candidate &a = gathered[ia], &b = gathered[ib];
-      if (!(a.key == b.key)) return CellBefore(a.key, b.key);
-      return std::less<const Renderer*>()(a.part.renderer, b.part.renderer);
-    });
+    // Pools place and put away a few pieces a frame: the rest keep last list's order.
+    const uint64_t before = cands.candidateStamp;
+    MendSort(candidateOrder_, keptIndices_, freshIndices_, byRank_, static_cast<uint32_t>(cands.sorted.size()),
+             [&gathered, before](uint32_t i) {
+               const Renderer::Motion& m = gathered[i].part.renderer->motion_;
+               return before && m.candidateStamp == before ? static_cast<int64_t>(m.candidateRank) : -1;
+             },
+             [&gathered](uint32_t ia, uint32_t ib) {
+               const Candidate &a = gathered[ia], &b = gathered[ib];
+               if (!(a.key == b.key)) return CellBefore(a.key, b.key);
+               return std::less<const Renderer*>()(a.part.renderer, b.part.renderer);
+             });
+    cands.candidateStamp = ++g_sortStamps;
+    for (uint32_t r = 0; r < candidateOrder_.size(); ++r) {
+      const Renderer::Motion& m = gathered[candidateOrder_[r]].part.renderer->motion_;
+      m.candidateStamp = cands.candidateStamp;
+      m.candidateRank = r;
+    }
     cands.sorted.clear();
     for (uint32_t i : candidateOrder_) cands.sorted.push_back(gathered[i]);
     cands.generation = ++candidateGenerations_;
@@ -313,31 +360,10 @@ bool RenderSystem::OrderBefore(const Order& a, const Order& b) {
 
 void RenderSystem::SortOrder(CameraCandidates& cands) {
   const uint64_t before = cands.sortStamp;
-  const uint32_t rankedBefore = cands.sortedCount;
-  kept_.clear();
-  fresh_.clear();
-  byRank_.assign(rankedBefore, -1);
-  for (uint32_t i = 0; i < order_.size(); ++i) {
-    const Renderer::Motion& m = items_[order_[i].index].renderer->motion_;
-    if (before && m.rankStamp == before && m.rank < rankedBefore && byRank_[m.rank] < 0) byRank_[m.rank] = static_cast<int>(i);
-    else fresh_.push_back(order_[i]);
-  }
-  for (int i : byRank_)
-    if (i >= 0) kept_.push_back(order_[static_cast<size_t>(i)]);
-  // Last frame's order with this frame's distances is nearly sorted: an insertion sort mends it in
-  // a few moves. When the view turned or jumped it would take many, and a full sort is cheaper.
-  size_t moves = 0;
-  const size_t budget = 4 * kept_.size() + 64;
-  for (size_t i = 1; i < kept_.size() && moves <= budget; ++i) {
-    Order x = kept_[i];
-    size_t j = i;
-    for (; j > 0 && OrderBefore(x, kept_[j - 1]); --j) kept_[j] = kept_[j - 1];
-    kept_[j] = x;
-    moves += i - j;
-  }
-  if (moves > budget) std::sort(kept_.begin(), kept_.end(), OrderBefore);
-  std::sort(fresh_.begin(), fresh_.end(), OrderBefore);
-  std::merge(kept_.begin(), kept_.end(), fresh_.begin(), fresh_.end(), order_.begin(), OrderBefore);
+  MendSort(order_, kept_, fresh_, byRank_, cands.sortedCount, [this, before](const Order& o) {
+    const Renderer::Motion& m = items_[o.index].renderer->motion_;
+    return before && m.rankStamp == before ? static_cast<int64_t>(m.rank) : -1;
+  }, OrderBefore);
   cands.sortStamp = ++g_sortStamps;
   cands.sortedCount = static_cast<uint32_t>(order_.size());
   for (uint32_t r = 0; r < order_.size(); ++r) {

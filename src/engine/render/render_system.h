@@ -148,6 +148,7 @@ class RenderSystem : public EngineSystem {
     std::vector<Candidate> sorted;    // by cell then renderer
     uint64_t sortStamp = 0;           // the stamp its renderers' ranks were written with
     uint32_t sortedCount = 0;         // how many renderers that sort ranked
+    uint64_t candidateStamp = 0;      // the stamp its candidates' ranks in sorted were written with
   };
   CameraCandidates& CandidatesOf(const Camera& cam, uint64_t frame);
   struct Merged {
@@ -183,11 +184,10 @@ class RenderSystem : public EngineSystem {
     uint32_t index;
   };
   static bool OrderBefore(const Order& a, const Order& b);
-  // Sorts order_. The visible set and its keys change little from frame to frame, so what was
-  // visible last frame is put in last frame's order (each renderer's rank) and mended, and what is
-  // new is sorted on its own and merged in.
+  // Sorts order_, mending last frame's order (the visible set and its keys change little).
   void SortOrder(CameraCandidates& cands);
   std::vector<Order> kept_, fresh_;
+  std::vector<uint32_t> keptIndices_, freshIndices_;
   std::vector<int> byRank_;
   std::vector<Order> order_;
   std::vector<Item> sortedItems_;

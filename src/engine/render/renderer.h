@@ -77,6 +77,9 @@ class Renderer : public Component {
     // Its place in the last draw order a camera sorted it in (that sort's stamp).
     uint64_t rankStamp = 0;
     uint32_t rank = 0;
+    // Likewise its place in the last sorted list of pieces to merge (which holds it as const).
+    mutable uint64_t candidateStamp = 0;
+    mutable uint32_t candidateRank = 0;
   };
   Motion motion_;
 
