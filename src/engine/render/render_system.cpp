@@ -306,17 +306,17 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   // near to far within one mesh.
   // Transparent: by queue, then far to near, one draw each. sortingOrder breaks ties the other way
   // round.
-  order_.clear();
+  order_.resize(items_.size());
   for (uint32_t i = 0; i < items_.size(); ++i) {
     const Item& it = items_[i];
     const uint64_t place = (static_cast<uint64_t>(static_cast<uint32_t>(it.queue) ^ 0x80000000u) << 32) |
                            (static_cast<uint32_t>(it.sortingOrder) ^ 0x80000000u);
     if (IsTransparentQueue(it.queue)) {
-      order_.push_back({place, 0, 0, -it.distance, i});
+      order_[i] = {place, 0, 0, -it.distance, i};
     } else {
       const uint64_t look = (static_cast<uint64_t>(it.material->shader()->id()) << 32) | it.material->id();
       const uint64_t kind = (static_cast<uint64_t>(it.fog ? 0 : 2) | (it.mirrored ? 1 : 0)) << 32 | it.mesh->id();
-      order_.push_back({place, look, kind, it.distance, i});
+      order_[i] = {place, look, kind, it.distance, i};
     }
   }
   SortOrder(cands);
@@ -341,9 +341,10 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   for (const PendingDraw& d : pending_) {
     device_->Draw(d.command);
     for (uint32_t k = d.firstItem; k < d.endItem; ++k) {
-      const Item& it = items_[pendingItems_[k]];
+      const uint32_t index = pendingItems_[k];
+      const Item& it = items_[index];
       DrawRecord& record = frameDraws_.emplace_back(DrawRecord{d.command, &cam, it.renderer, it.queue});
-      record.command.model = ModelOf(it);
+      record.command.model = instanceModels_[index];  // the item's model, from the camera's table
     }
   }
   stats_.visible += static_cast<int>(items_.size());
