@@ -1,6 +1,7 @@
 // A run as the program plays it: the managers from the boot, the location scene with its car, road,
 // traffic, look and run screen, the input system and the interface, on Poland and on every other
-// location scene. Headless on the null renderer it reports game seconds simulated per wall second;
+// location scene. Headless, on the null renderer or in a world with no render system at all (the
+// simulation alone), it reports game seconds simulated per wall second;
 // in a real window (run under `xvfb-run -a -s "-screen 0 1280x720x24"` where there is no display)
 // the cost of a frame at 1280x720 on the GL back end: wall time, CPU time of the whole process
 // (the driver's rasteriser threads included), draw calls, triangles, allocations; and the same
@@ -39,13 +40,14 @@ using namespace engine;
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The game booted into a location scene (Poland unless told), stepped until the car drives.
+// The game booted into a location scene (Poland unless told), stepped until the car drives. Without
+// a device the world has no render system at all: the simulation alone.
 class RunOnPoland {
  public:
   explicit RunOnPoland(std::unique_ptr<RenderDevice> device, std::string_view scene = "scene_poland_day") {
     AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Silent);
     Screen::ReportSize(1280, 720);
-    render_ = world_.world().AddSystem(std::make_unique<RenderSystem>(std::move(device)));
+    if (device) render_ = world_.world().AddSystem(std::make_unique<RenderSystem>(std::move(device)));
     InputSystem::Get();
     world_.world().AddSystem(std::make_unique<ui::UiSystem>())->SetInput(&uiInput_);
     // The program polls the leaderboard's requests each frame: the rivals' answers (bots, offline)
@@ -196,8 +198,11 @@ BENCHMARK(BM_HeadlessDrivingMinute)->Unit(benchmark::kMillisecond)->Iterations(3
 // The location scene of benchmark argument `index` (0..9, track order).
 std::string_view SceneArg(int64_t index) { return content::kLocationScenes[static_cast<size_t>(index)]; }
 
-static void BM_HeadlessRun(benchmark::State& state) {
-  RunOnPoland run(std::make_unique<NullDevice>(), SceneArg(state.range(0)));
+namespace {
+// Runs back to back on location `state.range(0)`, one game second per iteration, on the null
+// renderer or (no device) in a world with no render system.
+void HeadlessRuns(benchmark::State& state, std::unique_ptr<RenderDevice> device) {
+  RunOnPoland run(std::move(device), SceneArg(state.range(0)));
   if (!run.Driving()) {
     state.SkipWithError("the run did not start");
     return;
@@ -212,7 +217,14 @@ static void BM_HeadlessRun(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   allocs.Report(state, scene.c_str());
 }
+}  // namespace
+
+static void BM_HeadlessRun(benchmark::State& state) { HeadlessRuns(state, std::make_unique<NullDevice>()); }
 BENCHMARK(BM_HeadlessRun)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same runs with nothing drawing: what the simulation alone costs.
+static void BM_HeadlessSim(benchmark::State& state) { HeadlessRuns(state, nullptr); }
+BENCHMARK(BM_HeadlessSim)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 namespace {
 // What lies over the run in a GL frame benchmark.
