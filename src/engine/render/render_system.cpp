@@ -21,6 +21,10 @@
 namespace engine {
 namespace {
 RenderSystem* g_current = nullptr;
+// Every renderer placement ever read gets its own number (see Renderer::Motion::placement).
+uint64_t g_placements = 0;
+// Every draw order sorted gets its own stamp (see Renderer::Motion::rankStamp).
+uint64_t g_sortStamps = 0;
 
 // Meshes up to this size are merged with their material's other small meshes each frame; bigger
 // ones are drawn from their own buffers (instanced when there are several copies).
@@ -33,7 +37,7 @@ constexpr size_t kMergedVertices = 4096;
 // The side of a merging cell: a few road planes, so that placing or putting away one plane's pieces
 // rebuilds one or two cells, and a view down the road is a handful of draws per material.
 constexpr float kCellSize = 40;
-int CellOf(float v) { return static_cast<int>(std::floor(v / kCellSize)); }
+int CellIndex(float v) { return static_cast<int>(std::floor(v / kCellSize)); }
 
 struct Plane {
   Vec3 n;
@@ -61,6 +65,38 @@ bool BoxOutside(const Plane planes[6], const Bounds& b) {
   return false;
 }
 
+// Sorts a list that was sorted last frame and has most of its entries again. rankOf gives an
+// entry's place in last frame's result (-1: new); those entries go back in that order, where an
+// insertion sort mends what moved in a few steps (or a full sort, when that would take many, as
+// after the view turned round); the new entries are sorted on their own and merged in. `less` must
+// be a total order, so that the result is the one any sort would give.
+template <class T, class RankOf, class Less>
+void MendSort(std::vector<T>& list, std::vector<T>& kept, std::vector<T>& fresh, std::vector<int>& byRank,
+              uint32_t rankedBefore, RankOf rankOf, Less less) {
+  kept.clear();
+  fresh.clear();
+  byRank.assign(rankedBefore, -1);
+  for (uint32_t i = 0; i < list.size(); ++i) {
+    const int64_t r = rankOf(list[i]);
+    if (r >= 0 && r < static_cast<int64_t>(rankedBefore) && byRank[static_cast<size_t>(r)] < 0) byRank[static_cast<size_t>(r)] = static_cast<int>(i);
+    else fresh.push_back(list[i]);
+  }
+  for (int i : byRank)
+    if (i >= 0) kept.push_back(list[static_cast<size_t>(i)]);
+  size_t moves = 0;
+  const size_t budget = 4 * kept.size() + 64;
+  for (size_t i = 1; i < kept.size() && moves <= budget; ++i) {
+    T x = kept[i];
+    size_t j = i;
+    for (; j > 0 && less(x, kept[j - 1]); --j) kept[j] = kept[j - 1];
+    kept[j] = x;
+    moves += i - j;
+  }
+  if (moves > budget) std::sort(kept.begin(), kept.end(), less);
+  std::sort(fresh.begin(), fresh.end(), less);
+  std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(), list.begin(), less);
+}
+
 const PostProcessProfile& NoEffects() {
   static const PostProcessProfile p = [] {
     PostProcessProfile q;
@@ -76,15 +112,24 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   g_current = this;
   InstallMaterialColorHooks();
   items_.reserve(1024);
+  placedHere_.reserve(64);
   instanceModels_.reserve(1024);
   candidateOrder_.reserve(1024);
+  keptIndices_.reserve(1024);
+  freshIndices_.reserve(1024);
   sortedItems_.reserve(1024);
   order_.reserve(1024);
+  kept_.reserve(1024);
+  fresh_.reserve(1024);
+  byRank_.reserve(1024);
   mergedIndices_.reserve(kMergedVertices * 2);
+  partOrder_.reserve(256);
   itemCells_.reserve(1024);
   frameDraws_.reserve(1024);
   pending_.reserve(256);
-  pendingRecords_.reserve(1024);
+  pendingItems_.reserve(1024);
+  cellStarts_.reserve(64);
+  cellItems_.reserve(1024);
 }
 
 RenderSystem::~RenderSystem() {
@@ -142,8 +187,12 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   std::vector<Candidate>& gathered = cands.gathered;
   size_t gatheredCount = 0;
   bool sameAsBefore = true;  // gathered so far: what last time's list holds in the same places
-  for (Renderer* rend : Renderer::All()) {
-    if (rend->cameraDependent()) rend->PrepareForCamera(cam);
+  placedHere_.clear();
+  const std::vector<Renderer*>& renderers = Renderer::All();
+  for (size_t r = 0; r < renderers.size(); ++r) {
+    Renderer* rend = renderers[r];
+    const bool dependent = rend->cameraDependent();
+    if (dependent) rend->PrepareForCamera(cam);
     Mesh* mesh = rend->renderMesh();
     const Material* mat = rend->sharedMaterial().get();
     if (!mesh || !mat || mesh->triangles().empty()) continue;
@@ -152,45 +201,63 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
       ++stats_.culled;
       continue;
     }
-    Mat4 model = rend->renderMatrix();
     // Whether it stands still, seen once a frame (by whichever camera sees it first), in view or not.
+    // A renderer whose matrix's version and mesh are as before has not moved: most of the roadside,
+    // whose matrices are then neither read nor compared.
     Renderer::Motion& motion = rend->motion_;
-    auto place = [&mesh, &model](Renderer::Motion& m) {
-      m.bounds = mesh->bounds().Transformed(model);
-      m.mirrored = glm::determinant(glm::mat3(model)) < 0;
-      for (int k = 0; k < 3; ++k) m.cell[k] = CellOf(m.bounds.center[k]);
+    const uint64_t meshVersion = mesh->version();
+    auto place = [mesh](Renderer::Motion& m) {
+      m.bounds = mesh->bounds().Transformed(m.model);
+      m.mirrored = glm::determinant(glm::mat3(m.model)) < 0;
+      for (int k = 0; k < 3; ++k) m.cell[k] = CellIndex(m.bounds.center[k]);
+      m.placement = ++g_placements;
     };
-    Renderer::Motion placedHere;  // where a camera sees a renderer that moved since an earlier camera drew it
     const Renderer::Motion* placed = &motion;
+    int placedIndex = -1;
     if (motion.frame != frame) {
-      const bool still = motion.mesh == mesh && motion.meshVersion == mesh->version() && motion.model == model;
+      const uint64_t matrixVersion = rend->renderMatrixVersion();
+      bool still = motion.mesh == mesh && motion.meshVersion == meshVersion;
+      if (!still) {
+        motion.model = rend->renderMatrix();
+      } else if (dependent || matrixVersion != motion.matrixVersion) {
+        const Mat4 model = rend->renderMatrix();
+        still = model == motion.model;
+        if (!still) motion.model = model;
+      }
       motion.stillFrames = still ? std::min(motion.stillFrames + 1, kSettleFrames) : 0;
-      if (!still) place(motion);
-      motion.model = model;
       motion.mesh = mesh;
-      motion.meshVersion = mesh->version();
+      motion.meshVersion = meshVersion;
+      motion.matrixVersion = matrixVersion;
       motion.frame = frame;
-    } else if (rend->cameraDependent() || !(motion.model == model) || motion.mesh != mesh ||
-               motion.meshVersion != mesh->version()) {
-      place(placedHere);
-      placed = &placedHere;
+      if (!still) place(motion);
+    } else if (dependent || motion.mesh != mesh || motion.meshVersion != meshVersion ||
+               rend->renderMatrixVersion() != motion.matrixVersion) {
+      const Mat4 model = rend->renderMatrix();
+      if (dependent || motion.mesh != mesh || motion.meshVersion != meshVersion || !(model == motion.model)) {
+        placedIndex = static_cast<int>(placedHere_.size());
+        Renderer::Motion& here = placedHere_.emplace_back();
+        here.model = model;
+        place(here);
+        placed = &here;
+      }
     }
     const int queue = mat->renderQueue();
     const bool merge = motion.stillFrames >= kSettleFrames && Mergeable(*mesh) && !IsTransparentQueue(queue);
     const bool mirrored = placed->mirrored;
     const Bounds& b = placed->bounds;
-    CellKey cell{};
     if (merge) {
-      cell = {mat, queue, rend->sortingOrder, placed->cell[0], placed->cell[1], placed->cell[2],
-              rend->receiveFog, mirrored};
       // Out of view too: its cell's mesh holds it whenever the cell is drawn.
-      const Candidate c{cell, {rend, mesh, mesh->version(), model}};
-      if (sameAsBefore && gatheredCount < gathered.size() && gathered[gatheredCount] == c) {
-        // as before
-      } else {
+      const CellKey key{mat, queue, rend->sortingOrder, placed->cell[0], placed->cell[1], placed->cell[2],
+                        rend->receiveFog, mirrored};
+      bool same = sameAsBefore && gatheredCount < gathered.size();
+      if (same) {
+        const Candidate& before = gathered[gatheredCount];
+        same = before.part.renderer == rend && before.part.placement == placed->placement && before.key == key;
+      }
+      if (!same) {
         if (sameAsBefore) gathered.resize(gatheredCount);
         sameAsBefore = false;
-        gathered.push_back(c);
+        gathered.push_back({key, {rend, mesh, placed->model, placed->placement}});
       }
       ++gatheredCount;
     }
@@ -200,7 +267,8 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
       ++stats_.culled;
       continue;
     }
-    items_.push_back({rend, mesh, mat, model, depth, queue, rend->receiveFog, mirrored, merge, cell});
+    items_.push_back({rend, mesh, mat, placedIndex, depth, queue, rend->sortingOrder, rend->receiveFog, mirrored,
+                      merge, {placed->cell[0], placed->cell[1], placed->cell[2]}});
   }
   if (sameAsBefore && gatheredCount != gathered.size()) {
     gathered.resize(gatheredCount);
@@ -211,11 +279,24 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
     // meshes), then put in that order once.
     candidateOrder_.clear();
     for (uint32_t i = 0; i < gathered.size(); ++i) candidateOrder_.push_back(i);
-    std::sort(candidateOrder_.begin(), candidateOrder_.end(), [&gathered](uint32_t ia, uint32_t ib) {
-      const Candidate &a = gathered[ia], &b = gathered[ib];
-      if (!(a.key == b.key)) return CellBefore(a.key, b.key);
-      return std::less<const Renderer*>()(a.part.renderer, b.part.renderer);
-    });
+    // Pools place and put away a few pieces a frame: the rest keep last list's order.
+    const uint64_t before = cands.candidateStamp;
+    MendSort(candidateOrder_, keptIndices_, freshIndices_, byRank_, static_cast<uint32_t>(cands.sorted.size()),
+             [&gathered, before](uint32_t i) {
+               const Renderer::Motion& m = gathered[i].part.renderer->motion_;
+               return before && m.candidateStamp == before ? static_cast<int64_t>(m.candidateRank) : -1;
+             },
+             [&gathered](uint32_t ia, uint32_t ib) {
+               const Candidate &a = gathered[ia], &b = gathered[ib];
+               if (!(a.key == b.key)) return CellBefore(a.key, b.key);
+               return std::less<const Renderer*>()(a.part.renderer, b.part.renderer);
+             });
+    cands.candidateStamp = ++g_sortStamps;
+    for (uint32_t r = 0; r < candidateOrder_.size(); ++r) {
+      const Renderer::Motion& m = gathered[candidateOrder_[r]].part.renderer->motion_;
+      m.candidateStamp = cands.candidateStamp;
+      m.candidateRank = r;
+    }
     cands.sorted.clear();
     for (uint32_t i : candidateOrder_) cands.sorted.push_back(gathered[i]);
     cands.generation = ++candidateGenerations_;
@@ -225,32 +306,29 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   // near to far within one mesh.
   // Transparent: by queue, then far to near, one draw each. sortingOrder breaks ties the other way
   // round.
-  order_.clear();
+  order_.resize(items_.size());
   for (uint32_t i = 0; i < items_.size(); ++i) {
     const Item& it = items_[i];
-    order_.push_back({it.queue, it.renderer->sortingOrder, it.material->shader()->id(), it.material->id(),
-                      it.mesh->id(), it.distance, i, it.fog, it.mirrored});
+    const uint64_t place = (static_cast<uint64_t>(static_cast<uint32_t>(it.queue) ^ 0x80000000u) << 32) |
+                           (static_cast<uint32_t>(it.sortingOrder) ^ 0x80000000u);
+    if (IsTransparentQueue(it.queue)) {
+      order_[i] = {place, 0, 0, -it.distance, i};
+    } else {
+      const uint64_t look = (static_cast<uint64_t>(it.material->shader()->id()) << 32) | it.material->id();
+      const uint64_t kind = (static_cast<uint64_t>(it.fog ? 0 : 2) | (it.mirrored ? 1 : 0)) << 32 | it.mesh->id();
+      order_[i] = {place, look, kind, it.distance, i};
+    }
   }
-  std::sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
-    if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    if (IsTransparentQueue(a.queue)) return a.distance > b.distance;
-    if (a.shader != b.shader) return a.shader < b.shader;
-    if (a.material != b.material) return a.material < b.material;
-    if (a.fog != b.fog) return a.fog;
-    if (a.mirrored != b.mirrored) return b.mirrored;
-    if (a.mesh != b.mesh) return a.mesh < b.mesh;
-    return a.distance < b.distance;
-  });
+  SortOrder(cands);
   sortedItems_.clear();
   for (const Order& o : order_) sortedItems_.push_back(items_[o.index]);
   items_.swap(sortedItems_);
   instanceModels_.clear();
-  for (const Item& it : items_) instanceModels_.push_back(it.model);
+  for (const Item& it : items_) instanceModels_.push_back(ModelOf(it));
   instanceModels_.push_back(Mat4(1));  // last: the place of merged meshes, already in world space
   device_->SetInstanceModels(instanceModels_);
   pending_.clear();
-  pendingRecords_.clear();
+  pendingItems_.clear();
   for (size_t i = 0; i < items_.size();) {
     size_t end = i + 1;
     while (end < items_.size() && SameDraw(items_[i], items_[end])) ++end;
@@ -262,18 +340,53 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   std::sort(pending_.begin(), pending_.end(), DrawBefore);
   for (const PendingDraw& d : pending_) {
     device_->Draw(d.command);
-    frameDraws_.insert(frameDraws_.end(), pendingRecords_.begin() + d.firstRecord,
-                       pendingRecords_.begin() + d.endRecord);
+    for (uint32_t k = d.firstItem; k < d.endItem; ++k) {
+      const uint32_t index = pendingItems_[k];
+      const Item& it = items_[index];
+      DrawRecord& record = frameDraws_.emplace_back(DrawRecord{d.command, &cam, it.renderer, it.queue});
+      record.command.model = instanceModels_[index];  // the item's model, from the camera's table
+    }
   }
   stats_.visible += static_cast<int>(items_.size());
   ++stats_.cameras;
+}
+
+bool RenderSystem::OrderBefore(const Order& a, const Order& b) {
+  if (a.place != b.place) return a.place < b.place;
+  if (a.look != b.look) return a.look < b.look;
+  if (a.kind != b.kind) return a.kind < b.kind;
+  if (a.distance != b.distance) return a.distance < b.distance;
+  return a.index < b.index;
+}
+
+void RenderSystem::SortOrder(CameraCandidates& cands) {
+  const uint64_t before = cands.sortStamp;
+  MendSort(order_, kept_, fresh_, byRank_, cands.sortedCount, [this, before](const Order& o) {
+    const Renderer::Motion& m = items_[o.index].renderer->motion_;
+    return before && m.rankStamp == before ? static_cast<int64_t>(m.rank) : -1;
+  }, OrderBefore);
+  cands.sortStamp = ++g_sortStamps;
+  cands.sortedCount = static_cast<uint32_t>(order_.size());
+  for (uint32_t r = 0; r < order_.size(); ++r) {
+    Renderer::Motion& m = items_[order_[r].index].renderer->motion_;
+    m.rankStamp = cands.sortStamp;
+    m.rank = r;
+  }
 }
 
 bool RenderSystem::SameDraw(const Item& a, const Item& b) {
   // Transparent draws keep their own place in the far-to-near order.
   return a.material == b.material && a.fog == b.fog && a.mirrored == b.mirrored && a.queue == b.queue &&
          !IsTransparentQueue(a.queue) &&
-         a.renderer->sortingOrder == b.renderer->sortingOrder;
+         a.sortingOrder == b.sortingOrder;
+}
+
+const Mat4& RenderSystem::ModelOf(const Item& it) const {
+  return it.placedHere < 0 ? it.renderer->motion_.model : placedHere_[static_cast<size_t>(it.placedHere)].model;
+}
+
+RenderSystem::CellKey RenderSystem::CellOf(const Item& it) {
+  return {it.material, it.queue, it.sortingOrder, it.cell[0], it.cell[1], it.cell[2], it.fog, it.mirrored};
 }
 
 
@@ -298,29 +411,35 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
     for (size_t k = first; k < end; ++k) {
       int index = -1;
       if (items_[k].merge) {
-        const CellKey& c = items_[k].cell;
+        const int* c = items_[k].cell;
         for (size_t j = 0; j < runCells_.size() && index < 0; ++j)
-          if (runCells_[j].x == c.x && runCells_[j].y == c.y && runCells_[j].z == c.z) index = static_cast<int>(j);
+          if (runCells_[j].x == c[0] && runCells_[j].y == c[1] && runCells_[j].z == c[2]) index = static_cast<int>(j);
         if (index < 0) {
           index = static_cast<int>(runCells_.size());
-          runCells_.push_back(c);
+          runCells_.push_back(CellOf(items_[k]));
         }
       }
       itemCells_.push_back(index);
     }
+    // The run's merged items, cell by cell (each cell's in run order).
+    cellStarts_.assign(runCells_.size() + 1, 0);
+    for (int index : itemCells_)
+      if (index >= 0) ++cellStarts_[static_cast<size_t>(index) + 1];
+    for (size_t j = 1; j < cellStarts_.size(); ++j) cellStarts_[j] += cellStarts_[j - 1];
+    cellItems_.resize(cellStarts_.back());
+    for (size_t k = first; k < end; ++k)
+      if (const int index = itemCells_[k - first]; index >= 0) cellItems_[cellStarts_[static_cast<size_t>(index)]++] = static_cast<uint32_t>(k);
+    // cellStarts_[j] is now where cell j ends, which is where cell j + 1 began.
     for (size_t j = 0; j < runCells_.size(); ++j) {
       const DrawCommand cmd{MergedCell(cam, runCells_[j]), items_[first].material, Mat4(1), items_[first].fog,
                             static_cast<int>(instanceModels_.size()) - 1, 1};
-      const auto firstRecord = static_cast<uint32_t>(pendingRecords_.size());
+      const auto firstItem = static_cast<uint32_t>(pendingItems_.size());
       float nearest = std::numeric_limits<float>::max();
-      for (size_t k = first; k < end; ++k)
-        if (itemCells_[k - first] == static_cast<int>(j)) {
-          DrawCommand record = cmd;
-          record.model = items_[k].model;
-          pendingRecords_.push_back({record, &cam, items_[k].renderer, items_[k].queue});
-          nearest = std::min(nearest, items_[k].distance);
-        }
-      AddPending(cmd, items_[first], nearest, firstRecord);
+      for (uint32_t c = j == 0 ? 0 : cellStarts_[j - 1]; c < cellStarts_[j]; ++c) {
+        pendingItems_.push_back(cellItems_[c]);
+        nearest = std::min(nearest, items_[cellItems_[c]].distance);
+      }
+      AddPending(cmd, items_[first], nearest, firstItem);
     }
   }
   for (size_t i = first; i < end;) {
@@ -332,29 +451,27 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
     size_t stop = i + 1;
     while (stop < end && items_[stop].mesh == items_[i].mesh && !(merge && items_[stop].merge)) ++stop;
     const Item& it = items_[i];
-    const DrawCommand cmd{it.mesh, it.material, it.model, it.fog, static_cast<int>(i), static_cast<int>(stop - i)};
-    const auto firstRecord = static_cast<uint32_t>(pendingRecords_.size());
+    const DrawCommand cmd{it.mesh, it.material, ModelOf(it), it.fog, static_cast<int>(i), static_cast<int>(stop - i)};
+    const auto firstItem = static_cast<uint32_t>(pendingItems_.size());
     float nearest = std::numeric_limits<float>::max();
     for (size_t k = i; k < stop; ++k) {
-      DrawCommand record = cmd;
-      record.model = items_[k].model;
-      pendingRecords_.push_back({record, &cam, items_[k].renderer, items_[k].queue});
+      pendingItems_.push_back(static_cast<uint32_t>(k));
       nearest = std::min(nearest, items_[k].distance);
     }
-    AddPending(cmd, it, nearest, firstRecord);
+    AddPending(cmd, it, nearest, firstItem);
     i = stop;
   }
 }
 
-void RenderSystem::AddPending(const DrawCommand& cmd, const Item& first, float distance, uint32_t firstRecord) {
+void RenderSystem::AddPending(const DrawCommand& cmd, const Item& first, float distance, uint32_t firstItem) {
   // The road and the ground lie under everything else and cover much of the screen: drawn after
   // what stands on them, their hidden fragments fail the depth test before they are shaded. The
   // road goes before the ground it lies on.
   const Shader& shader = *first.material->shader();
   const int under = shader.program() != ShaderProgram::Road ? 0 : shader.ground ? 2 : 1;
-  pending_.push_back({cmd, first.queue, first.renderer->sortingOrder, under, distance,
-                      static_cast<uint32_t>(pending_.size()), firstRecord,
-                      static_cast<uint32_t>(pendingRecords_.size())});
+  pending_.push_back({cmd, first.queue, first.sortingOrder, under, distance,
+                      static_cast<uint32_t>(pending_.size()), firstItem,
+                      static_cast<uint32_t>(pendingItems_.size())});
 }
 
 bool RenderSystem::DrawBefore(const PendingDraw& a, const PendingDraw& b) {
@@ -450,16 +567,49 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
   bool same = count == slot->parts.size();
   for (size_t i = 0; same && i < count; ++i) same = range.first[i].part == slot->parts[i];
   if (same) return &out;
+  // Pieces that only joined the cell (a pool's new plane settling, farther along the road than
+  // what the cell holds) are added at the end of its mesh; a piece leaving or changing rebuilds it.
+  // Both lists are by renderer, so what the mesh holds must come in the new list in its order.
+  partOrder_.clear();
+  bool onlyJoined = !slot->parts.empty();
+  size_t kept = 0;
+  for (uint32_t j = 0; onlyJoined && j < count; ++j) {
+    const MergedPart& now = range.first[j].part;
+    if (kept < slot->parts.size() && slot->parts[kept].renderer == now.renderer) {
+      onlyJoined = slot->parts[kept++].placement == now.placement;
+    } else {
+      partOrder_.push_back(j);
+    }
+  }
+  onlyJoined = onlyJoined && kept == slot->parts.size();
   slot->parts.clear();
   for (auto c = range.first; c != range.second; ++c) slot->parts.push_back(c->part);
+  if (!onlyJoined) {
+    partOrder_.clear();
+    for (uint32_t i = 0; i < slot->parts.size(); ++i) partOrder_.push_back(i);
+  }
+  // The parts go in near-to-far order from the camera building the cell: a software rasteriser
+  // then shades the far parts' hidden fragments less often, and as the camera drives on along the
+  // road the order stays good until the cell is rebuilt.
+  const Vec3 eye = cam.gameObject()->transform().position();
+  auto away = [&eye](const MergedPart& part) { return SqrMagnitude(Vec3(part.model[3]) - eye); };
+  std::sort(partOrder_.begin(), partOrder_.end(), [&](uint32_t a, uint32_t b) {
+    const float da = away(slot->parts[a]), db = away(slot->parts[b]);
+    return da != db ? da < db : a < b;
+  });
   std::vector<Vec3>& p = out.mutableVertices();
   std::vector<Vec3>& n = out.mutableNormals();
   std::vector<Vec2>& uv = out.mutableUVs();
   std::vector<Color>& c = out.mutableColors();
-  size_t vertexTotal = 0, indexTotal = 0;
-  for (const MergedPart& part : slot->parts) {
-    vertexTotal += part.mesh->vertices().size();
-    indexTotal += part.mesh->triangles().size() / 3 * 3;
+  size_t base = onlyJoined ? p.size() : 0;
+  size_t at = 0;
+  if (onlyJoined) mergedIndices_.assign(out.triangles().begin(), out.triangles().end());
+  else mergedIndices_.clear();
+  at = mergedIndices_.size();
+  size_t vertexTotal = base, indexTotal = at;
+  for (uint32_t which : partOrder_) {
+    vertexTotal += slot->parts[which].mesh->vertices().size();
+    indexTotal += slot->parts[which].mesh->triangles().size() / 3 * 3;
   }
   // Sized once and written in place: a rebuild is a few thousand vertices.
   p.resize(vertexTotal);
@@ -467,8 +617,8 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
   uv.resize(vertexTotal);
   c.resize(vertexTotal);
   mergedIndices_.resize(indexTotal);
-  size_t base = 0, at = 0;
-  for (const MergedPart& part : slot->parts) {
+  for (uint32_t which : partOrder_) {
+    const MergedPart& part = slot->parts[which];
     const Mesh& m = *part.mesh;
     const Mat4& model = part.model;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));

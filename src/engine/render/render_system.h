@@ -10,6 +10,7 @@
 #include "engine/core/system.h"
 #include "engine/render/canvas2d.h"
 #include "engine/render/render_device.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -85,14 +86,17 @@ class RenderSystem : public EngineSystem {
     Renderer* renderer;
     Mesh* mesh;
     const Material* material;
-    Mat4 model;
+    int placedHere;  // -1: placed as its renderer's motion says; else its place in placedHere_
     float distance;
     int queue;
+    int sortingOrder;
     bool fog;
     bool mirrored;  // a negative scale: its triangles' winding turned round
     bool merge;     // a small mesh standing still: merged with the run's other such pieces
-    CellKey cell;   // when merge: its cell
+    int cell[3];    // when merge: its cell
   };
+  const Mat4& ModelOf(const Item& it) const;
+  static CellKey CellOf(const Item& it);
   // Items a and b may go in one draw: the same material, fog and place in the order. With the same
   // mesh too, one instanced draw places them all.
   static bool SameDraw(const Item& a, const Item& b);
@@ -108,12 +112,12 @@ class RenderSystem : public EngineSystem {
     int under;        // 0 what stands, 1 the road, 2 the ground: drawn in that order
     float distance;   // of its nearest piece along the view
     uint32_t seq;     // the order it was made in, which breaks ties
-    uint32_t firstRecord, endRecord;  // its renderers, in pendingRecords_
+    uint32_t firstItem, endItem;  // its renderers' items, in pendingItems_
   };
   static bool DrawBefore(const PendingDraw& a, const PendingDraw& b);
-  void AddPending(const DrawCommand& cmd, const Item& first, float distance, uint32_t firstRecord);
+  void AddPending(const DrawCommand& cmd, const Item& first, float distance, uint32_t firstItem);
   std::vector<PendingDraw> pending_;
-  std::vector<DrawRecord> pendingRecords_;
+  std::vector<uint32_t> pendingItems_;  // indices in items_; a draw's records are made as it is sent
 
   // Small pieces standing still are merged per cell of space: one world-space mesh of every such
   // piece of one camera's run (material, fog, winding, order) whose centre lies in the cell, drawn
@@ -123,9 +127,9 @@ class RenderSystem : public EngineSystem {
   struct MergedPart {
     const Renderer* renderer;
     const Mesh* mesh;
-    uint64_t meshVersion;
     Mat4 model;
-    bool operator==(const MergedPart&) const = default;
+    uint64_t placement;  // the renderer's placement it was read in: new for every change of the rest
+    bool operator==(const MergedPart& o) const { return renderer == o.renderer && placement == o.placement; }
   };
   // A piece that may be merged, seen by this camera this frame (in view or not).
   struct Candidate {
@@ -142,6 +146,9 @@ class RenderSystem : public EngineSystem {
     uint64_t generation = 0;
     std::vector<Candidate> gathered;  // in the renderers' order
     std::vector<Candidate> sorted;    // by cell then renderer
+    uint64_t sortStamp = 0;           // the stamp its renderers' ranks were written with
+    uint32_t sortedCount = 0;         // how many renderers that sort ranked
+    uint64_t candidateStamp = 0;      // the stamp its candidates' ranks in sorted were written with
   };
   CameraCandidates& CandidatesOf(const Camera& cam, uint64_t frame);
   struct Merged {
@@ -160,26 +167,39 @@ class RenderSystem : public EngineSystem {
   Canvas2D canvas_;
   std::vector<DrawRecord> frameDraws_;
   std::vector<Item> items_;
+  // Where a camera sees a renderer that moved (or is rebuilt for each camera) since an earlier
+  // camera drew it this frame.
+  std::vector<Renderer::Motion> placedHere_;
   std::vector<CameraCandidates> cameraCandidates_;
   CameraCandidates* candidates_ = nullptr;  // the camera's being drawn
   uint64_t candidateGenerations_ = 0;
   // What the sorts work on: the items' keys and indices, and the arrays put in their order.
+  // Packed so that comparing two is a few integer compares: queue and sorting order; shader and
+  // material; fog, winding and mesh (zero for transparent ones); then the distance (negated for
+  // transparent ones, which go far to near); the item's index breaks the last ties, so that any
+  // way of sorting gives the same order.
   struct Order {
-    int queue;
-    int sortingOrder;
-    uint32_t shader, material, mesh;
+    uint64_t place, look, kind;
     float distance;
     uint32_t index;
-    bool fog, mirrored;
   };
+  static bool OrderBefore(const Order& a, const Order& b);
+  // Sorts order_, mending last frame's order (the visible set and its keys change little).
+  void SortOrder(CameraCandidates& cands);
+  std::vector<Order> kept_, fresh_;
+  std::vector<uint32_t> keptIndices_, freshIndices_;
+  std::vector<int> byRank_;
   std::vector<Order> order_;
   std::vector<Item> sortedItems_;
   std::vector<uint32_t> candidateOrder_;
   std::vector<Mat4> instanceModels_;
   std::vector<Merged> merged_;
   std::vector<uint32_t> mergedIndices_;
+  std::vector<uint32_t> partOrder_;  // a cell's parts in the order its mesh is built
   std::vector<CellKey> runCells_;
   std::vector<int> itemCells_;  // each run item's place in runCells_ (-1: not merged)
+  std::vector<uint32_t> cellStarts_;  // where each run cell's items begin in cellItems_
+  std::vector<uint32_t> cellItems_;   // the run's merged items, cell by cell, in run order
   std::vector<Camera*> cameras_;
   std::shared_ptr<RenderTexture> sceneTarget_;
   struct Capture {

@@ -46,6 +46,7 @@ Material* Renderer::material() {
 }
 
 Mat4 Renderer::renderMatrix() const { return gameObject()->transform().localToWorldMatrix(); }
+uint64_t Renderer::renderMatrixVersion() const { return gameObject()->transform().version(); }
 
 Bounds Renderer::bounds() const {
   Mesh* m = renderMesh();

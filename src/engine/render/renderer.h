@@ -30,6 +30,9 @@ class Renderer : public Component {
   // The geometry to draw this frame and the matrix that places it.
   virtual Mesh* renderMesh() const = 0;
   virtual Mat4 renderMatrix() const;
+  // Changes whenever renderMatrix() may have changed: the transform's version (bumped by any change
+  // of it or its parents). A renderer placing its mesh by something else overrides both.
+  virtual uint64_t renderMatrixVersion() const;
   // World-space bounds of what is drawn (empty extents and zero centre when there is nothing).
   Bounds bounds() const;
   // Geometry that depends on the viewer (camera-facing quads and strips) is rebuilt here, before
@@ -61,11 +64,22 @@ class Renderer : public Component {
     uint64_t meshVersion = 0;
     uint64_t frame = 0;
     int stillFrames = 0;
+    // renderMatrixVersion() when model was read: while it is unchanged (and the mesh too) the
+    // piece has not moved, without reading and comparing its matrix.
+    uint64_t matrixVersion = 0;
+    // New whenever model or the mesh changes: what the merged cells compare a piece by.
+    uint64_t placement = 0;
     // Where that model puts the mesh: world bounds, its merging cell, turned inside out or not
     // (worked out again only when it moves).
     Bounds bounds{};
     int cell[3] = {0, 0, 0};
     bool mirrored = false;
+    // Its place in the last draw order a camera sorted it in (that sort's stamp).
+    uint64_t rankStamp = 0;
+    uint32_t rank = 0;
+    // Likewise its place in the last sorted list of pieces to merge (which holds it as const).
+    mutable uint64_t candidateStamp = 0;
+    mutable uint32_t candidateRank = 0;
   };
   Motion motion_;
 
@@ -94,6 +108,7 @@ class WorldMeshRenderer : public Renderer {
   Mesh& mesh() { return *mesh_; }
   Mesh* renderMesh() const override { return mesh_.get(); }
   Mat4 renderMatrix() const override { return Mat4(1); }
+  uint64_t renderMatrixVersion() const override { return 1; }  // the identity, always
 
  private:
   std::shared_ptr<Mesh> mesh_;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -644,4 +646,221 @@ TEST_F(RenderTest, FrameUniformsCarryFogAndTheSun) {
   EXPECT_FLOAT_EQ(u.fogEnd, 50);
   EXPECT_NEAR(u.lightDirection.y, -1, 1e-5);
   EXPECT_NEAR(u.lightColor.r, 2, 1e-5);
+}
+
+// The draw order is mended from the last frame's rather than sorted afresh: it must follow the
+// camera as it turns round (a few pieces, then so many that mending would take longer than a sort),
+// pieces coming and going, and two cameras looking at the same pieces from opposite ends.
+TEST_F(RenderTest, KeptDrawOrderFollowsTheCameraAndThePieces) {
+  Camera* cam = MakeCamera("cam");
+  auto glass = Mat("Kalvero/UnlitTransparent", "glass"), a = Mat("Kalvero/Lit", "A"), b = Mat("Kalvero/Lit", "B");
+  MakeBox("g10", {1, 0, 10}, glass);
+  MakeBox("g20", {1, 0, 20}, glass);
+  MakeBox("g30", {1, 0, 30}, glass);
+  MakeBox("a12", {-1, 0, 12}, a);
+  MakeBox("a28", {-1, 0, 28}, a);
+  MakeBox("b20", {-2, 0, 20}, b);
+  Frame();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"a12", "a28", "b20", "g30", "g20", "g10"}));
+  Frame();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"a12", "a28", "b20", "g30", "g20", "g10"}));
+  // Turned round at the far end: every order within a draw and across draws flips.
+  cam->transform().SetPositionAndRotation({0, 0, 40}, Euler({0, 180, 0}));
+  Frame();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"a28", "a12", "b20", "g10", "g20", "g30"}));
+  // A piece placed between the others and one put away.
+  MakeBox("g25", {1, 0, 25}, glass);
+  GameObject::Find("g20")->SetActive(false);
+  Frame();
+  EXPECT_EQ(Drawn(), (std::vector<std::string>{"a28", "a12", "b20", "g10", "g25", "g30"}));
+
+  // Many pieces, then turned round again: far to near for the glass, near to far within A's draw.
+  for (int i = 0; i < 150; ++i) {
+    MakeBox("glass", {2, 0, 1.0f + 0.25f * static_cast<float>(i)}, glass);
+    MakeBox("a", {-3, 0, 1.1f + 0.25f * static_cast<float>(i)}, a);
+  }
+  auto checkOrder = [this](const Camera* c, const char* when) {
+    const Vec3 at = c->transform().position(), ahead = c->transform().forward();
+    float lastGlass = std::numeric_limits<float>::max(), lastA = -1;
+    int glassSeen = 0;
+    for (const DrawRecord& r : system->frameDraws()) {
+      if (r.camera != c) continue;
+      const float d = glm::dot(r.renderer->gameObject()->transform().position() - at, ahead);
+      if (r.command.material->name() == "glass") {
+        EXPECT_LE(d, lastGlass) << when;
+        lastGlass = d;
+        ++glassSeen;
+      } else if (r.command.material->name() == "A" && r.command.mesh == box.get()) {
+        EXPECT_GE(d, lastA) << when;
+        lastA = d;
+      }
+    }
+    EXPECT_GT(glassSeen, 100) << when;
+  };
+  cam->transform().SetPositionAndRotation({0, 0, -5}, Quat(1, 0, 0, 0));
+  Frame();
+  checkOrder(cam, "looking ahead");
+  cam->transform().SetPositionAndRotation({0, 0, 45}, Euler({0, 180, 0}));
+  Frame();
+  checkOrder(cam, "turned round");
+
+  // A second camera at the other end looking back: each camera's draws are in its own order,
+  // frame after frame.
+  Camera* back = MakeCamera("back", {0, 0, -5}, 1);
+  cam->transform().SetPositionAndRotation({0, 0, 45}, Euler({0, 180, 0}));
+  for (int frame = 0; frame < 3; ++frame) {
+    Frame();
+    checkOrder(cam, "first of two cameras");
+    checkOrder(back, "second of two cameras");
+  }
+}
+
+// A settled piece is known to stand still by its transform's version, which its parents' moves
+// change too: a moved parent takes its pieces out of their merged cell at once, drawn where they
+// now are; a mesh edited in place does the same; a piece set to where it already stands stays merged.
+TEST_F(RenderTest, SettledPiecesFollowTheirParentsAndMeshes) {
+  MakeCamera("cam");
+  auto parts = Mat("Kalvero/Lit", "parts");
+  GameObject* holder = GameObject::Create("holder");
+  holder->transform().SetPosition({0, 0, 10});
+  std::vector<std::shared_ptr<Mesh>> meshes = {MakeBoxMesh(Vec3(0.5f)), MakeBoxMesh(Vec3(0.7f)), MakeBoxMesh(Vec3(0.9f))};
+  std::vector<GameObject*> pieces;
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    GameObject* o = GameObject::Create("piece");
+    o->transform().SetParent(&holder->transform());
+    o->transform().SetLocalPosition({static_cast<float>(i), 0, 1});
+    o->AddComponent<MeshRenderer>(meshes[i], parts);
+    pieces.push_back(o);
+  }
+  auto mergedRecords = [this] {
+    int n = 0;
+    for (const DrawRecord& r : system->frameDraws()) n += r.command.mesh->name() == "merged";
+    return n;
+  };
+  Settle();
+  ASSERT_EQ(mergedRecords(), 3);
+  const Mesh* cell = system->frameDraws().front().command.mesh;
+  const uint64_t built = cell->version();
+
+  // Set where it stands: its version changes, its matrix does not; nothing is rebuilt.
+  pieces[1]->transform().SetLocalPosition({1, 0, 1});
+  Frame();
+  EXPECT_EQ(mergedRecords(), 3);
+  EXPECT_EQ(cell->version(), built);
+
+  // The parent moves: every piece is drawn on its own, at its new place.
+  holder->transform().SetPosition({0, 0, 12});
+  Frame();
+  EXPECT_EQ(mergedRecords(), 0);
+  EXPECT_EQ(system->stats().drawCalls, 3);
+  for (const DrawRecord& r : system->frameDraws())
+    EXPECT_EQ(r.command.model, r.renderer->gameObject()->transform().localToWorldMatrix());
+  Settle();
+  ASSERT_EQ(mergedRecords(), 3);
+
+  // One piece's mesh is edited in place: it leaves the merged cell on the next frame, which no
+  // longer holds its triangles.
+  Mesh& edited = *meshes[2];
+  std::vector<Vec3> moved = edited.vertices();
+  for (Vec3& v : moved) v.y += 0.5f;
+  edited.SetVertices(moved);
+  Frame();
+  EXPECT_EQ(mergedRecords(), 2);
+  for (const DrawRecord& r : system->frameDraws()) {
+    if (r.command.mesh->name() == "merged") {
+      EXPECT_EQ(r.command.mesh->triangleCount(), meshes[0]->triangleCount() + meshes[1]->triangleCount());
+    }
+  }
+}
+
+// A merged cell is built near to far from the camera that builds it, whatever order the pieces
+// were placed in: the nearest piece's vertices come first, the farthest's last.
+TEST_F(RenderTest, MergedCellsAreBuiltNearToFar) {
+  MakeCamera("cam");
+  auto parts = Mat("Kalvero/Lit", "parts");
+  const float at[3] = {30, 10, 20};
+  std::vector<std::shared_ptr<Mesh>> meshes = {MakeBoxMesh(Vec3(0.5f)), MakeBoxMesh(Vec3(0.7f)), MakeBoxMesh(Vec3(0.9f))};
+  for (size_t i = 0; i < 3; ++i) {
+    GameObject* o = GameObject::Create("piece");
+    o->transform().SetPosition({1, 1, at[i]});
+    o->AddComponent<MeshRenderer>(meshes[i], parts);
+  }
+  Settle();
+  ASSERT_FALSE(system->frameDraws().empty());
+  const Mesh* cell = system->frameDraws().front().command.mesh;
+  ASSERT_EQ(cell->name(), "merged");
+  std::vector<float> depths;
+  for (const Vec3& v : cell->vertices())
+    if (depths.empty() || std::abs(v.z - depths.back()) > 2) depths.push_back(std::round(v.z / 10) * 10);
+  EXPECT_EQ(depths, (std::vector<float>{10, 20, 30}));
+}
+
+// Pieces joining a cell are added to the end of its mesh rather than rebuilding it; a piece
+// leaving rebuilds it. Either way the cell's triangles are exactly its pieces' in world space.
+TEST_F(RenderTest, MergedCellsHoldExactlyTheirPiecesAsTheyJoinAndLeave) {
+  MakeCamera("cam");
+  auto parts = Mat("Kalvero/Lit", "parts");
+  std::vector<std::shared_ptr<Mesh>> meshes = {MakeBoxMesh(Vec3(0.5f)), MakeBoxMesh(Vec3(0.7f)),
+                                               MakeBoxMesh(Vec3(0.9f)), MakeBoxMesh(Vec3(1.1f))};
+  std::vector<GameObject*> pieces;
+  auto place = [&](size_t i, Vec3 at) {
+    GameObject* o = GameObject::Create("piece");
+    o->transform().SetPosition(at);
+    o->transform().SetLocalScale(Vec3(1, 1 + 0.1f * static_cast<float>(i), 1));
+    o->AddComponent<MeshRenderer>(meshes[i], parts);
+    pieces.push_back(o);
+  };
+  // Each triangle as its three world corners (rounded, starting from its smallest corner so
+  // that the winding is kept), sorted.
+  using Corner = std::array<int, 3>;
+  auto corner = [](const Vec3& v) { return Corner{static_cast<int>(std::lround(v.x * 100)), static_cast<int>(std::lround(v.y * 100)), static_cast<int>(std::lround(v.z * 100))}; };
+  auto canonical = [](std::array<Corner, 3> t) {
+    size_t first = static_cast<size_t>(std::min_element(t.begin(), t.end()) - t.begin());
+    return std::array<Corner, 3>{t[first], t[(first + 1) % 3], t[(first + 2) % 3]};
+  };
+  auto expected = [&] {
+    std::vector<std::array<Corner, 3>> out;
+    for (GameObject* o : pieces) {
+      if (!o->activeSelf()) continue;
+      const Mesh& m = *o->GetComponent<MeshRenderer>()->mesh();
+      const Mat4 w = o->transform().localToWorldMatrix();
+      const auto& t = m.triangles();
+      for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        std::array<Corner, 3> tri;
+        for (int k = 0; k < 3; ++k) tri[static_cast<size_t>(k)] = corner(Vec3(w * Vec4(m.vertices()[t[i + static_cast<size_t>(k)]], 1)));
+        out.push_back(canonical(tri));
+      }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  auto merged = [&] {
+    std::vector<std::array<Corner, 3>> out;
+    const Mesh* cell = nullptr;
+    for (const DrawRecord& r : system->frameDraws())
+      if (r.command.mesh->name() == "merged") cell = r.command.mesh;
+    if (!cell) return out;
+    const auto& t = cell->triangles();
+    for (size_t i = 0; i + 2 < t.size(); i += 3)
+      out.push_back(canonical({corner(cell->vertices()[t[i]]), corner(cell->vertices()[t[i + 1]]), corner(cell->vertices()[t[i + 2]])}));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  place(0, {1, 1, 10});
+  place(1, {3, 1, 12});
+  Settle();
+  EXPECT_EQ(merged(), expected());
+  // Two more join, one nearer than those already there.
+  place(2, {2, 1, 5});
+  place(3, {4, 1, 30});
+  Settle();
+  EXPECT_EQ(system->stats().drawCalls, 1);
+  EXPECT_EQ(merged(), expected());
+  // One leaves, another moves away and comes back elsewhere in the cell.
+  pieces[1]->SetActive(false);
+  Frame();
+  EXPECT_EQ(merged(), expected());
+  pieces[3]->transform().SetPosition({5, 1, 25});
+  Settle();
+  EXPECT_EQ(merged(), expected());
 }
