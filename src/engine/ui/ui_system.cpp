@@ -160,6 +160,51 @@ void UiSystem::BeginFrame() {
   events_.Process(frame_);
 }
 
+void UiSystem::LaidOutRun::Refresh(std::string_view newText, float newSize, const Color& newColor, bool newBold,
+                                   Vec2 newOrigin, Font& newFont, TextLayout& scratch) {
+  if (font == &newFont && size == newSize && bold == newBold && color == newColor && origin == newOrigin &&
+      text == newText)
+    return;
+  TextStyle style;
+  style.size = newSize;
+  style.color = newColor;
+  style.bold = newBold;
+  style.wrap = false;
+  // A box whose top sits one ascent above the run's baseline.
+  const float ascent = newFont.Ascent(newSize);
+  newFont.Layout(newText, style, {newOrigin.x, newOrigin.y + ascent - newSize * 4, 0, newSize * 4}, scratch);
+  corners.clear();
+  Canvas2D::AppendGlyphCorners(scratch, corners);
+  lo = Vec2(0);
+  hi = Vec2(0);
+  if (!corners.empty()) {
+    lo = hi = corners[0].position;
+    for (const UiVertex& v : corners) {
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+    }
+  }
+  text.assign(newText);
+  size = newSize;
+  color = newColor;
+  bold = newBold;
+  origin = newOrigin;
+  font = &newFont;
+}
+
+namespace {
+// Which sides of the view volume a point in clip space lies beyond (behind the eye counts as one).
+uint32_t Outside(const Vec4& clip) {
+  uint32_t out = 0;
+  if (clip.w <= 1e-4f) out |= 1;
+  if (clip.x > clip.w) out |= 2;
+  if (clip.x < -clip.w) out |= 4;
+  if (clip.y > clip.w) out |= 8;
+  if (clip.y < -clip.w) out |= 16;
+  return out;
+}
+}  // namespace
+
 // Text in the world is laid out flat in its object's plane and projected through the main camera
 // onto the screen, drawn before the canvases so the interface stays on top.
 void UiSystem::DrawWorldTexts(Canvas2D& canvas) {
@@ -169,36 +214,36 @@ void UiSystem::DrawWorldTexts(Canvas2D& canvas) {
   if (!font.valid() || !font.atlas()) return;
   const Mat4 viewProjection = cam->viewProjectionMatrix();
   const Vec2 screen = CurrentScreenSize();
+  size_t runs = 0;
   for (const WorldTextCommand& c : drawList_.worldTexts()) {
-    TextStyle style;
-    style.size = c.fontSize;
-    style.color = c.color;
-    style.bold = c.bold;
-    style.wrap = false;
-    const float ascent = font.Ascent(c.fontSize);
-    font.Layout(drawList_.TextOf(c), style, {c.origin.x, c.origin.y + ascent - c.fontSize * 4, 0, c.fontSize * 4},
-                glyphs_);
-    glyphVertices_.clear();
-    glyphIndices_.clear();
+    if (runs == laidOutWorldRuns_.size()) laidOutWorldRuns_.emplace_back();
+    LaidOutRun& run = laidOutWorldRuns_[runs++];
+    run.Refresh(drawList_.TextOf(c), c.fontSize, c.color, c.bold, c.origin, font, glyphs_);
+    if (run.corners.empty()) continue;
     const Mat4 toClip = viewProjection * c.model;
-    for (const GlyphQuad& q : glyphs_.quads) {
-      const Vec2 corners[4] = {{q.rect.x, q.rect.y}, {q.rect.xMax(), q.rect.y}, {q.rect.xMax(), q.rect.yMax()},
-                               {q.rect.x, q.rect.yMax()}};
-      const Vec2 uvs[4] = {{q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y},
-                           {q.uvMin.x, q.uvMax.y}};
-      Vec2 projected[4];
+    // The run is flat, so a side of the view that all four corners of its bounds lie beyond hides
+    // every glyph in it: a sign behind the car or off to the side costs four projections.
+    const Vec2 box[4] = {run.lo, {run.hi.x, run.lo.y}, run.hi, {run.lo.x, run.hi.y}};
+    uint32_t allOutside = ~0u;
+    for (const Vec2& p : box) allOutside &= Outside(toClip * Vec4(p, 0, 1));
+    if (allOutside) continue;
+    projected_.resize(run.corners.size());
+    UiVertex* out = projected_.data();
+    for (size_t q = 0; q + 4 <= run.corners.size(); q += 4) {
+      const UiVertex* in = &run.corners[q];
+      if (in[0].color.a <= 0) continue;  // would change no pixel
+      Vec2 p[4];
       bool visible = true;
       for (int k = 0; k < 4 && visible; ++k) {
-        Vec4 clip = toClip * Vec4(corners[k], 0, 1);
+        const Vec4 clip = toClip * Vec4(in[k].position, 0, 1);
         if (clip.w <= 1e-4f) visible = false;  // behind the camera
-        else projected[k] = (Vec2(clip) / clip.w * 0.5f + Vec2(0.5f)) * screen;
+        else p[k] = (Vec2(clip) / clip.w * 0.5f + Vec2(0.5f)) * screen;
       }
       if (!visible) continue;
-      const uint32_t base = static_cast<uint32_t>(glyphVertices_.size());
-      for (int k = 0; k < 4; ++k) glyphVertices_.push_back({projected[k], uvs[k], q.color});
-      for (uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) glyphIndices_.push_back(base + i);
+      for (int k = 0; k < 4; ++k) *out++ = {p[k], in[k].uv, in[k].color};
     }
-    canvas.DrawTriangles(glyphVertices_, glyphIndices_, font.atlas().get(), UiMode::Text);
+    const size_t written = static_cast<size_t>(out - projected_.data());
+    canvas.DrawQuads({projected_.data(), written}, font.atlas().get(), UiMode::Text, Canvas2D::QuadSplit::Strip);
   }
 }
 
@@ -206,6 +251,7 @@ void UiSystem::DrawOverlay(Canvas2D& canvas) {
   BuildDrawList();
   DrawWorldTexts(canvas);
   Font& font = Font::Default();
+  const Texture* atlas = font.atlas().get();
   size_t textRuns = 0;
   for (const UiDrawCommand& c : drawList_.commands()) {
     if (c.clipped) canvas.SetClip(c.clip);
@@ -217,25 +263,8 @@ void UiSystem::DrawOverlay(Canvas2D& canvas) {
     } else {
       if (textRuns == laidOutRuns_.size()) laidOutRuns_.emplace_back();
       LaidOutRun& run = laidOutRuns_[textRuns++];
-      const std::string_view text = drawList_.TextOf(c);
-      if (run.font != &font || run.size != c.fontSize || run.bold != c.bold || run.color != c.color ||
-          run.origin != c.origin || run.text != text) {
-        TextStyle style;
-        style.size = c.fontSize;
-        style.color = c.color;
-        style.bold = c.bold;
-        style.wrap = false;
-        // A box whose top sits one ascent above the run's baseline.
-        const float ascent = font.Ascent(c.fontSize);
-        font.Layout(text, style, {c.origin.x, c.origin.y + ascent - c.fontSize * 4, 0, c.fontSize * 4}, run.glyphs);
-        run.text.assign(text);
-        run.size = c.fontSize;
-        run.color = c.color;
-        run.bold = c.bold;
-        run.origin = c.origin;
-        run.font = &font;
-      }
-      canvas.DrawText(run.glyphs, font);
+      run.Refresh(drawList_.TextOf(c), c.fontSize, c.color, c.bold, c.origin, font, glyphs_);
+      if (atlas) canvas.DrawQuads(run.corners, atlas, UiMode::Text);
     }
   }
   canvas.ClearClip();
