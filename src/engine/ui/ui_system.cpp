@@ -229,18 +229,20 @@ void UiSystem::DrawWorldTexts(Canvas2D& canvas) {
     if (allOutside) continue;
     projected_.resize(run.corners.size());
     UiVertex* out = projected_.data();
+    // A corner (x, y) lands at column0·x + column1·y + column3 in clip space (z is 0 in the plane);
+    // a glyph's corners share two x and two y values, so its four are four sums of kept products,
+    // added in the order the full product adds them.
+    const Vec4 cx = toClip[0], cy = toClip[1], c3 = toClip[3];
     for (size_t q = 0; q + 4 <= run.corners.size(); q += 4) {
       const UiVertex* in = &run.corners[q];
       if (in[0].color.a <= 0) continue;  // would change no pixel
-      Vec2 p[4];
-      bool visible = true;
-      for (int k = 0; k < 4 && visible; ++k) {
-        const Vec4 clip = toClip * Vec4(in[k].position, 0, 1);
-        if (clip.w <= 1e-4f) visible = false;  // behind the camera
-        else p[k] = (Vec2(clip) / clip.w * 0.5f + Vec2(0.5f)) * screen;
-      }
-      if (!visible) continue;
-      for (int k = 0; k < 4; ++k) *out++ = {p[k], in[k].uv, in[k].color};
+      const Vec4 x0 = cx * in[0].position.x, x1 = cx * in[1].position.x;
+      const Vec4 y0 = cy * in[0].position.y, y1 = cy * in[2].position.y;
+      const Vec4 clip[4] = {x0 + y0 + c3, x1 + y0 + c3, x1 + y1 + c3, x0 + y1 + c3};
+      if (clip[0].w <= 1e-4f || clip[1].w <= 1e-4f || clip[2].w <= 1e-4f || clip[3].w <= 1e-4f)
+        continue;  // behind the camera
+      for (int k = 0; k < 4; ++k)
+        *out++ = {(Vec2(clip[k]) / clip[k].w * 0.5f + Vec2(0.5f)) * screen, in[k].uv, in[k].color};
     }
     const size_t written = static_cast<size_t>(out - projected_.data());
     canvas.DrawQuads({projected_.data(), written}, font.atlas().get(), UiMode::Text, Canvas2D::QuadSplit::Strip);
