@@ -51,6 +51,8 @@ void UiSystem::UpdateLayout() {
   layoutPass_ = RectTransform::NewLayoutPass();
   layoutChangesBefore_ = RectTransform::layoutChanges();
   for (Canvas* c : roots_) Visit(c->gameObject(), Rect{}, 1, nullptr, true, 0);
+  layoutChangesAfter_ = RectTransform::layoutChanges();
+  laidOutScreen_ = screen;
 }
 
 void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const Rect* clip, bool blocks, int depth) {
@@ -58,7 +60,8 @@ void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const R
     Log::Error("ui: interface tree deeper than 256 under '", o->name(), "'; the rest is skipped");
     return;
   }
-  // One pass over the components, by kind (this walk runs twice a frame over every interface object).
+  // One pass over the components, by kind (this walk runs at least once a frame over every
+  // interface object).
   RectTransform* rt = nullptr;
   RectMask* mask = nullptr;
   LayoutGroup* group = nullptr;
@@ -118,7 +121,8 @@ void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const R
   const auto& children = o->transform().children();
   for (size_t i = 0; i < children.size(); ++i) {
     GameObject* child = children[i]->gameObject();
-    if (child->activeInHierarchy() && !child->isTemplate()) Visit(child, own, alpha, clip, blocks, depth + 1);
+    // A template is never active, nor anything under it.
+    if (child->activeInHierarchy()) Visit(child, own, alpha, clip, blocks, depth + 1);
   }
 }
 
@@ -137,6 +141,7 @@ GameObject* UiSystem::Raycast(Vec2 p) {
 void UiSystem::BuildDrawList() {
   for (Selectable* s : Selectable::enabledSelectables()) s->RefreshVisual();
   UpdateLayout();
+  drawnSinceBegin_ = true;
   RectTransform::PlacedScope placed(layoutPass_, layoutChangesBefore_);
   drawList_.Clear();
   DrawContext ctx;
@@ -153,7 +158,12 @@ void UiSystem::BuildDrawList() {
 
 void UiSystem::BeginFrame() {
   // Layout groups and canvases follow last frame's changes (and the screen) before anyone looks.
-  UpdateLayout();
+  // The overlay's pass at the end of last frame did that already, unless a rectangle or the screen
+  // changed after it (or nothing was drawn).
+  const bool current = drawnSinceBegin_ && layoutChangesAfter_ == RectTransform::layoutChanges() &&
+                       laidOutScreen_ == CurrentScreenSize();
+  drawnSinceBegin_ = false;
+  if (!current) UpdateLayout();
   if (!input_) return;
   frame_.Clear();
   input_->Read(frame_);

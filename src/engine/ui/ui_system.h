@@ -69,9 +69,14 @@ class UiSystem : public EngineSystem, public OverlayDrawer {
   UiMesh scratch_;
   std::vector<Entry> entries_;
   std::vector<Canvas*> roots_;
-  // The last layout pass, and the count of rectangle changes when it began.
+  // The last layout pass, and the count of rectangle changes when it began and when it ended.
   uint64_t layoutPass_ = 0;
   uint64_t layoutChangesBefore_ = 0;
+  uint64_t layoutChangesAfter_ = 0;
+  Vec2 laidOutScreen_{0};
+  // The overlay was drawn (so laid out) since the frame began: the next frame starts from that
+  // layout unless a rectangle or the screen changed after it.
+  bool drawnSinceBegin_ = false;
   // A run of text as drawn last frame, by its place in the draw list: a run with the same text,
   // size, colour, weight, place and font is not laid out again, and its glyph corners are copied
   // to the canvas as they are (screen runs) or only projected again (runs standing in the world).
