@@ -20,6 +20,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
+#include "engine/net/http_client.h"
 #include "engine/render/gl_device.h"
 #include "engine/render/null_device.h"
 #include "engine/render/render_settings.h"
@@ -47,6 +48,9 @@ class RunOnPoland {
     render_ = world_.world().AddSystem(std::make_unique<RenderSystem>(std::move(device)));
     InputSystem::Get();
     world_.world().AddSystem(std::make_unique<ui::UiSystem>())->SetInput(&uiInput_);
+    // The program polls the leaderboard's requests each frame: the rivals' answers (bots, offline)
+    // arrive through it, and what they cost belongs to the frame.
+    world_.world().AddSystem(std::make_unique<net::HttpSystem>());
     content::RegisterGameContent();
     // The first run's start panels wait for taps: a benchmark drives runs that have had them.
     Prefs::SetInt("steeringTut", 1);

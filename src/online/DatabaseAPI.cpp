@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/net/http_client.h"
 #include "engine/storage/kv_store.h"
+#include "online/ParkedCallbacks.h"
 
 namespace {
 LeaderboardConfig& ConfigSlot() {
@@ -14,41 +15,62 @@ LeaderboardConfig& ConfigSlot() {
   return config;
 }
 using engine::net::HttpClient;
+
+// Why the last request was refused for its id: each refusal is logged when it first happens and
+// again only after the id has changed (a player id in between, or a new configuration), not at
+// every request of a session that cannot send.
+enum class IdRefusal { None, Empty, NotPlayerId };
+IdRefusal lastIdRefusal = IdRefusal::None;
+
+template <class Fn>
+ParkedCallbacks<Fn>& Parked() {
+  static ParkedCallbacks<Fn> parked;
+  return parked;
+}
+
+// Calls `callback` back on the next poll through `fail` (a captureless lambda that calls it with
+// the failure's arguments). The callback waits in a kept slot, so a refusal allocates nothing.
+template <class Fn, class Fail>
+void FailLater(Fn callback, Fail fail) {
+  if (!callback) return;  // nobody waits for the answer
+  const uint32_t id = Parked<Fn>().Park(std::move(callback));
+  HttpClient::Get().Later([id, fail] {
+    Fn fn = Parked<Fn>().Take(id);
+    if (fn) fail(fn);
+  });
+}
+
+void FailDone(DatabaseAPI::Done callback) {
+  FailLater(std::move(callback), [](DatabaseAPI::Done& done) { done(false); });
+}
 }  // namespace
 
 double DatabaseAPI::requestTimeoutSeconds = 8;
 size_t DatabaseAPI::maxAnswerBytes = 512 * 1024;
 
-void DatabaseAPI::Configure(LeaderboardConfig config) { ConfigSlot() = std::move(config); }
+void DatabaseAPI::Configure(LeaderboardConfig config) {
+  ConfigSlot() = std::move(config);
+  lastIdRefusal = IdRefusal::None;
+}
 const LeaderboardConfig& DatabaseAPI::Config() { return ConfigSlot(); }
 
 bool DatabaseAPI::PlayerConsented() { return engine::Prefs::GetInt(std::string(kConsentKey), 0) == 1; }
 
-bool DatabaseAPI::MaySend(bool carriesPlayer, const std::string* userId, const Done& fail) {
-  auto failLater = [&fail] {
-    HttpClient::Get().Later([fail] {
-      if (fail) fail(false);
-    });
-  };
+bool DatabaseAPI::MaySend(bool carriesPlayer, const std::string* userId) {
   if (userId) {
-    if (userId->empty()) {
-      engine::Log::Error("user_id cannot be null or empty!");
-      failLater();
-      return false;
+    const IdRefusal refusal = userId->empty()                      ? IdRefusal::Empty
+                              : !PlayerManager::IsPlayerId(*userId) ? IdRefusal::NotPlayerId
+                                                                    : IdRefusal::None;
+    if (refusal != lastIdRefusal) {
+      if (refusal == IdRefusal::Empty) engine::Log::Error("user_id cannot be null or empty!");
+      if (refusal == IdRefusal::NotPlayerId) engine::Log::Error("user_id is not a player id; nothing sent");
+      lastIdRefusal = refusal;
     }
-    if (!PlayerManager::IsPlayerId(*userId)) {
-      engine::Log::Error("user_id is not a player id; nothing sent");
-      failLater();
-      return false;
-    }
+    if (refusal != IdRefusal::None) return false;
   }
-  if (!Online()) {
-    failLater();
-    return false;
-  }
+  if (!Online()) return false;
   if (carriesPlayer && !PlayerConsented()) {
     engine::Log::Debug("Leaderboard: no privacy consent; the player's id and nickname are not sent");
-    failLater();
     return false;
   }
   return true;
@@ -129,13 +151,13 @@ void DatabaseAPI::PostRequest(const std::string& uri, const std::string& body, D
 }
 
 void DatabaseAPI::UploadScore(const ScoreData& score, Done callback) {
-  if (!MaySend(true, &score.user_id, callback)) return;
+  if (!MaySend(true, &score.user_id)) return FailDone(std::move(callback));
   PostRequest(Config().baseUrl + std::string(APIUploadScore), leaderboard_json::Write(score), std::move(callback));
 }
 
 void DatabaseAPI::DownloadScores(const std::string& userId, int mapId, int scoreRatio, ScoreRanges scoreRange, ScoresDone callback) {
-  Done fail = [callback](bool) { callback(false, std::nullopt); };
-  if (!MaySend(true, &userId, fail)) return;
+  if (!MaySend(true, &userId))
+    return FailLater(std::move(callback), [](ScoresDone& done) { done(false, std::nullopt); });
   const std::string uri = Config().baseUrl + std::string(APIDownloadScores) +
                           "?score_ratio=" + HttpClient::PercentEncode(std::to_string(scoreRatio)) +
                           "&score_range=" + HttpClient::PercentEncode(std::to_string(static_cast<int>(scoreRange))) +
@@ -158,7 +180,7 @@ void DatabaseAPI::DownloadScores(const std::string& userId, int mapId, int score
 }
 
 void DatabaseAPI::UpdateNickname(const std::string& userId, const std::string& newNickname, Done callback) {
-  if (!MaySend(true, &userId, callback)) return;
+  if (!MaySend(true, &userId)) return FailDone(std::move(callback));
   const std::string uri = Config().baseUrl + std::string(APIUpdateNickname) + "?user_id=" + HttpClient::PercentEncode(userId) +
                           "&new_nickname=" + HttpClient::PercentEncode(newNickname);
   GetRequest(uri, [callback = std::move(callback)](bool ok, const std::string& body) {
@@ -169,7 +191,7 @@ void DatabaseAPI::UpdateNickname(const std::string& userId, const std::string& n
 }
 
 void DatabaseAPI::GetScoreRatio(RatioDone callback) {
-  if (!MaySend(false, nullptr, [callback](bool) { callback(false, 0); })) return;
+  if (!MaySend(false, nullptr)) return FailLater(std::move(callback), [](RatioDone& done) { done(false, 0); });
   GetRequest(Config().baseUrl + std::string(APIScoreRatio), [callback = std::move(callback)](bool ok, const std::string& body) {
     GetScoreRatioResponse answer;
     if (ok && leaderboard_json::Read(body, answer) && CheckIfValidResponse(answer)) callback(true, answer.local_score_ratio);
@@ -178,7 +200,7 @@ void DatabaseAPI::GetScoreRatio(RatioDone callback) {
 }
 
 void DatabaseAPI::CheckAPIAvailability(Done callback) {
-  if (!MaySend(false, nullptr, callback)) return;
+  if (!MaySend(false, nullptr)) return FailDone(std::move(callback));
   GetRequest(Config().baseUrl + std::string(APIPing), [callback = std::move(callback)](bool ok, const std::string& body) {
     APIResponse answer;
     const bool valid = ok && leaderboard_json::Read(body, answer) && CheckIfValidResponse(answer);

@@ -53,8 +53,8 @@ class DatabaseAPI {
   static bool CheckIfValidResponse(const APIResponse& response);
 
  private:
-  // False (and calls back false later) when the request may not go out.
-  static bool MaySend(bool carriesPlayer, const std::string* userId, const Done& fail);
+  // False when the request may not go out; the caller then calls back a failure later.
+  static bool MaySend(bool carriesPlayer, const std::string* userId);
   static void GetRequest(const std::string& uri, std::function<void(bool, const std::string&)> callback);
   static void PostRequest(const std::string& uri, const std::string& body, Done callback);
 };

@@ -63,10 +63,10 @@ constexpr std::pair<float, float> kScoreRanges[] = {
     {8000, 14000}, {14000, 25000}, {25000, 50000}, {50000, 100000}, {100000, 9999999},
 };
 
-// Removes the first entry equal to `picked` in every field.
-void RemoveFirst(std::vector<ScoreData>& scores, const ScoreData& picked) {
-  auto it = std::find(scores.begin(), scores.end(), picked);
-  if (it != scores.end()) scores.erase(it);
+// The bots' own settings: every bot is made with the defaults.
+const ScoreGenerator::BotSettings& DefaultBots() {
+  static const ScoreGenerator::BotSettings settings;
+  return settings;
 }
 
 int CarsCount() {
@@ -145,7 +145,10 @@ std::pair<float, float> DatabaseManager::GetScoreRange(int index) {
 }
 
 void DatabaseManager::ClearScores() {
-  leaderboardsData.currentScoreSets.score_sets.assign(LeaderboardsData::kBuckets, ScoreSet{});
+  // Emptied, not made anew: the buckets keep their room for the next run's scores.
+  auto& buckets = leaderboardsData.currentScoreSets.score_sets;
+  buckets.resize(LeaderboardsData::kBuckets);
+  for (ScoreSet& bucket : buckets) bucket.scores.clear();
   leaderboardsData.highScoreSet.scores.clear();
 }
 
@@ -179,14 +182,30 @@ int DatabaseManager::CheckDownloaded(ScoreSets& sets) {
   return dropped;
 }
 
-ScoreSets DatabaseManager::Source(bool ok, const std::optional<ScoreSets>& downloaded, ScoreSets bots) const {
+const ScoreSets& DatabaseManager::Source(bool ok, const std::optional<ScoreSets>& downloaded, const ScoreSets& bots) {
   if (!ok || localDatabaseTest || !downloaded) return bots;
-  ScoreSets own = *downloaded;
+  ScoreSets& own = downloaded_;
+  own = *downloaded;
   CheckDownloaded(own);
   // An answer with fewer sets than bands (none at all, say) is still topped up to the band count.
   if (own.score_sets.size() < bots.score_sets.size()) own.score_sets.resize(bots.score_sets.size());
   own.Combine(bots);
   return own;
+}
+
+const ScoreSets& DatabaseManager::Bots(int reference, ScoreRanges scoreRange) {
+  ScoreSets& bots = scoreRange == ScoreRanges::From100To200 ? topBandBots_ : allBandBots_;
+  const ScoreGenerator::MapSettings map{0, reference, reference * 10};
+  Generator().GenerateScoresSet(reference, map, DefaultBots(), scoreRange, bots);
+  return bots;
+}
+
+void DatabaseManager::PickCandidate(ScoreSet& bucket, const ScoreCallback& callback) {
+  const size_t at = candidates_[static_cast<size_t>(engine::Random::R(0, static_cast<int>(candidates_.size())))];
+  // Moved out, not copied: the bucket gives the record up anyway.
+  const ScoreData picked = std::move(bucket.scores[at]);
+  bucket.scores.erase(bucket.scores.begin() + static_cast<std::ptrdiff_t>(at));
+  if (callback) callback(picked);
 }
 
 // ---- uploads ----------------------------------------------------------------------------------
@@ -237,32 +256,35 @@ void DatabaseManager::GetFirstScores(int mapID, ScoreCallback callback) {
   ClearScores();
   RefreshPlayerId();
   engine::Ref<DatabaseManager> self(this);
+  // The callback waits in a kept slot; what the request holds is small enough to allocate nothing.
+  const uint32_t pending = firstPicks_.Park(std::move(callback));
   DatabaseAPI::DownloadScores(leaderboardsData.playerID, mapID, kFirstReference, ScoreRanges::To100,
-                              [self, mapID, callback = std::move(callback)](bool ok, const std::optional<ScoreSets>& sets) {
-                                if (DatabaseManager* m = self.Get()) m->FirstScores(mapID, ok, sets, callback);
+                              [self, pending](bool ok, const std::optional<ScoreSets>& sets) {
+                                DatabaseManager* m = self.Get();
+                                if (!m) return;
+                                const ScoreCallback callback = m->firstPicks_.Take(pending);
+                                m->FirstScores(ok, sets, callback);
                               });
 }
 
-void DatabaseManager::FirstScores(int, bool ok, const std::optional<ScoreSets>& downloaded, const ScoreCallback& callback) {
-  ScoreGenerator::MapSettings map{0, kFirstReference, kFirstReference * 10};
-  ScoreSets source = Source(ok, downloaded, Generator().GenerateScoresSet(kFirstReference, map, {}, ScoreRanges::To100));
+void DatabaseManager::FirstScores(bool ok, const std::optional<ScoreSets>& downloaded, const ScoreCallback& callback) {
+  const ScoreSets& source = Source(ok, downloaded, Bots(kFirstReference, ScoreRanges::To100));
   for (const ScoreSet& set : source.score_sets)
     for (const ScoreData& s : set.scores) {
       if (s.user_score >= 50 && s.user_score < 150) Bucket(0).scores.push_back(s);
       else if (s.user_score >= 150 && s.user_score < 350) Bucket(1).scores.push_back(s);
     }
-  std::vector<ScoreData> candidates;
-  for (const ScoreData& s : Bucket(0).scores) {
+  candidates_.clear();
+  const auto& first = Bucket(0).scores;
+  for (size_t i = 0; i < first.size(); ++i) {
     const int cap = engine::Random::R(100, 150);  // drawn anew for each score
-    if (s.user_score >= 50 && s.user_score < cap) candidates.push_back(s);
+    if (first[i].user_score >= 50 && first[i].user_score < cap) candidates_.push_back(i);
   }
-  if (candidates.empty()) {
+  if (candidates_.empty()) {
     if (callback) callback(ScoreData::Empty());
     return;
   }
-  const ScoreData picked = candidates[static_cast<size_t>(engine::Random::R(0, static_cast<int>(candidates.size())))];
-  RemoveFirst(Bucket(0).scores, picked);
-  if (callback) callback(picked);
+  PickCandidate(Bucket(0), callback);
 }
 
 // ---- the next rival ---------------------------------------------------------------------------
@@ -283,17 +305,16 @@ void DatabaseManager::NextScore(int mapID, int score, int scoreMax, const ScoreC
     if (b >= 0 && Bucket(b).scores.size() < 3) low = true;
   if (low) DownloadMapScores(mapID, row->reference, row->range);
 
-  std::vector<ScoreData> candidates;
-  for (const ScoreData& s : Bucket(row->pick).scores)
-    if (s.user_score > score && s.user_score < scoreMax) candidates.push_back(s);
-  if (candidates.empty()) {
+  candidates_.clear();
+  const auto& scores = Bucket(row->pick).scores;
+  for (size_t i = 0; i < scores.size(); ++i)
+    if (scores[i].user_score > score && scores[i].user_score < scoreMax) candidates_.push_back(i);
+  if (candidates_.empty()) {
     if (callback) callback(ScoreData::Empty());
     DownloadWhileWaiting(mapID, row->pick);
     return;
   }
-  const ScoreData picked = candidates[static_cast<size_t>(engine::Random::R(0, static_cast<int>(candidates.size())))];
-  RemoveFirst(Bucket(row->pick).scores, picked);
-  if (callback) callback(picked);
+  PickCandidate(Bucket(row->pick), callback);
 }
 
 void DatabaseManager::DownloadWhileWaiting(int mapID, int bucket) {
@@ -316,18 +337,20 @@ void DatabaseManager::DownloadScores(int mapID, int score, ScoreRanges scoreRang
   if (Now() - lastCall < kDownloadGate) return;  // dropped: nothing sent, no callback
   lastCall = Now();
   engine::Ref<DatabaseManager> self(this);
-  DatabaseAPI::DownloadScores(
-      leaderboardsData.playerID, mapID, score, scoreRange,
-      [self, score, scoreRange, callback = std::move(callback)](bool ok, const std::optional<ScoreSets>& sets) {
-        DatabaseManager* m = self.Get();
-        if (!m) return;
-        ScoreGenerator::MapSettings map{0, score, score * 10};
-        ScoreSets source = m->Source(ok, sets, m->Generator().GenerateScoresSet(score, map, {}, scoreRange));
-        for (const ScoreSet& set : source.score_sets)
-          for (const ScoreData& s : set.scores)
-            if (const int b = BucketOf(s.user_score); b >= 0) m->Bucket(b).scores.push_back(s);
-        if (callback) callback(m->leaderboardsData);
-      });
+  const uint32_t pending = downloads_.Park(PendingDownload{score, scoreRange, std::move(callback)});
+  DatabaseAPI::DownloadScores(leaderboardsData.playerID, mapID, score, scoreRange,
+                              [self, pending](bool ok, const std::optional<ScoreSets>& sets) {
+                                if (DatabaseManager* m = self.Get()) m->OnDownloaded(pending, ok, sets);
+                              });
+}
+
+void DatabaseManager::OnDownloaded(uint32_t pending, bool ok, const std::optional<ScoreSets>& downloaded) {
+  const PendingDownload request = downloads_.Take(pending);
+  const ScoreSets& source = Source(ok, downloaded, Bots(request.score, request.scoreRange));
+  for (const ScoreSet& set : source.score_sets)
+    for (const ScoreData& s : set.scores)
+      if (const int b = BucketOf(s.user_score); b >= 0) Bucket(b).scores.push_back(s);
+  if (request.callback) request.callback(leaderboardsData);
 }
 
 // ---- the menu's leaderboard ------------------------------------------------------------------
@@ -339,8 +362,7 @@ struct DatabaseManager::PendingBoard {
 };
 
 ScoreSet DatabaseManager::Board(bool ok, const std::optional<ScoreSets>& downloaded, int reference) {
-  ScoreGenerator::MapSettings map{0, reference, reference * 10};
-  ScoreSets source = Source(ok, downloaded, Generator().GenerateScoresSet(reference, map, {}, ScoreRanges::To100));
+  const ScoreSets& source = Source(ok, downloaded, Bots(reference, ScoreRanges::To100));
   ScoreSet board;
   for (const ScoreSet& set : source.score_sets) board.scores.insert(board.scores.end(), set.scores.begin(), set.scores.end());
   board.SortDescending();

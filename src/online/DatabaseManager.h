@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "online/LeaderboardRecords.h"
+#include "online/ParkedCallbacks.h"
 #include "online/ScoreGenerator.h"
 
 class NetworkDebuger;
@@ -83,20 +84,41 @@ class DatabaseManager : public engine::Component {
  private:
   void InitRandom();
   void RefreshPlayerId();
-  void FirstScores(int mapID, bool ok, const std::optional<ScoreSets>& downloaded, const ScoreCallback& callback);
+  void FirstScores(bool ok, const std::optional<ScoreSets>& downloaded, const ScoreCallback& callback);
   void NextScore(int mapID, int score, int scoreMax, const ScoreCallback& callback);
   void DownloadWhileWaiting(int mapID, int bucket);
   void DownloadScores(int mapID, int score, ScoreRanges scoreRange, DataCallback callback);
+  // A throttled download waiting for its answer.
+  struct PendingDownload {
+    int score = 0;
+    ScoreRanges scoreRange = ScoreRanges::To100;
+    DataCallback callback;
+  };
+  void OnDownloaded(uint32_t pending, bool ok, const std::optional<ScoreSets>& downloaded);
+  // One of `bucket`'s scores picked with the seeded generator from those `candidates_` holds,
+  // taken out of the bucket and handed to `callback`.
+  void PickCandidate(ScoreSet& bucket, const ScoreCallback& callback);
   void OnScoreRatioRetrieved(bool ok, int ratio);
   struct PendingBoard;
   ScoreSet Board(bool ok, const std::optional<ScoreSets>& downloaded, int reference);
   engine::Sequence BoardDeadline(std::shared_ptr<PendingBoard> pending);
   // The source of a download: the bots alone after a failure or with the test switch on, else
   // the downloaded sets (checked, and as many as the bots) topped up with the bots.
-  ScoreSets Source(bool ok, const std::optional<ScoreSets>& downloaded, ScoreSets bots) const;
+  const ScoreSets& Source(bool ok, const std::optional<ScoreSets>& downloaded, const ScoreSets& bots);
+  // The bots of a download of `scoreRange` around `reference`, made over the records kept for
+  // that range, so the rivals' downloads allocate nothing once those are at size.
+  const ScoreSets& Bots(int reference, ScoreRanges scoreRange);
   void Send(const ScoreData& score);
   double Now() const;
   ScoreGenerator& Generator();
 
   std::map<int, ScoreData> pendingUploads_;
+  // Kept between requests: the answers waited for, the bots of each range, the checked download
+  // and the indices of the scores a pick chooses from.
+  ParkedCallbacks<ScoreCallback> firstPicks_;
+  ParkedCallbacks<PendingDownload> downloads_;
+  ScoreSets allBandBots_;
+  ScoreSets topBandBots_;
+  ScoreSets downloaded_;
+  std::vector<size_t> candidates_;
 };

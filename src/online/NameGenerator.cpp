@@ -4,17 +4,18 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "engine/scene/assets.h"
 
 std::vector<std::string> NameGenerator::_nickPartLines;
 
 namespace {
-std::string Trim(std::string_view s) {
+std::string_view Trim(std::string_view s) {
   size_t b = 0, e = s.size();
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
   while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return std::string(s.substr(b, e - b));
+  return s.substr(b, e - b);
 }
 
 const std::string& Part() {
@@ -44,21 +45,26 @@ void NameGenerator::LoadNickParts() {
 }
 
 std::string NameGenerator::GenerateNickname() {
+  std::string nickname;
+  GenerateNickname(nickname);
+  return nickname;
+}
+
+void NameGenerator::GenerateNickname(std::string& nickname) {
   const float a = engine::Random::Value();
   const float b = engine::Random::Value();
   const float c = engine::Random::Value();
   if (_nickPartLines.empty()) LoadNickParts();
-  std::string nickname = Trim(Part());
+  nickname.assign(Trim(Part()));
   if (a > 0.3f) {
     if (engine::Random::Value() > 0.3f) nickname += ' ';
     nickname += Trim(Part());
   }
   if (b > 0.6f) {
     const int top = engine::Random::Value() > 0.7f ? 99 : 9999;
-    nickname += std::to_string(engine::Random::R(0, top));
+    engine::AppendInt(nickname, engine::Random::R(0, top));
   }
   if (c > 0.3f)
     for (char& ch : nickname)
       if (ch == ' ') ch = '_';
-  return nickname;
 }

@@ -11,6 +11,8 @@ class NameGenerator {
   static constexpr std::string_view kNickPartsPath = "NickParts/NickParts";
 
   static std::string GenerateNickname();
+  // The same draws, the nickname written over `out`: a kept buffer keeps its capacity.
+  static void GenerateNickname(std::string& out);
   // Reads the parts list (one part per line, empty lines dropped). A missing or empty list logs a
   // warning and leaves one stand-in part, so a nickname can always be made.
   static void LoadNickParts();

@@ -95,16 +95,17 @@ void NextPlayerController::DisplayNextScore() {
   PlayerPresenter* card = playerPresenter.Get();
   if (!card) return;
   if (!card->gameObject()->activeSelf()) card->gameObject()->SetActive(true);
-  ScoreData shown = currentScore;
-  if (nameFilter && nameFilter->CheckIfBadWord(shown.user_nickname)) shown.user_nickname = NameGenerator::GenerateNickname();
-  card->ShowData(shown.user_nickname, shown.user_score, shown.user_avatar_id);
+  // A name that may not be shown gets a made-up one on the card; the record keeps its own.
+  const bool hidden = nameFilter && nameFilter->CheckIfBadWord(currentScore.user_nickname);
+  if (hidden) NameGenerator::GenerateNickname(shownNickname_);
+  card->ShowData(hidden ? shownNickname_ : currentScore.user_nickname, currentScore.user_score, currentScore.user_avatar_id);
 }
 
 void NextPlayerController::UpdateCurrentDistance(float distance) {
   if (!CardVisible()) return;
   if (!(distance > static_cast<float>(currentScore.user_score))) return;
   if (!scores.scores.empty()) {
-    passedScores.scores.push_back(scores.scores.front());
+    passedScores.scores.push_back(std::move(scores.scores.front()));
     scores.scores.erase(scores.scores.begin());
     ++GPG::sundayDriver;
     ++GPG::speedDemon;

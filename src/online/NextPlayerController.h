@@ -61,4 +61,6 @@ class NextPlayerController : public engine::Component {
   void DownloadMoreScores(int d);
   void RequestFirst();
   engine::Sequence WaitForNextScores();
+
+  std::string shownNickname_;  // the made-up name on the card, for a name that may not be shown
 };

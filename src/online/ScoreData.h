@@ -56,12 +56,24 @@ struct ScoreSet {
 
   // Ascending by score; equal scores keep their order of arrival.
   void Sort() {
-    std::stable_sort(scores.begin(), scores.end(),
-                     [](const ScoreData& a, const ScoreData& b) { return a.user_score < b.user_score; });
+    InsertionSort([](const ScoreData& a, const ScoreData& b) { return a.user_score < b.user_score; });
   }
   // Descending by score; equal scores keep their order of arrival.
   void SortDescending() {
-    std::stable_sort(scores.begin(), scores.end(),
-                     [](const ScoreData& a, const ScoreData& b) { return a.user_score > b.user_score; });
+    InsertionSort([](const ScoreData& a, const ScoreData& b) { return a.user_score > b.user_score; });
+  }
+
+ private:
+  // Stable and in place: the sets are short and mostly in order already (a rival queued behind
+  // the others), and a merge sort's scratch buffer would be allocated at every rival.
+  template <class Before>
+  void InsertionSort(Before before) {
+    for (size_t i = 1; i < scores.size(); ++i) {
+      if (!before(scores[i], scores[i - 1])) continue;
+      ScoreData moving = std::move(scores[i]);
+      size_t j = i;
+      for (; j > 0 && before(moving, scores[j - 1]); --j) scores[j] = std::move(scores[j - 1]);
+      scores[j] = std::move(moving);
+    }
   }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 
 #include "catalogue/AvatarsLoader.h"
 #include "catalogue/CarColorManager.h"
@@ -34,24 +35,31 @@ int AvatarsCount() {
 
 ScoreSets ScoreGenerator::GenerateScoresSet(int userScore, const MapSettings& mapSettings, const BotSettings& botSettings,
                                             ScoreRanges scoreRange) const {
+  ScoreSets out;
+  GenerateScoresSet(userScore, mapSettings, botSettings, scoreRange, out);
+  return out;
+}
+
+void ScoreGenerator::GenerateScoresSet(int userScore, const MapSettings& mapSettings, const BotSettings& botSettings,
+                                       ScoreRanges scoreRange, ScoreSets& out) const {
   const int reference = std::max(userScore, mapSettings.MinScore);
   const auto& bands = ScoreCount::ScoreCounts;
-  std::vector<size_t> used;
-  if (scoreRange == ScoreRanges::From100To200) used = {4};
-  else used = {0, 1, 2, 3, 4};
+  static constexpr size_t kAllBands[] = {0, 1, 2, 3, 4};
+  static constexpr size_t kTopBand[] = {4};
+  const std::span<const size_t> used = scoreRange == ScoreRanges::From100To200 ? std::span<const size_t>(kTopBand)
+                                                                              : std::span<const size_t>(kAllBands);
   const auto now = std::chrono::system_clock::now();
   const int cars = CarsCount();
   const int avatars = AvatarsCount();
 
-  ScoreSets out;
   out.score_sets.resize(used.size());
   for (size_t s = 0; s < used.size(); ++s) {
     const ScoreCount& band = bands[used[s]];
     int lower = 0, upper = 0;
     BandBounds(reference, band, mapSettings.MaxScore, lower, upper);
     std::vector<ScoreData>& set = out.score_sets[s].scores;
-    set.reserve(static_cast<size_t>(band.NumScores));
-    for (int i = 0; i < band.NumScores; ++i) {
+    set.resize(static_cast<size_t>(std::max(0, band.NumScores)));
+    for (ScoreData& bot : set) {
       // 1. the age
       const int days = Random::R(0, MaximumScoreAge);
       const int hours = Random::R(0, 24);
@@ -61,7 +69,7 @@ ScoreSets ScoreGenerator::GenerateScoresSet(int userScore, const MapSettings& ma
       // 2. the car
       const int car = Random::R(0, cars);
       // 3. the nickname
-      std::string nickname = NameGenerator::GenerateNickname();
+      NameGenerator::GenerateNickname(bot.user_nickname);
       // 4. the score; the lower bound itself when the band is empty
       const int score = Random::R(lower, upper);
       // 5. the level; the lowest one when the settings leave no room above it
@@ -77,9 +85,15 @@ ScoreSets ScoreGenerator::GenerateScoresSet(int userScore, const MapSettings& ma
       const int avatar = Random::R(0, avatars);
       // 8. the look
       const bool cool = botSettings.AllowCoolCar && Random::Value() > 0.5f;
-      set.emplace_back("BOT", std::move(nickname), level, avatar, score, date, mapSettings.MapId, car, color, cool,
-                       packed_date::Kind::Local);
+      bot.user_id.assign("BOT");
+      bot.user_level = level;
+      bot.user_avatar_id = avatar;
+      bot.user_score = score;
+      bot.score_date = packed_date::Pack(date, packed_date::Kind::Local);
+      bot.map_id = mapSettings.MapId;
+      bot.car_id = car;
+      bot.car_color_id = color;
+      bot.car_cool_on = cool;
     }
   }
-  return out;
 }

@@ -27,6 +27,10 @@ class ScoreGenerator : public engine::Component {
 
   ScoreSets GenerateScoresSet(int userScore, const MapSettings& mapSettings, const BotSettings& botSettings,
                               ScoreRanges scoreRange) const;
+  // The same bots written over `out`, whose records (and their nicknames' buffers) are reused:
+  // a caller that keeps `out` for one range makes bots without allocating once it is at size.
+  void GenerateScoresSet(int userScore, const MapSettings& mapSettings, const BotSettings& botSettings,
+                         ScoreRanges scoreRange, ScoreSets& out) const;
   // Reseeds the game's generator, so the next generation repeats.
   static void SetSeed(int seed);
   // A band's bounds for a reference score: both products truncated in single precision, the

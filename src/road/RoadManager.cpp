@@ -255,7 +255,6 @@ void RoadManager::ResetRoad() {
 
   // 5.
   StopRoad();
-  sceneLocation_ = kLocationUnknown;
 
   // 6. Surface.
   roadType = dirtStart ? roadTypeSegments : 0;
@@ -967,7 +966,8 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 }  // namespace
 
 int RoadManager::SceneLocation() {
-  // The scene does not change under its road; asked once a run.
+  // The scene does not change under its road: asked once, at the first town of the road's life,
+  // not at every run (copying the scene's name allocates).
   if (sceneLocation_ == kLocationUnknown) sceneLocation_ = LocationOfScene(RoadsideLinks::Get().ActiveSceneName());
   return sceneLocation_;
 }

@@ -207,11 +207,63 @@ TEST_F(DatabaseApiTest, RequestsThatMayNotGoOutStillCallBackOnceAndSendNothing) 
     EXPECT_EQ(uploads, 1);
     EXPECT_EQ(nicknames, 1);
     EXPECT_FALSE(anyOk);
+    // Said once for the three refused requests, not at each.
     if (c.logLine) {
-      EXPECT_EQ(log.Count(c.logLine), 3) << log.Text();
+      EXPECT_EQ(log.Count(c.logLine), 1) << log.Text();
     }
   }
   EXPECT_TRUE(server.requests().empty());
+}
+
+// Refused requests wait for the next poll in kept slots: each answers once, to its own callback,
+// in the order asked, also when the slots of earlier refusals are reused.
+TEST_F(DatabaseApiTest, RefusalsAnswerEachTheirOwnCallbackInTheOrderAsked) {
+  ConfigureOffline();
+  std::vector<std::string> answers;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    answers.clear();
+    const int count = 2 + round * 3;  // more than before: slots reused and new ones made
+    for (int i = 0; i < count; ++i) {
+      DatabaseAPI::DownloadScores(kPlayerId, i, 350, ScoreRanges::To100,
+                                  [&answers, i](bool ok, const std::optional<ScoreSets>& sets) {
+                                    answers.push_back("download " + std::to_string(i) + (ok || sets ? " ok" : ""));
+                                  });
+      DatabaseAPI::GetScoreRatio([&answers, i](bool ok, int ratio) {
+        answers.push_back("ratio " + std::to_string(i) + (ok ? " ok" : "") + (ratio != 0 ? " ratio" : ""));
+      });
+      // A callback left empty is nobody to answer and takes no turn.
+      DatabaseAPI::CheckAPIAvailability(nullptr);
+    }
+    EXPECT_TRUE(answers.empty());
+    PollUntil([] { return false; }, 0.02);
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) {
+      expected.push_back("download " + std::to_string(i));
+      expected.push_back("ratio " + std::to_string(i));
+    }
+    EXPECT_EQ(answers, expected);
+  }
+}
+
+TEST_F(DatabaseApiTest, AnIdRefusalIsLoggedAgainOnlyWhenTheIdChanges) {
+  ConfigureOffline();
+  LogTap log;
+  auto download = [](const std::string& id) {
+    DatabaseAPI::DownloadScores(id, 0, 350, ScoreRanges::To100, [](bool, const std::optional<ScoreSets>&) {});
+  };
+  for (int i = 0; i < 5; ++i) download("BOT");
+  EXPECT_EQ(log.Count("user_id is not a player id"), 1) << log.Text();
+  download("");
+  download("");
+  EXPECT_EQ(log.Count("user_id cannot be null or empty!"), 1) << log.Text();
+  download("BOT");
+  EXPECT_EQ(log.Count("user_id is not a player id"), 2) << log.Text();
+  // A player id in between (refused only because nothing is configured) starts over.
+  download(kPlayerId);
+  download("BOT");
+  EXPECT_EQ(log.Count("user_id is not a player id"), 3) << log.Text();
+  PollUntil([] { return false; }, 0.05);
 }
 
 TEST_F(DatabaseApiTest, PingAndRatioNeedNoPlayerAndReadTheirAnswers) {

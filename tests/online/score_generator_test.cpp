@@ -89,6 +89,57 @@ TEST_F(ScoreGeneratorTest, TheSameSeedGivesTheSameBotsAndEveryBotIsValid) {
   }
 }
 
+// Bots written over kept records (what the leaderboard client does between requests) are the
+// bots a fresh set gets, whatever the records held before: other ranges, other map, long names.
+TEST_F(ScoreGeneratorTest, BotsWrittenOverKeptRecordsAreTheBotsOfAFreshSet) {
+  ScoreGenerator::BotSettings bots;
+  ScoreSets kept;
+  // Stale records first: more sets than a top-band download has, fields nothing would reset.
+  kept.score_sets.resize(7);
+  for (ScoreSet& set : kept.score_sets) {
+    set.scores.resize(12);
+    for (ScoreData& stale : set.scores) {
+      stale.user_id = "0123456789abcdef0123456789abcdef";
+      stale.user_nickname = "A stale nickname longer than any part";
+      stale.car_cool_on = true;
+      stale.user_level = 999;
+    }
+  }
+  struct Case {
+    int reference;
+    ScoreGenerator::MapSettings map;
+    ScoreRanges range;
+  };
+  const Case cases[] = {
+      {5000, {2, 5000, 50000}, ScoreRanges::From100To200},
+      {350, {4, 350, 3500}, ScoreRanges::To100},
+      {1500, {0, 1500, 15000}, ScoreRanges::To100},
+      {8000, {1, 8000, 80000}, ScoreRanges::From100To200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reference);
+    ScoreGenerator::SetSeed(99 + c.reference);
+    const ScoreSets fresh = generator->GenerateScoresSet(c.reference, c.map, bots, c.range);
+    ScoreGenerator::SetSeed(99 + c.reference);
+    generator->GenerateScoresSet(c.reference, c.map, bots, c.range, kept);
+    ASSERT_EQ(kept.score_sets.size(), fresh.score_sets.size());
+    for (size_t i = 0; i < fresh.score_sets.size(); ++i) {
+      ASSERT_EQ(kept.score_sets[i].scores.size(), fresh.score_sets[i].scores.size());
+      for (size_t j = 0; j < fresh.score_sets[i].scores.size(); ++j) {
+        ScoreData a = kept.score_sets[i].scores[j];
+        ScoreData b = fresh.score_sets[i].scores[j];
+        a.score_date = b.score_date = 0;  // dates follow the clock
+        EXPECT_EQ(a, b) << a.ToString() << " vs " << b.ToString();
+      }
+    }
+    // And the next draw of the generator is where a fresh set leaves it.
+    const float afterKept = engine::Random::Value();
+    ScoreGenerator::SetSeed(99 + c.reference);
+    generator->GenerateScoresSet(c.reference, c.map, bots, c.range);
+    EXPECT_EQ(afterKept, engine::Random::Value());
+  }
+}
+
 TEST_F(ScoreGeneratorTest, SettingsThatLeaveNoRoomStillGiveValidBots) {
   ScoreGenerator::BotSettings bots;
   bots.MinLevel = 5;

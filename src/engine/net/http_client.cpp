@@ -243,8 +243,12 @@ void HttpClient::RunCompleted() {
 }
 
 void HttpClient::Poll() {
-  // Callbacks may send new requests: take what is due first, then call back.
-  std::vector<std::function<void()>> later;
+  // Callbacks may send new requests: take what is due first, then call back. The two queues
+  // trade places, so both keep their capacity; a poll from inside a callback takes its own.
+  std::vector<std::function<void()>> nested;
+  std::vector<std::function<void()>>& later = polling_ ? nested : laterRunning_;
+  const bool outer = !polling_;
+  polling_ = true;
   later.swap(later_);
   std::vector<std::pair<HttpCallback, HttpResponse>> due;
   if (!transfers_.empty()) {
@@ -265,6 +269,8 @@ void HttpClient::Poll() {
     }
   }
   for (auto& work : later) work();
+  later.clear();
+  if (outer) polling_ = false;
   for (auto& [callback, response] : due)
     if (callback) callback(response);
 }

@@ -83,6 +83,8 @@ class HttpClient {
   std::vector<std::unique_ptr<Transfer>> transfers_;
   // Refused requests, called back on the next poll.
   std::vector<std::function<void()>> later_;
+  std::vector<std::function<void()>> laterRunning_;  // the refusals being called back
+  bool polling_ = false;
 };
 
 // Polls the process's client at the start of every frame.

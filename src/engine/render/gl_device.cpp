@@ -181,6 +181,15 @@ class GlDevice final : public RenderDevice {
   std::function<void()> present_;
   // The mesh programs by variant (see gl_shaders.cpp): "plain" ones have no main texture.
   MeshProgram lit_, litPlain_, road_, ground_, paint_, paintPlain_, paintDirt_, unlit_, unlitPlain_;
+  // Each variant's program, fragment source, defines and name (for errors): built and deleted from
+  // this one list.
+  struct MeshVariant {
+    MeshProgram GlDevice::*program;
+    const char* fs;
+    const char* defines;
+    const char* name;
+  };
+  static const MeshVariant kMeshVariants[9];
   struct UiProgram {
     GLuint id = 0;
     GLint screen = -1, tex = -1;
@@ -217,34 +226,32 @@ class GlDevice final : public RenderDevice {
   GLuint program_ = 0;
 };
 
+const GlDevice::MeshVariant GlDevice::kMeshVariants[9] = {
+    {&GlDevice::lit_, glsl::kLitFragment, "", "lit"},
+    {&GlDevice::litPlain_, glsl::kLitFragment, "#define KALVERO_PLAIN\n", "plain lit"},
+    {&GlDevice::road_, glsl::kRoadFragment, "", "road"},
+    {&GlDevice::ground_, glsl::kRoadFragment, "#define KALVERO_GROUND\n", "ground"},
+    {&GlDevice::paint_, glsl::kCarPaintFragment, "", "car paint"},
+    {&GlDevice::paintPlain_, glsl::kCarPaintFragment, "#define KALVERO_PLAIN\n", "plain car paint"},
+    {&GlDevice::paintDirt_, glsl::kCarPaintFragment, "#define KALVERO_DIRT\n", "dirty car paint"},
+    {&GlDevice::unlit_, glsl::kUnlitFragment, "", "unlit"},
+    {&GlDevice::unlitPlain_, glsl::kUnlitFragment, "#define KALVERO_PLAIN\n", "plain unlit"}};
+
 bool GlDevice::Init(std::string& error) {
   if (epoxy_gl_version() < 33) {
     error = "OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
             std::to_string(epoxy_gl_version() % 10);
     return false;
   }
-  struct {
-    MeshProgram* p;
-    const char* fs;
-    const char* defines;
-    const char* name;
-  } progs[] = {{&lit_, glsl::kLitFragment, "", "lit"},
-               {&litPlain_, glsl::kLitFragment, "#define KALVERO_PLAIN\n", "plain lit"},
-               {&road_, glsl::kRoadFragment, "", "road"},
-               {&ground_, glsl::kRoadFragment, "#define KALVERO_GROUND\n", "ground"},
-               {&paint_, glsl::kCarPaintFragment, "", "car paint"},
-               {&paintPlain_, glsl::kCarPaintFragment, "#define KALVERO_PLAIN\n", "plain car paint"},
-               {&paintDirt_, glsl::kCarPaintFragment, "#define KALVERO_DIRT\n", "dirty car paint"},
-               {&unlit_, glsl::kUnlitFragment, "", "unlit"},
-               {&unlitPlain_, glsl::kUnlitFragment, "#define KALVERO_PLAIN\n", "plain unlit"}};
-  for (auto& p : progs) {
-    const std::string fs = std::string("#version 330 core\n") + p.defines + p.fs;
-    p.p->id = Link(glsl::kMeshVertex, fs.c_str(), error);
-    if (!p.p->id) {
-      error = std::string("the ") + p.name + " shader does not build: " + error;
+  for (const MeshVariant& v : kMeshVariants) {
+    MeshProgram& p = this->*v.program;
+    const std::string fs = std::string("#version 330 core\n") + v.defines + v.fs;
+    p.id = Link(glsl::kMeshVertex, fs.c_str(), error);
+    if (!p.id) {
+      error = std::string("the ") + v.name + " shader does not build: " + error;
       return false;
     }
-    p.p->Locate();
+    p.Locate();
   }
   struct {
     UiProgram* p;
@@ -319,8 +326,7 @@ GlDevice::~GlDevice() {
     if (t.msColor) glDeleteRenderbuffers(1, &t.msColor);
     if (t.depth) glDeleteRenderbuffers(1, &t.depth);
   }
-  for (MeshProgram* p : {&lit_, &litPlain_, &road_, &ground_, &paint_, &paintPlain_, &paintDirt_, &unlit_, &unlitPlain_})
-    glDeleteProgram(p->id);
+  for (const MeshVariant& v : kMeshVariants) glDeleteProgram((this->*v.program).id);
   for (UiProgram* u : {&uiPlain_, &uiImage_, &uiText_}) glDeleteProgram(u->id);
   glDeleteProgram(postProgram_);
   glDeleteVertexArrays(1, &uiVao_);
@@ -795,8 +801,26 @@ void GlDevice::PostProcess(RenderTexture* src, RenderTexture* dst, const PostPro
   TargetGL* s = Target(*src);
   Resolve(*src, *s);
   SetRenderTarget(dst);
-  if (dst) glViewport(0, 0, dst->width(), dst->height());
-  else glViewport(0, 0, screenW_, screenH_);
+  const int dw = dst ? dst->width() : screenW_, dh = dst ? dst->height() : screenH_;
+  glViewport(0, 0, dw, dh);
+  const auto& ca = profile.chromaticAberration;
+  const auto& gr = profile.grain;
+  const auto& cc = profile.colorCurves;
+  const auto& vg = profile.vignette;
+  if (!(ca.active && ca.intensity > 0) && !(gr.active && gr.intensity > 0) && !cc.active &&
+      !(vg.active && vg.intensity > 0)) {
+    // Nothing to change in the picture (render scale or anti-aliasing alone): a copy. The effects
+    // program branches on uniforms, which a software rasteriser runs in full for every pixel, so
+    // it would make the low level (a smaller scene) dearer than drawing the screen directly.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s->samples > 1 ? s->resolveFbo : s->fbo);
+    const bool sameSize = s->width == dw && s->height == dh;
+    glBlitFramebuffer(0, 0, s->width, s->height, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+    SetRenderTarget(dst);
+    ++stats_.drawCalls;
+    ++stats_.postPasses;
+    if (dst) ++dst->contentVersion;
+    return;
+  }
   glUseProgram(postProgram_);
   program_ = postProgram_;
   glDisable(GL_DEPTH_TEST);
@@ -804,10 +828,6 @@ void GlDevice::PostProcess(RenderTexture* src, RenderTexture* dst, const PostPro
   blend_ = static_cast<int>(BlendMode::Opaque);
   glDisable(GL_CULL_FACE);
   cull_ = 0;
-  const auto& ca = profile.chromaticAberration;
-  const auto& gr = profile.grain;
-  const auto& cc = profile.colorCurves;
-  const auto& vg = profile.vignette;
   glUniform1i(post_.src, 0);
   glUniform1i(post_.lut, 1);
   glUniform1f(post_.ca, ca.active ? Clamp01(ca.intensity) : 0.0f);

@@ -69,7 +69,7 @@ void WreckedCarPlacer::UpdateCurrentDistance(float distance) {
   const float gain = CarMovement::Instance ? CarMovement::Instance->GetDistanceMultiplier() : 1.0f;
   const ScoreData& lowest = scoreSet.scores.front();
   if (static_cast<float>(lowest.user_score) - FUTURE_SCORE_OFFSET * gain > static_cast<float>(currentDistance)) return;
-  const ScoreData due = lowest;
+  const ScoreData due = std::move(scoreSet.scores.front());  // the list gives it up: moved, not copied
   scoreSet.scores.erase(scoreSet.scores.begin());
   PlaceWreck(due);
 }

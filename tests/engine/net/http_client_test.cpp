@@ -82,4 +82,28 @@ TEST(HttpClientTransfer, RefusedRequestsAndRequestsOpenAtExitStillCallBackOnce) 
   EXPECT_EQ(slowCalls, 1);
 }
 
+// Work queued for the next poll runs there once, in order; work it queues waits for the poll after,
+// and a poll from inside queued work runs what is due then without running anything twice.
+TEST(HttpClientTransfer, LaterWorkRunsOnceInOrderAlsoWhenItPollsOrQueuesMore) {
+  HttpClient client;
+  std::vector<std::string> ran;
+  client.Later([&] { ran.push_back("a"); });
+  client.Later([&] {
+    ran.push_back("b");
+    client.Later([&] { ran.push_back("c, queued by b"); });
+    client.Poll();  // runs "c" now: it was queued before this poll
+    client.Later([&] { ran.push_back("d, queued by b after its poll"); });
+  });
+  client.Later([&] { ran.push_back("e"); });
+  EXPECT_EQ(client.InFlight(), 3u);
+  client.Poll();
+  EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "c, queued by b", "e"}));
+  client.Poll();
+  EXPECT_EQ(ran.back(), "d, queued by b after its poll");
+  EXPECT_EQ(ran.size(), 5u);
+  EXPECT_EQ(client.InFlight(), 0u);
+  client.Poll();
+  EXPECT_EQ(ran.size(), 5u);
+}
+
 }  // namespace

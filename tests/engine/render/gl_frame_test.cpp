@@ -17,6 +17,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/post_process.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
@@ -190,6 +191,29 @@ TEST_F(GlFrameTest, RenderScaleAndAntiAliasingActOnTheScreensFrame) {
 
   RenderSettings::SetPipeline(RenderPipelineConfig{});
   EXPECT_LE(LargestChannelDifference(*Shot(), *plain), 1) << "back to normal gives the plain frame again";
+}
+
+TEST_F(GlFrameTest, AnEffectStillProcessesTheFrameWhileScaleAloneIsACopy) {
+  Camera* cam = MakeCamera();
+  cam->backgroundColor = colors::kWhite;
+  RenderPipelineConfig low;
+  low.renderScale = 0.5f;
+  RenderSettings::SetPipeline(low);
+  const auto copied = Shot();
+  ASSERT_GT(copied->width(), 0);
+  const Color32 corner = copied->pixels().front();
+  EXPECT_GT(corner.r + corner.g + corner.b, 3 * 240) << "a copy leaves the white background as it is";
+
+  GameObject* v = GameObject::Create("volume");
+  auto* volume = v->AddComponent<PostProcessVolume>();
+  volume->profile().chromaticAberration.active = volume->profile().grain.active = false;
+  volume->profile().colorCurves.active = false;
+  volume->profile().vignette.intensity = 1.0f;
+  const auto vignetted = Shot();
+  const Color32 dark = vignetted->pixels().front();
+  EXPECT_LT(dark.r + dark.g + dark.b, corner.r + corner.g + corner.b - 60) << "the vignette darkens the corner";
+  const Color32 middle = vignetted->pixels()[vignetted->pixels().size() / 2 + static_cast<size_t>(vignetted->width() / 2)];
+  EXPECT_GT(middle.r + middle.g + middle.b, 3 * 230) << "and leaves the middle";
 }
 
 }  // namespace
