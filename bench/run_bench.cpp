@@ -1,6 +1,7 @@
 // A run as the program plays it: the managers from the boot, the location scene with its car, road,
 // traffic, look and run screen, the input system and the interface, on Poland and on every other
-// location scene. Headless on the null renderer it reports game seconds simulated per wall second;
+// location scene. Headless, on the null renderer or in a world with no render system at all (the
+// simulation alone), it reports game seconds simulated per wall second;
 // in a real window (run under `xvfb-run -a -s "-screen 0 1280x720x24"` where there is no display)
 // the cost of a frame at 1280x720 on the GL back end: wall time, CPU time of the whole process
 // (the driver's rasteriser threads included), draw calls, triangles, allocations; and the same
@@ -39,13 +40,16 @@ using namespace engine;
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-// The game booted into a location scene (Poland unless told), stepped until the car drives.
+// The game booted into a location scene (Poland unless told), stepped until the car drives. Without
+// a device the world has no render system at all: the simulation alone.
 class RunOnPoland {
  public:
-  explicit RunOnPoland(std::unique_ptr<RenderDevice> device, std::string_view scene = "scene_poland_day") {
+  // `quality`: the stored graphics level the game starts with (0 low, 1 normal, 2 high).
+  explicit RunOnPoland(std::unique_ptr<RenderDevice> device, std::string_view scene = "scene_poland_day",
+                       int quality = 1) {
     AudioSystem::SetDevicePolicy(AudioSystem::DevicePolicy::Silent);
     Screen::ReportSize(1280, 720);
-    render_ = world_.world().AddSystem(std::make_unique<RenderSystem>(std::move(device)));
+    if (device) render_ = world_.world().AddSystem(std::make_unique<RenderSystem>(std::move(device)));
     InputSystem::Get();
     world_.world().AddSystem(std::make_unique<ui::UiSystem>())->SetInput(&uiInput_);
     // The program polls the leaderboard's requests each frame: the rivals' answers (bots, offline)
@@ -55,6 +59,7 @@ class RunOnPoland {
     // The first run's start panels wait for taps: a benchmark drives runs that have had them.
     Prefs::SetInt("steeringTut", 1);
     Prefs::SetInt("brakesTut", 1);
+    Prefs::SetInt("graphicSettings", quality);
     MainLoader::SetSceneAfterBoot(std::string(scene));
     SceneManager::LoadScene(content::kBootScene);
     for (int i = 0; i < 60 * 20 && !Driving(); ++i) world_.Step(1, kFrame);
@@ -196,8 +201,11 @@ BENCHMARK(BM_HeadlessDrivingMinute)->Unit(benchmark::kMillisecond)->Iterations(3
 // The location scene of benchmark argument `index` (0..9, track order).
 std::string_view SceneArg(int64_t index) { return content::kLocationScenes[static_cast<size_t>(index)]; }
 
-static void BM_HeadlessRun(benchmark::State& state) {
-  RunOnPoland run(std::make_unique<NullDevice>(), SceneArg(state.range(0)));
+namespace {
+// Runs back to back on location `state.range(0)`, one game second per iteration, on the null
+// renderer or (no device) in a world with no render system.
+void HeadlessRuns(benchmark::State& state, std::unique_ptr<RenderDevice> device) {
+  RunOnPoland run(std::move(device), SceneArg(state.range(0)));
   if (!run.Driving()) {
     state.SkipWithError("the run did not start");
     return;
@@ -212,13 +220,20 @@ static void BM_HeadlessRun(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   allocs.Report(state, scene.c_str());
 }
+}  // namespace
+
+static void BM_HeadlessRun(benchmark::State& state) { HeadlessRuns(state, std::make_unique<NullDevice>()); }
 BENCHMARK(BM_HeadlessRun)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same runs with nothing drawing: what the simulation alone costs.
+static void BM_HeadlessSim(benchmark::State& state) { HeadlessRuns(state, nullptr); }
+BENCHMARK(BM_HeadlessSim)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 namespace {
 // What lies over the run in a GL frame benchmark.
 enum class Panel { None, Revive, Pause, Results };
 
-void RunFrameGl(benchmark::State& state, std::string_view scene, Panel panel) {
+void RunFrameGl(benchmark::State& state, std::string_view scene, Panel panel, int quality = 1) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
     state.SkipWithError("needs a display: run under xvfb-run -a -s \"-screen 0 1280x720x24\"");
@@ -240,7 +255,7 @@ void RunFrameGl(benchmark::State& state, std::string_view scene, Panel panel) {
       state.SkipWithError(error.c_str());
       return;
     }
-    RunOnPoland run(std::move(device), scene);
+    RunOnPoland run(std::move(device), scene, quality);
     if (!run.Driving()) {
       state.SkipWithError("the run did not start");
       return;
@@ -278,3 +293,10 @@ static void BM_RunFrameGlPanel(benchmark::State& state) {
   RunFrameGl(state, "scene_poland_day", static_cast<Panel>(state.range(0)));
 }
 BENCHMARK(BM_RunFrameGlPanel)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Poland's run frame at each graphics level: 0 low (a smaller scene, copied up to the screen),
+// 1 normal, 2 high (anti-aliased).
+static void BM_RunFrameGlQuality(benchmark::State& state) {
+  RunFrameGl(state, "scene_poland_day", Panel::None, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_RunFrameGlQuality)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2.0);

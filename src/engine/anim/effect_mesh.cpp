@@ -44,6 +44,13 @@ void Resize(Mesh& m, size_t vertices) {
   m.mutableColors().resize(vertices);
 }
 
+// Nothing to draw: an empty mesh stays as it is, so the renderer sees no change.
+void Empty(Mesh& m) {
+  if (m.vertexCount() == 0 && m.triangles().empty()) return;
+  m.Clear();
+  m.MarkChanged();
+}
+
 void Finish(Mesh& m, std::span<const uint32_t> indices) {
   m.SetTriangles(indices);
   m.RecalculateBounds();
@@ -53,8 +60,7 @@ void Finish(Mesh& m, std::span<const uint32_t> indices) {
 template <class Width, class Colour>
 void Strip(const std::vector<Vec3>& pts, size_t n, const View& view, Width width, Colour colour, Mesh& m) {
   if (n < 2) {
-    m.Clear();
-    m.MarkChanged();
+    Empty(m);
     return;
   }
   Resize(m, n * 2);
@@ -101,6 +107,10 @@ View MainView() {
 void Build(const ParticleSystem& ps, const View& view, Mesh& m) {
   const auto& parts = ps.particles();
   size_t n = parts.size();
+  if (n == 0) {
+    Empty(m);
+    return;
+  }
   Resize(m, n * 4);
   auto& v = m.mutableVertices();
   auto& nr = m.mutableNormals();
@@ -134,7 +144,7 @@ void Build(const TrailRenderer& trail, const View& view, Mesh& m) {
     // From the object itself back through the laid points.
     Vec3 head = trail.transform().position();
     if (trail.emitting && Distance(head, trail.point(0).position) > 1e-4f) pts.push_back(head);
-    for (int i = 0; i < trail.pointCount(); ++i) pts.push_back(trail.point(i).position);
+    trail.AppendPositions(pts);
   }
   Strip(
       pts, pts.size(), view, [&](float u) { return trail.WidthAt(u); }, [&](float u) { return trail.ColorAt(u); }, m);

@@ -44,6 +44,16 @@ const TrailRenderer::Point& TrailRenderer::point(int i) const {
   return ring_[static_cast<size_t>(((head_ - i) % n + n) % n)];
 }
 
+void TrailRenderer::AppendPositions(std::vector<Vec3>& out) const {
+  // Walks the ring backwards from the newest point, wrapping once, without a division per point.
+  const int n = static_cast<int>(ring_.size());
+  int at = head_;
+  for (int i = 0; i < count_; ++i) {
+    out.push_back(ring_[static_cast<size_t>(at)].position);
+    at = at == 0 ? n - 1 : at - 1;
+  }
+}
+
 void TrailRenderer::Simulate(double now) {
   int n = static_cast<int>(ring_.size());
   while (count_ > 0 && now - point(count_ - 1).born > time) --count_;

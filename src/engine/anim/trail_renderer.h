@@ -32,6 +32,8 @@ class TrailRenderer : public Component {
   int pointCount() const { return count_; }
   // Point 0 is the newest.
   const Point& point(int i) const;
+  // Appends every point's position to `out`, newest first.
+  void AppendPositions(std::vector<Vec3>& out) const;
   int maxPoints() const { return static_cast<int>(ring_.size()); }
   float WidthAt(float u) const { return Lerp(startWidth, endWidth, u); }
   Vec4 ColorAt(float u) const { return Lerp(startColor, endColor, u); }

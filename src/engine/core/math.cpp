@@ -116,14 +116,7 @@ Quat FromToRotation(const Vec3& from, const Vec3& to) {
   return glm::normalize(Quat(1.0f + d, c.x, c.y, c.z));
 }
 
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
-Vec3 LerpUnclamped(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
-Vec4 Lerp(const Vec4& a, const Vec4& b, float t) { return a + (b - a) * Clamp01(t); }
 
 float Repeat(float t, float length) {
   if (length == 0.0f) return 0.0f;
@@ -158,18 +151,11 @@ float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 bool Approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8.0f);
 }
-float SqrMagnitude(const Vec3& v) { return glm::dot(v, v); }
-float Magnitude(const Vec3& v) { return std::sqrt(SqrMagnitude(v)); }
-Vec3 Normalized(const Vec3& v) {
-  float m = Magnitude(v);
-  return m > 1e-12f ? v / m : Vec3(0);
-}
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& normal) {
   float s = SqrMagnitude(normal);
   if (s < 1e-15f) return v;
   return v - normal * (glm::dot(v, normal) / s);
 }
-float Distance(const Vec3& a, const Vec3& b) { return Magnitude(a - b); }
 Vec3 ClampMagnitude(const Vec3& v, float maxLength) {
   float m = Magnitude(v);
   return m > maxLength && m > 0 ? v / m * maxLength : v;

@@ -2,6 +2,7 @@
 // Vector maths with the game's conventions: x right, y up, z forward; a positive yaw turns
 // clockwise seen from above (forward towards right). Euler angles are in degrees and compose
 // z first, then x, then y; read back they lie in [0, 360). Lerp and slerp clamp t to [0, 1].
+#include <cmath>
 #include <limits>
 
 #include <glm/glm.hpp>
@@ -46,14 +47,14 @@ Quat SlerpUnclamped(const Quat& a, const Quat& b, float t);
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 Quat FromToRotation(const Vec3& from, const Vec3& to);
 
-float Clamp(float v, float lo, float hi);
-float Clamp01(float v);
-float Lerp(float a, float b, float t);
-float LerpUnclamped(float a, float b, float t);
+inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
 float InverseLerp(float a, float b, float v);
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t);
-Vec3 LerpUnclamped(const Vec3& a, const Vec3& b, float t);
-Vec4 Lerp(const Vec4& a, const Vec4& b, float t);
+inline Vec3 LerpUnclamped(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
+inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+inline Vec4 Lerp(const Vec4& a, const Vec4& b, float t) { return a + (b - a) * Clamp01(t); }
 float LerpAngle(float a, float b, float t);
 float DeltaAngle(float current, float target);
 float MoveTowards(float current, float target, float maxDelta);
@@ -63,11 +64,14 @@ float PingPong(float t, float length);
 float SmoothStep(float from, float to, float t);
 float Sign(float v);  // 1 for v >= 0, -1 otherwise
 bool Approximately(float a, float b);
-float Magnitude(const Vec3& v);
-float SqrMagnitude(const Vec3& v);
-Vec3 Normalized(const Vec3& v);  // zero stays zero
+inline float SqrMagnitude(const Vec3& v) { return glm::dot(v, v); }
+inline float Magnitude(const Vec3& v) { return std::sqrt(SqrMagnitude(v)); }
+inline Vec3 Normalized(const Vec3& v) {  // zero stays zero
+  float m = Magnitude(v);
+  return m > 1e-12f ? v / m : Vec3(0);
+}
 Vec3 ProjectOnPlane(const Vec3& v, const Vec3& normal);
-float Distance(const Vec3& a, const Vec3& b);
+inline float Distance(const Vec3& a, const Vec3& b) { return Magnitude(a - b); }
 Vec3 ClampMagnitude(const Vec3& v, float maxLength);
 
 // Whole-number rounding to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).

@@ -208,7 +208,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   auto* o = new GameObject(std::move(name));
   o->worldSlot_ = objects_.size();
   objects_.push_back(o);
-  ++objectChanges_;
+  NoteObjectAppears(o);
   o->scene_ = activeScene_;
   if (parent) {
     o->transform_.parent_ = parent;
@@ -216,6 +216,10 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   }
   RefreshActivation(o);
   return o;
+}
+
+void World::NoteObjectAppears(const GameObject* o) {
+  if (missedAt_ != ~0ull && o->name_ == missedName_) missedAt_ = ~0ull;
 }
 
 GameObject* World::Find(std::string_view name) const {
@@ -297,7 +301,7 @@ void World::DisableComponent(Component* c) {
 }
 
 void World::ApplyActivation(GameObject* o, bool active) {
-  if (active && !o->activeInHierarchy_) ++objectChanges_;
+  if (active && !o->activeInHierarchy_) NoteObjectAppears(o);
   o->activeInHierarchy_ = active;
   if (active) {
     // Components added by a handler on the way are handled by AddComponent itself.
@@ -452,7 +456,7 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, Clon
   auto* o = new GameObject(original->name_);
   o->worldSlot_ = objects_.size();
   objects_.push_back(o);
-  ++objectChanges_;
+  NoteObjectAppears(o);
   o->building_ = true;
   o->tag_ = original->tag_;
   o->layer_ = original->layer_;

@@ -60,9 +60,10 @@ class World {
   // Destroys now, running OnDisable and OnDestroy; for scene unloading and world teardown.
   void DestroyImmediate(GameObject* object);
 
-  // The first active object of that name. A name not found is remembered until an object is
-  // created, switched on or renamed, so that looking every frame for one that is not there yet
-  // does not walk every object every frame.
+  // The first active object of that name. A name not found is remembered until an object of that
+  // name is created or switched on, or any object is renamed, so that looking every frame for one
+  // that is not there yet does not walk every object every frame (the pools switch objects on and
+  // off all the time, so any object switched on would forget it every frame).
   GameObject* Find(std::string_view name) const;
   // An object was renamed (GameObject::SetName).
   static void NoteObjectRenamed() { ++objectChanges_; }
@@ -101,7 +102,9 @@ class World {
   void MarkTemplate(GameObject* object);
 
  private:
-  static inline uint64_t objectChanges_ = 0;  // objects created, switched on or renamed
+  static inline uint64_t objectChanges_ = 0;  // objects renamed, in any world
+  // An object of this name was created or switched on: a remembered miss of the name is forgotten.
+  void NoteObjectAppears(const GameObject* o);
   mutable std::string missedName_;
   mutable uint64_t missedAt_ = ~0ull;
   friend class GameObject;

@@ -39,9 +39,14 @@
 
 namespace game_testing {
 
+// Whether the world has a render system (on the null device), as the program has, or none at all:
+// the simulation alone, as a headless tool would run it.
+enum class Drawing { NullRenderer, NoRenderer };
+
 class GameHarness {
  public:
-  explicit GameHarness(const std::string& folderName) {
+  explicit GameHarness(const std::string& folderName, Drawing drawing = Drawing::NullRenderer)
+      : drawing_(drawing) {
     engine::AudioSystem::SetDevicePolicy(engine::AudioSystem::DevicePolicy::Silent);
     dataDir_ = std::filesystem::temp_directory_path() /
                ("kalvero_" + folderName + "_" + std::to_string(::getpid()));  // ctest runs tests side by side
@@ -117,6 +122,14 @@ class GameHarness {
     MenuAnimController::Instance->GoToCarPicker();
     Seconds(1);
   }
+  // From a fresh boot to the car picker: the menu shown, one frame for its start, then the move.
+  // Call it inside ASSERT_NO_FATAL_FAILURE so that a menu that never came stops the test.
+  void BootToCarPicker() {
+    Boot();
+    ASSERT_TRUE(WaitForScene("main_menu", 10));
+    Frame();
+    OpenCarPicker();
+  }
   void OpenTrackPicker() {
     OpenCarPicker();
     MenuAnimController::Instance->GoToTrackPicker();
@@ -187,13 +200,15 @@ class GameHarness {
  private:
   void MakeWorld() {
     world_ = std::make_unique<engine::World>();
-    world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));
+    if (drawing_ == Drawing::NullRenderer)
+      world_->AddSystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullDevice>()));
     // The leaderboard's answers (offline: its failures) come through the HTTP poll, as in the program.
     world_->AddSystem(std::make_unique<engine::net::HttpSystem>());
     engine::InputSystem::Get();  // before the interface, so it reads this frame's pointers
     world_->AddSystem(std::make_unique<engine::ui::UiSystem>())->SetInput(&uiInput_);
   }
 
+  Drawing drawing_;
   std::filesystem::path dataDir_;
   engine::ui::InputSystemUiSource uiInput_;
   std::unique_ptr<engine::World> world_;

@@ -55,10 +55,7 @@ void Press(GameHarness& game, const char* name) {
 TEST(GaragePurchase, ANewPlayersPurchasesAreStoredReadBackAfterARestartAndDriven) {
   GameHarness game("garage_purchase");
   GameHarness::SeenFirstRunHints();
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
-  game.Frame();
-  game.OpenCarPicker();
+  ASSERT_NO_FATAL_FAILURE(game.BootToCarPicker());
   CarTweener* picker = CarTweener::Instance;
   ASSERT_NE(picker, nullptr);
   ASSERT_EQ(picker->carIds.size(), 152u) << "every car but the coffin car is on the shelves";
@@ -161,10 +158,7 @@ namespace {
 // more, and the cars between spread over the bars instead of all reading alike.
 TEST(GarageStats, TheBarsSpreadTheCarsFromTheCheapestToTheDearest) {
   GameHarness game("garage_stats");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
-  game.Frame();
-  game.OpenCarPicker();
+  ASSERT_NO_FATAL_FAILURE(game.BootToCarPicker());
   CarTweener* picker = CarTweener::Instance;
   ASSERT_NE(picker, nullptr);
   ASSERT_EQ(picker->statsLabelsGarage.size(), 3u);
@@ -223,10 +217,7 @@ namespace {
 // The picker's card shows a car's whole name, the longest ones on two lines, beside the logo.
 TEST(GarageStats, TheCardShowsEveryLongNameWholeBesideTheLogo) {
   GameHarness game("garage_names");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
-  game.Frame();
-  game.OpenCarPicker();
+  ASSERT_NO_FATAL_FAILURE(game.BootToCarPicker());
   CarTweener* picker = CarTweener::Instance;
   ASSERT_NE(picker, nullptr);
   std::vector<int> byLength = picker->carIds;
@@ -258,10 +249,7 @@ namespace {
 // one in, and the shelves come back whole on the way out.
 TEST(GarageView, ThePickedCarStandsAloneInTheRoomAndTheShelvesComeBackWhole) {
   GameHarness game("garage_view");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
-  game.Frame();
-  game.OpenCarPicker();
+  ASSERT_NO_FATAL_FAILURE(game.BootToCarPicker());
   CarTweener* picker = CarTweener::Instance;
   ASSERT_NE(picker, nullptr);
   auto standing = [picker] {

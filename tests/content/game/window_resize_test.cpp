@@ -40,10 +40,7 @@ engine::Vec2 Centre(const engine::Rect& r) { return {r.x + r.width * 0.5f, r.y +
 
 TEST(WindowResize, AfterAResizeClicksHitTheCarPickerAndMissWhatIsNotUnderThem) {
   GameHarness game("window_resize");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
-  game.Frame();
-  game.OpenCarPicker();
+  ASSERT_NO_FATAL_FAILURE(game.BootToCarPicker());
   ASSERT_NE(CarTweener::Instance, nullptr);
   const int firstCar = CarTweener::Instance->GetCarID();
 

@@ -78,6 +78,37 @@ TEST_F(EffectMeshTest, ParticlesBecomeCameraFacingQuads) {
   EXPECT_EQ(mesh->vertexCount(), 0) << "a switched-off effect draws nothing";
 }
 
+// An effect with nothing to show leaves its empty mesh untouched frame after frame (the renderer
+// sees no change to take up), and builds again as soon as there is something.
+TEST_F(EffectMeshTest, AnEmptyEffectKeepsItsMeshUntilThereIsSomethingToDraw) {
+  auto [p, particleMesh] = Effect<ParticleSystem>();
+  p->main.playOnAwake = false;
+  p->shape.type = ParticleSystem::ShapeType::Point;
+  auto [t, trailMesh] = Effect<TrailRenderer>();
+  t->emitting = false;
+  Step();
+  ASSERT_EQ(particleMesh->vertexCount(), 0);
+  const uint64_t particlesEmpty = particleMesh->version(), trailEmpty = trailMesh->version();
+  Step(3);
+  EXPECT_EQ(particleMesh->version(), particlesEmpty);
+  EXPECT_EQ(trailMesh->version(), trailEmpty);
+
+  p->Emit(1);
+  t->emitting = true;
+  for (int i = 0; i < 3; ++i) {
+    t->transform().SetPosition({static_cast<float>(i), 0, 0});
+    Step();
+  }
+  EXPECT_GE(particleMesh->vertexCount(), 4) << "the particle that came is drawn";
+  EXPECT_GE(trailMesh->vertexCount(), 4) << "the trail laid is drawn";
+  p->Clear();
+  t->Clear();
+  t->emitting = false;
+  Step();
+  EXPECT_EQ(particleMesh->vertexCount(), 0) << "and emptied again when it has gone";
+  EXPECT_EQ(trailMesh->vertexCount(), 0);
+}
+
 TEST_F(EffectMeshTest, TrailsAndLinesBecomeStrips) {
   auto [t, trailMesh] = Effect<TrailRenderer>();
   t->minVertexDistance = 0.5f;
