@@ -36,14 +36,34 @@ Canvas2D::Batch& Canvas2D::BatchFor(const Texture* texture, UiMode mode) {
 
 void Canvas2D::DrawQuad(const Rect& r, const Color& color, const Texture* texture, const Rect& uv) {
   if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
-  Batch& b = BatchFor(texture, UiMode::Image);
-  uint32_t base = static_cast<uint32_t>(vertices_.size());
-  vertices_.push_back({{r.x, r.y}, {uv.x, uv.y}, color});
-  vertices_.push_back({{r.xMax(), r.y}, {uv.xMax(), uv.y}, color});
-  vertices_.push_back({{r.xMax(), r.yMax()}, {uv.xMax(), uv.yMax()}, color});
-  vertices_.push_back({{r.x, r.yMax()}, {uv.x, uv.yMax()}, color});
-  indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-  b.indexCount += 6;
+  const UiVertex corners[4] = {{{r.x, r.y}, {uv.x, uv.y}, color},
+                               {{r.xMax(), r.y}, {uv.xMax(), uv.y}, color},
+                               {{r.xMax(), r.yMax()}, {uv.xMax(), uv.yMax()}, color},
+                               {{r.x, r.yMax()}, {uv.x, uv.yMax()}, color}};
+  DrawQuads(corners, texture, UiMode::Image);
+}
+
+void Canvas2D::DrawQuads(std::span<const UiVertex> corners, const Texture* texture, UiMode mode, QuadSplit split) {
+  const size_t quads = corners.size() / 4;
+  if (!quads) return;
+  Batch& b = BatchFor(texture, mode);
+  const uint32_t base = static_cast<uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(quads * 4));
+  const size_t at = indices_.size();
+  indices_.resize(at + quads * 6);
+  uint32_t* out = indices_.data() + at;
+  const uint32_t third = split == QuadSplit::Fan ? 0 : 2, fourth = split == QuadSplit::Fan ? 2 : 3,
+                 fifth = split == QuadSplit::Fan ? 3 : 0;
+  for (size_t q = 0; q < quads; ++q, out += 6) {
+    const uint32_t v = base + static_cast<uint32_t>(q * 4);
+    out[0] = v;
+    out[1] = v + 1;
+    out[2] = v + 2;
+    out[3] = v + third;
+    out[4] = v + fourth;
+    out[5] = v + fifth;
+  }
+  b.indexCount += static_cast<uint32_t>(quads * 6);
 }
 
 void Canvas2D::DrawTriangles(std::span<const UiVertex> vertices, std::span<const uint32_t> indices,
@@ -62,30 +82,61 @@ void Canvas2D::DrawTriangles(std::span<const UiVertex> vertices, std::span<const
   while (first < whole && !kept(first)) first += 3;
   if (first >= whole) return;
   Batch& b = BatchFor(texture, mode);
-  uint32_t base = static_cast<uint32_t>(vertices_.size());
+  const uint32_t base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  // Written through a pointer into room made once; the unused tail is cut off after.
+  const size_t at = indices_.size();
+  indices_.resize(at + (whole - first));
+  uint32_t* out = indices_.data() + at;
   for (size_t i = first; i < whole; i += 3) {
     if (!kept(i)) continue;
-    indices_.insert(indices_.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
-    b.indexCount += 3;
+    out[0] = base + indices[i];
+    out[1] = base + indices[i + 1];
+    out[2] = base + indices[i + 2];
+    out += 3;
   }
+  const size_t written = static_cast<size_t>(out - (indices_.data() + at));
+  indices_.resize(at + written);
+  b.indexCount += static_cast<uint32_t>(written);
 }
 
 void Canvas2D::DrawText(const TextLayout& layout, const Font& font, const Vec2& offset, const Color& tint) {
   if (layout.quads.empty() || !font.atlas()) return;
   Batch& b = BatchFor(font.atlas().get(), UiMode::Text);
+  const size_t n = layout.quads.size();
+  const uint32_t base = static_cast<uint32_t>(vertices_.size());
+  vertices_.resize(vertices_.size() + n * 4);
+  UiVertex* v = vertices_.data() + base;
   for (const GlyphQuad& q : layout.quads) {
-    Color c = q.color * tint;
-    uint32_t base = static_cast<uint32_t>(vertices_.size());
-    Rect r = q.rect;
-    r.x += offset.x;
-    r.y += offset.y;
-    vertices_.push_back({{r.x, r.y}, {q.uvMin.x, q.uvMin.y}, c});
-    vertices_.push_back({{r.xMax(), r.y}, {q.uvMax.x, q.uvMin.y}, c});
-    vertices_.push_back({{r.xMax(), r.yMax()}, {q.uvMax.x, q.uvMax.y}, c});
-    vertices_.push_back({{r.x, r.yMax()}, {q.uvMin.x, q.uvMax.y}, c});
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    b.indexCount += 6;
+    const Color c = q.color * tint;
+    const float x0 = q.rect.x + offset.x, y0 = q.rect.y + offset.y;
+    const float x1 = x0 + q.rect.width, y1 = y0 + q.rect.height;
+    *v++ = {{x0, y0}, {q.uvMin.x, q.uvMin.y}, c};
+    *v++ = {{x1, y0}, {q.uvMax.x, q.uvMin.y}, c};
+    *v++ = {{x1, y1}, {q.uvMax.x, q.uvMax.y}, c};
+    *v++ = {{x0, y1}, {q.uvMin.x, q.uvMax.y}, c};
+  }
+  const size_t at = indices_.size();
+  indices_.resize(at + n * 6);
+  uint32_t* out = indices_.data() + at;
+  for (uint32_t k = base, end = base + static_cast<uint32_t>(n * 4); k < end; k += 4, out += 6) {
+    out[0] = k;
+    out[1] = k + 1;
+    out[2] = k + 2;
+    out[3] = k;
+    out[4] = k + 2;
+    out[5] = k + 3;
+  }
+  b.indexCount += static_cast<uint32_t>(n * 6);
+}
+
+void Canvas2D::AppendGlyphCorners(const TextLayout& layout, std::vector<UiVertex>& out) {
+  for (const GlyphQuad& q : layout.quads) {
+    const Rect& r = q.rect;
+    out.push_back({{r.x, r.y}, {q.uvMin.x, q.uvMin.y}, q.color});
+    out.push_back({{r.xMax(), r.y}, {q.uvMax.x, q.uvMin.y}, q.color});
+    out.push_back({{r.xMax(), r.yMax()}, {q.uvMax.x, q.uvMax.y}, q.color});
+    out.push_back({{r.x, r.yMax()}, {q.uvMin.x, q.uvMax.y}, q.color});
   }
 }
 

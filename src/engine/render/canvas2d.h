@@ -47,6 +47,17 @@ class Canvas2D {
   // Glyphs laid out by `font`, offset by `offset` pixels, each tinted by its own colour times `tint`.
   void DrawText(const TextLayout& layout, const Font& font, const Vec2& offset = Vec2(0),
                 const Color& tint = colors::kWhite);
+  // How a quad of four corners is cut into two triangles.
+  enum class QuadSplit : uint8_t {
+    Fan,    // (0, 1, 2) and (0, 2, 3), as DrawQuad and DrawText cut them
+    Strip,  // (0, 1, 2) and (2, 3, 0)
+  };
+  // Quads given as their corners, four each, copied as they are (a trailing partial quad is
+  // ignored). For glyphs kept from an earlier frame: one copy instead of a build per glyph.
+  void DrawQuads(std::span<const UiVertex> corners, const Texture* texture, UiMode mode,
+                 QuadSplit split = QuadSplit::Fan);
+  // The corners DrawText would add for `layout`, appended to `out` (to keep and draw with DrawQuads).
+  static void AppendGlyphCorners(const TextLayout& layout, std::vector<UiVertex>& out);
 
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }

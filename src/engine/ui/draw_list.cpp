@@ -26,9 +26,7 @@ bool SameClip(const UiDrawCommand& c, const Rect* clip) {
 }
 }  // namespace
 
-void UiDrawList::AddMesh(const UiMesh& mesh, const Mat4& toScreen, const Color& tint, const Texture* texture,
-                         const Rect* clip) {
-  if (mesh.indices.empty()) return;
+UiDrawCommand& UiDrawList::MeshCommand(const Texture* texture, const Rect* clip) {
   // Consecutive meshes with the same texture and clip become one command.
   const bool merge = !commands_.empty() && commands_.back().kind == UiDrawKind::Mesh &&
                      commands_.back().texture == texture && SameClip(commands_.back(), clip);
@@ -44,7 +42,13 @@ void UiDrawList::AddMesh(const UiMesh& mesh, const Mat4& toScreen, const Color& 
     }
     commands_.push_back(c);
   }
-  UiDrawCommand& c = commands_.back();
+  return commands_.back();
+}
+
+void UiDrawList::AddMesh(const UiMesh& mesh, const Mat4& toScreen, const Color& tint, const Texture* texture,
+                         const Rect* clip) {
+  if (mesh.indices.empty()) return;
+  UiDrawCommand& c = MeshCommand(texture, clip);
   const uint32_t base = static_cast<uint32_t>(vertices_.size()) - c.firstVertex;
   for (const UiVertex& v : mesh.vertices) {
     Vec4 p = toScreen * Vec4(v.position, 0, 1);
@@ -53,6 +57,20 @@ void UiDrawList::AddMesh(const UiMesh& mesh, const Mat4& toScreen, const Color& 
   for (uint32_t i : mesh.indices) indices_.push_back(base + i);
   c.vertexCount += static_cast<uint32_t>(mesh.vertices.size());
   c.indexCount += static_cast<uint32_t>(mesh.indices.size());
+}
+
+void UiDrawList::AddPlaced(std::span<const UiVertex> vertices, std::span<const uint32_t> indices,
+                           const Texture* texture, const Rect* clip) {
+  if (indices.empty()) return;
+  UiDrawCommand& c = MeshCommand(texture, clip);
+  const uint32_t base = static_cast<uint32_t>(vertices_.size()) - c.firstVertex;
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  const size_t at = indices_.size();
+  indices_.resize(at + indices.size());
+  uint32_t* out = indices_.data() + at;
+  for (uint32_t i : indices) *out++ = base + i;
+  c.vertexCount += static_cast<uint32_t>(vertices.size());
+  c.indexCount += static_cast<uint32_t>(indices.size());
 }
 
 void UiDrawList::AddText(std::string_view text, float fontSize, bool bold, const Color& color, Vec2 origin,

@@ -4,6 +4,7 @@
 // Text standing in the 3D world comes as a separate list with a model matrix. The lists keep their
 // storage from frame to frame. The interface system turns this into the renderer's overlay.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,10 @@ class UiDrawList {
   void Clear();
   // Places a mesh on screen through `toScreen`, multiplying every vertex colour by `tint`.
   void AddMesh(const UiMesh& mesh, const Mat4& toScreen, const Color& tint, const Texture* texture, const Rect* clip);
+  // Triangles already placed on screen and tinted (what AddMesh made of a mesh on an earlier
+  // frame), indices counted from the first of `vertices`.
+  void AddPlaced(std::span<const UiVertex> vertices, std::span<const uint32_t> indices, const Texture* texture,
+                 const Rect* clip);
   void AddText(std::string_view text, float fontSize, bool bold, const Color& color, Vec2 origin, const Rect* clip);
   void AddWorldText(const Mat4& model, std::string_view text, float fontSize, bool bold, const Color& color,
                     Vec2 origin);
@@ -92,6 +97,8 @@ class UiDrawList {
   std::string AllText() const;
 
  private:
+  // The mesh command that the next triangles join: the last one if it has this texture and clip.
+  UiDrawCommand& MeshCommand(const Texture* texture, const Rect* clip);
   std::vector<UiVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<UiDrawCommand> commands_;

@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -17,10 +18,34 @@ void Graphic::Draw(const DrawContext& ctx) const {
   Color tint = stateTint_;
   tint.a *= ctx.alpha;
   if (tint.a <= 0) return;
-  rt->SyncLayout();
+  const Rect rect = rt->rect();  // also writes the layout into the Transform
+  const Texture* texture = mainTexture();
+  const bool keeps = keepsMesh();
+  if (keeps) {
+    const uint64_t version = transform().version();
+    const int tw = texture ? texture->width() : 0, th = texture ? texture->height() : 0;
+    if (kept_.valid && kept_.rect == rect && kept_.transformVersion == version && kept_.tint == tint &&
+        kept_.texture == texture && kept_.textureWidth == tw && kept_.textureHeight == th) {
+      ctx.list->AddPlaced(kept_.vertices, kept_.indices, texture, ctx.clip);
+      return;
+    }
+    kept_.rect = rect;
+    kept_.transformVersion = version;
+    kept_.tint = tint;
+    kept_.texture = texture;
+    kept_.textureWidth = tw;
+    kept_.textureHeight = th;
+  }
   ctx.scratch->Clear();
   OnPopulateMesh(*ctx.scratch);
-  ctx.list->AddMesh(*ctx.scratch, transform().localToWorldMatrix(), tint, mainTexture(), ctx.clip);
+  const size_t first = ctx.list->vertices().size();
+  ctx.list->AddMesh(*ctx.scratch, transform().localToWorldMatrix(), tint, texture, ctx.clip);
+  if (!keeps) return;
+  const auto& placed = ctx.list->vertices();
+  kept_.vertices.assign(placed.begin() + static_cast<std::ptrdiff_t>(first), placed.end());
+  kept_.indices.assign(ctx.scratch->indices.begin(), ctx.scratch->indices.end());
+  if (kept_.vertices.size() != ctx.scratch->vertices.size()) kept_.indices.clear();  // nothing was added
+  kept_.valid = true;
 }
 
 bool Graphic::RaycastHit(Vec2 screenPoint) const {

@@ -4,6 +4,7 @@
 // groups and the tint of a button's state, and clips them to masks. A graphic with raycastTarget
 // set takes pointer hits inside its rectangle, even when fully transparent.
 #include <memory>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/ui/draw_list.h"
@@ -29,8 +30,14 @@ class Graphic : public Component {
  public:
   static constexpr uint32_t kComponentKinds = kKindGraphic;
   const Color& color() const { return color_; }
-  void SetColor(const Color& c) { color_ = c; }
-  void SetAlpha(float a) { color_.a = a; }
+  void SetColor(const Color& c) {
+    color_ = c;
+    MeshChanged();
+  }
+  void SetAlpha(float a) {
+    color_.a = a;
+    MeshChanged();
+  }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool v) { raycastTarget_ = v; }
   // Set by a selectable for its state (pressed, disabled); multiplies the colour when drawn.
@@ -49,9 +56,37 @@ class Graphic : public Component {
   virtual bool RaycastHit(Vec2 screenPoint) const;
 
  protected:
+  // A graphic whose triangles follow only from its rectangle, its colour and what its own setters
+  // change says so here: it keeps the triangles of its last draw as placed on screen and copies them
+  // while its rectangle, its place (its Transform and those above), its tint and its texture stay as
+  // they were. Each of those setters calls MeshChanged(). A graphic with fields set directly keeps
+  // the default and builds its triangles every frame.
+  virtual bool keepsMesh() const { return false; }
+  void MeshChanged() const { kept_.valid = false; }
+
   Color color_ = colors::kWhite;
   Color stateTint_ = colors::kWhite;
   bool raycastTarget_ = true;
+
+ private:
+  struct Kept {
+    bool valid = false;
+    Rect rect;
+    uint64_t transformVersion = 0;
+    Color tint;
+    const Texture* texture = nullptr;
+    int textureWidth = 0, textureHeight = 0;
+    std::vector<UiVertex> vertices;  // on screen, tinted
+    std::vector<uint32_t> indices;   // into vertices
+    Kept() = default;
+    // A copy sits on another object: it builds its own on its first draw.
+    Kept(const Kept&) {}
+    Kept& operator=(const Kept&) {
+      valid = false;
+      return *this;
+    }
+  };
+  mutable Kept kept_;
 };
 
 // A graphic whose triangles are given by code, in the rectangle's space.

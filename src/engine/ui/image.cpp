@@ -20,7 +20,10 @@ Rect Sprite::uv() const {
   return {rect.x / w, rect.y / h, rect.width / w, rect.height / h};
 }
 
-void Image::SetFillAmount(float f) { fillAmount_ = std::isfinite(f) ? std::clamp(f, 0.0f, 1.0f) : 0.0f; }
+void Image::SetFillAmount(float f) {
+  fillAmount_ = std::isfinite(f) ? std::clamp(f, 0.0f, 1.0f) : 0.0f;
+  MeshChanged();
+}
 
 void Image::SetNativeSize() {
   if (!sprite_) return;

@@ -31,25 +31,46 @@ class Image : public Graphic {
   enum RadialOrigin { kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadialLeft = 3 };
 
   const std::optional<Sprite>& sprite() const { return sprite_; }
-  void SetSprite(const Sprite& s) { sprite_ = s; }
-  void ClearSprite() { sprite_.reset(); }
+  void SetSprite(const Sprite& s) {
+    sprite_ = s;
+    MeshChanged();
+  }
+  void ClearSprite() {
+    sprite_.reset();
+    MeshChanged();
+  }
 
   Type type() const { return type_; }
-  void SetType(Type t) { type_ = t; }
+  void SetType(Type t) {
+    type_ = t;
+    MeshChanged();
+  }
   FillMethod fillMethod() const { return fillMethod_; }
-  void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+  void SetFillMethod(FillMethod m) {
+    fillMethod_ = m;
+    MeshChanged();
+  }
   int fillOrigin() const { return fillOrigin_; }
-  void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+  void SetFillOrigin(int origin) {
+    fillOrigin_ = origin;
+    MeshChanged();
+  }
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float f);  // clamped to 0..1
   bool fillClockwise() const { return fillClockwise_; }
-  void SetFillClockwise(bool v) { fillClockwise_ = v; }
+  void SetFillClockwise(bool v) {
+    fillClockwise_ = v;
+    MeshChanged();
+  }
 
   // The rectangle takes the sprite's size in pixels.
   void SetNativeSize();
 
   void OnPopulateMesh(UiMesh& mesh) const override;
   const Texture* mainTexture() const override { return sprite_ ? sprite_->texture.get() : nullptr; }
+
+ protected:
+  bool keepsMesh() const override { return true; }
 
  private:
   void AddRadial(UiMesh& mesh, const Rect& r, const Rect& uv) const;
@@ -65,12 +86,21 @@ class RawImage : public Graphic {
  public:
   // Any texture, a camera's render texture included.
   const std::shared_ptr<Texture>& texture() const { return texture_; }
-  void SetTexture(std::shared_ptr<Texture> t) { texture_ = std::move(t); }
+  void SetTexture(std::shared_ptr<Texture> t) {
+    texture_ = std::move(t);
+    MeshChanged();
+  }
   const Rect& uvRect() const { return uvRect_; }
-  void SetUvRect(const Rect& r) { uvRect_ = r; }
+  void SetUvRect(const Rect& r) {
+    uvRect_ = r;
+    MeshChanged();
+  }
 
   void OnPopulateMesh(UiMesh& mesh) const override;
   const Texture* mainTexture() const override { return texture_.get(); }
+
+ protected:
+  bool keepsMesh() const override { return true; }
 
  private:
   std::shared_ptr<Texture> texture_;

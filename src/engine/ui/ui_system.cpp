@@ -51,6 +51,8 @@ void UiSystem::UpdateLayout() {
   layoutPass_ = RectTransform::NewLayoutPass();
   layoutChangesBefore_ = RectTransform::layoutChanges();
   for (Canvas* c : roots_) Visit(c->gameObject(), Rect{}, 1, nullptr, true, 0);
+  layoutChangesAfter_ = RectTransform::layoutChanges();
+  laidOutScreen_ = screen;
 }
 
 void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const Rect* clip, bool blocks, int depth) {
@@ -58,7 +60,8 @@ void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const R
     Log::Error("ui: interface tree deeper than 256 under '", o->name(), "'; the rest is skipped");
     return;
   }
-  // One pass over the components, by kind (this walk runs twice a frame over every interface object).
+  // One pass over the components, by kind (this walk runs at least once a frame over every
+  // interface object).
   RectTransform* rt = nullptr;
   RectMask* mask = nullptr;
   LayoutGroup* group = nullptr;
@@ -118,7 +121,8 @@ void UiSystem::Visit(GameObject* o, const Rect& parentRect, float alpha, const R
   const auto& children = o->transform().children();
   for (size_t i = 0; i < children.size(); ++i) {
     GameObject* child = children[i]->gameObject();
-    if (child->activeInHierarchy() && !child->isTemplate()) Visit(child, own, alpha, clip, blocks, depth + 1);
+    // A template is never active, nor anything under it.
+    if (child->activeInHierarchy()) Visit(child, own, alpha, clip, blocks, depth + 1);
   }
 }
 
@@ -137,6 +141,7 @@ GameObject* UiSystem::Raycast(Vec2 p) {
 void UiSystem::BuildDrawList() {
   for (Selectable* s : Selectable::enabledSelectables()) s->RefreshVisual();
   UpdateLayout();
+  drawnSinceBegin_ = true;
   RectTransform::PlacedScope placed(layoutPass_, layoutChangesBefore_);
   drawList_.Clear();
   DrawContext ctx;
@@ -153,12 +158,62 @@ void UiSystem::BuildDrawList() {
 
 void UiSystem::BeginFrame() {
   // Layout groups and canvases follow last frame's changes (and the screen) before anyone looks.
-  UpdateLayout();
+  // The overlay's pass at the end of last frame did that already, unless a rectangle or the screen
+  // changed after it (or nothing was drawn).
+  const bool current = drawnSinceBegin_ && layoutChangesAfter_ == RectTransform::layoutChanges() &&
+                       laidOutScreen_ == CurrentScreenSize();
+  drawnSinceBegin_ = false;
+  if (!current) UpdateLayout();
   if (!input_) return;
   frame_.Clear();
   input_->Read(frame_);
   events_.Process(frame_);
 }
+
+void UiSystem::LaidOutRun::Refresh(std::string_view newText, float newSize, const Color& newColor, bool newBold,
+                                   Vec2 newOrigin, Font& newFont, TextLayout& scratch) {
+  if (font == &newFont && size == newSize && bold == newBold && color == newColor && origin == newOrigin &&
+      text == newText)
+    return;
+  TextStyle style;
+  style.size = newSize;
+  style.color = newColor;
+  style.bold = newBold;
+  style.wrap = false;
+  // A box whose top sits one ascent above the run's baseline.
+  const float ascent = newFont.Ascent(newSize);
+  newFont.Layout(newText, style, {newOrigin.x, newOrigin.y + ascent - newSize * 4, 0, newSize * 4}, scratch);
+  corners.clear();
+  Canvas2D::AppendGlyphCorners(scratch, corners);
+  lo = Vec2(0);
+  hi = Vec2(0);
+  if (!corners.empty()) {
+    lo = hi = corners[0].position;
+    for (const UiVertex& v : corners) {
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+    }
+  }
+  text.assign(newText);
+  size = newSize;
+  color = newColor;
+  bold = newBold;
+  origin = newOrigin;
+  font = &newFont;
+}
+
+namespace {
+// Which sides of the view volume a point in clip space lies beyond (behind the eye counts as one).
+uint32_t Outside(const Vec4& clip) {
+  uint32_t out = 0;
+  if (clip.w <= 1e-4f) out |= 1;
+  if (clip.x > clip.w) out |= 2;
+  if (clip.x < -clip.w) out |= 4;
+  if (clip.y > clip.w) out |= 8;
+  if (clip.y < -clip.w) out |= 16;
+  return out;
+}
+}  // namespace
 
 // Text in the world is laid out flat in its object's plane and projected through the main camera
 // onto the screen, drawn before the canvases so the interface stays on top.
@@ -169,36 +224,38 @@ void UiSystem::DrawWorldTexts(Canvas2D& canvas) {
   if (!font.valid() || !font.atlas()) return;
   const Mat4 viewProjection = cam->viewProjectionMatrix();
   const Vec2 screen = CurrentScreenSize();
+  size_t runs = 0;
   for (const WorldTextCommand& c : drawList_.worldTexts()) {
-    TextStyle style;
-    style.size = c.fontSize;
-    style.color = c.color;
-    style.bold = c.bold;
-    style.wrap = false;
-    const float ascent = font.Ascent(c.fontSize);
-    font.Layout(drawList_.TextOf(c), style, {c.origin.x, c.origin.y + ascent - c.fontSize * 4, 0, c.fontSize * 4},
-                glyphs_);
-    glyphVertices_.clear();
-    glyphIndices_.clear();
+    if (runs == laidOutWorldRuns_.size()) laidOutWorldRuns_.emplace_back();
+    LaidOutRun& run = laidOutWorldRuns_[runs++];
+    run.Refresh(drawList_.TextOf(c), c.fontSize, c.color, c.bold, c.origin, font, glyphs_);
+    if (run.corners.empty()) continue;
     const Mat4 toClip = viewProjection * c.model;
-    for (const GlyphQuad& q : glyphs_.quads) {
-      const Vec2 corners[4] = {{q.rect.x, q.rect.y}, {q.rect.xMax(), q.rect.y}, {q.rect.xMax(), q.rect.yMax()},
-                               {q.rect.x, q.rect.yMax()}};
-      const Vec2 uvs[4] = {{q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y}, {q.uvMax.x, q.uvMax.y},
-                           {q.uvMin.x, q.uvMax.y}};
-      Vec2 projected[4];
-      bool visible = true;
-      for (int k = 0; k < 4 && visible; ++k) {
-        Vec4 clip = toClip * Vec4(corners[k], 0, 1);
-        if (clip.w <= 1e-4f) visible = false;  // behind the camera
-        else projected[k] = (Vec2(clip) / clip.w * 0.5f + Vec2(0.5f)) * screen;
-      }
-      if (!visible) continue;
-      const uint32_t base = static_cast<uint32_t>(glyphVertices_.size());
-      for (int k = 0; k < 4; ++k) glyphVertices_.push_back({projected[k], uvs[k], q.color});
-      for (uint32_t i : {0u, 1u, 2u, 2u, 3u, 0u}) glyphIndices_.push_back(base + i);
+    // The run is flat, so a side of the view that all four corners of its bounds lie beyond hides
+    // every glyph in it: a sign behind the car or off to the side costs four projections.
+    const Vec2 box[4] = {run.lo, {run.hi.x, run.lo.y}, run.hi, {run.lo.x, run.hi.y}};
+    uint32_t allOutside = ~0u;
+    for (const Vec2& p : box) allOutside &= Outside(toClip * Vec4(p, 0, 1));
+    if (allOutside) continue;
+    projected_.resize(run.corners.size());
+    UiVertex* out = projected_.data();
+    // A corner (x, y) lands at column0·x + column1·y + column3 in clip space (z is 0 in the plane);
+    // a glyph's corners share two x and two y values, so its four are four sums of kept products,
+    // added in the order the full product adds them.
+    const Vec4 cx = toClip[0], cy = toClip[1], c3 = toClip[3];
+    for (size_t q = 0; q + 4 <= run.corners.size(); q += 4) {
+      const UiVertex* in = &run.corners[q];
+      if (in[0].color.a <= 0) continue;  // would change no pixel
+      const Vec4 x0 = cx * in[0].position.x, x1 = cx * in[1].position.x;
+      const Vec4 y0 = cy * in[0].position.y, y1 = cy * in[2].position.y;
+      const Vec4 clip[4] = {x0 + y0 + c3, x1 + y0 + c3, x1 + y1 + c3, x0 + y1 + c3};
+      if (clip[0].w <= 1e-4f || clip[1].w <= 1e-4f || clip[2].w <= 1e-4f || clip[3].w <= 1e-4f)
+        continue;  // behind the camera
+      for (int k = 0; k < 4; ++k)
+        *out++ = {(Vec2(clip[k]) / clip[k].w * 0.5f + Vec2(0.5f)) * screen, in[k].uv, in[k].color};
     }
-    canvas.DrawTriangles(glyphVertices_, glyphIndices_, font.atlas().get(), UiMode::Text);
+    const size_t written = static_cast<size_t>(out - projected_.data());
+    canvas.DrawQuads({projected_.data(), written}, font.atlas().get(), UiMode::Text, Canvas2D::QuadSplit::Strip);
   }
 }
 
@@ -206,6 +263,7 @@ void UiSystem::DrawOverlay(Canvas2D& canvas) {
   BuildDrawList();
   DrawWorldTexts(canvas);
   Font& font = Font::Default();
+  const Texture* atlas = font.atlas().get();
   size_t textRuns = 0;
   for (const UiDrawCommand& c : drawList_.commands()) {
     if (c.clipped) canvas.SetClip(c.clip);
@@ -217,25 +275,8 @@ void UiSystem::DrawOverlay(Canvas2D& canvas) {
     } else {
       if (textRuns == laidOutRuns_.size()) laidOutRuns_.emplace_back();
       LaidOutRun& run = laidOutRuns_[textRuns++];
-      const std::string_view text = drawList_.TextOf(c);
-      if (run.font != &font || run.size != c.fontSize || run.bold != c.bold || run.color != c.color ||
-          run.origin != c.origin || run.text != text) {
-        TextStyle style;
-        style.size = c.fontSize;
-        style.color = c.color;
-        style.bold = c.bold;
-        style.wrap = false;
-        // A box whose top sits one ascent above the run's baseline.
-        const float ascent = font.Ascent(c.fontSize);
-        font.Layout(text, style, {c.origin.x, c.origin.y + ascent - c.fontSize * 4, 0, c.fontSize * 4}, run.glyphs);
-        run.text.assign(text);
-        run.size = c.fontSize;
-        run.color = c.color;
-        run.bold = c.bold;
-        run.origin = c.origin;
-        run.font = &font;
-      }
-      canvas.DrawText(run.glyphs, font);
+      run.Refresh(drawList_.TextOf(c), c.fontSize, c.color, c.bold, c.origin, font, glyphs_);
+      if (atlas) canvas.DrawQuads(run.corners, atlas, UiMode::Text);
     }
   }
   canvas.ClearClip();

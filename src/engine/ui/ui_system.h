@@ -69,14 +69,17 @@ class UiSystem : public EngineSystem, public OverlayDrawer {
   UiMesh scratch_;
   std::vector<Entry> entries_;
   std::vector<Canvas*> roots_;
-  // The last layout pass, and the count of rectangle changes when it began.
+  // The last layout pass, and the count of rectangle changes when it began and when it ended.
   uint64_t layoutPass_ = 0;
   uint64_t layoutChangesBefore_ = 0;
-  std::vector<UiVertex> glyphVertices_;
-  std::vector<uint32_t> glyphIndices_;
-  TextLayout glyphs_;  // the renderer's glyph layout of one run, reused
-  // The glyphs of the draw list's text runs, by their place in the list: a run with the same text,
-  // size, colour, weight, place and font as last frame is not laid out again.
+  uint64_t layoutChangesAfter_ = 0;
+  Vec2 laidOutScreen_{0};
+  // The overlay was drawn (so laid out) since the frame began: the next frame starts from that
+  // layout unless a rectangle or the screen changed after it.
+  bool drawnSinceBegin_ = false;
+  // A run of text as drawn last frame, by its place in the draw list: a run with the same text,
+  // size, colour, weight, place and font is not laid out again, and its glyph corners are copied
+  // to the canvas as they are (screen runs) or only projected again (runs standing in the world).
   struct LaidOutRun {
     std::string text;
     float size = 0;
@@ -84,9 +87,16 @@ class UiSystem : public EngineSystem, public OverlayDrawer {
     bool bold = false;
     Vec2 origin{0};
     const Font* font = nullptr;
-    TextLayout glyphs;
+    std::vector<UiVertex> corners;  // four a glyph, in the run's own plane
+    Vec2 lo{0}, hi{0};              // the corners' bounds
+    // Lays the run out again unless it is as it was.
+    void Refresh(std::string_view text, float size, const Color& color, bool bold, Vec2 origin, Font& font,
+                 TextLayout& scratch);
   };
+  TextLayout glyphs_;  // the renderer's glyph layout of one run, reused
   std::vector<LaidOutRun> laidOutRuns_;
+  std::vector<LaidOutRun> laidOutWorldRuns_;
+  std::vector<UiVertex> projected_;  // a world run's corners on screen
 };
 
 }  // namespace engine::ui
