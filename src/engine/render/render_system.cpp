@@ -671,14 +671,15 @@ void RenderSystem::Render() {
   device_->BeginFrame(sw, sh);
   device_->SetRenderTarget(nullptr);
   device_->SetViewport(0, 0, sw, sh);
-  device_->Clear(true, true, colors::kBlack);
 
   // The screen's cameras draw into an offscreen target when the picture is processed afterwards
-  // (post effects, render scale, anti-aliasing), which is then drawn to the screen.
+  // (post effects, render scale, anti-aliasing), which is then drawn over the whole screen: the
+  // screen itself is cleared only when they draw on it (a software rasteriser really clears it).
   const RenderPipelineConfig& pipe = RenderSettings::pipeline();
   PostProcessVolume* volume = PostProcessVolume::Current();
   const bool post = volume && volume->anyActive();
   const bool offscreen = post || pipe.renderScale != 1.0f || pipe.msaaSamples > 1;
+  if (!offscreen) device_->Clear(true, true, colors::kBlack);
   RenderTexture* screenTarget = nullptr;
   if (offscreen) {
     int w = std::max(1, static_cast<int>(std::lround(sw * pipe.renderScale)));

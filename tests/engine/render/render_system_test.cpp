@@ -544,7 +544,8 @@ TEST_F(RenderTest, PostPassFollowsTheCamerasAndTheInterfaceComesLast) {
   Overlay overlay;
   OverlayDrawer::Register(&overlay);
   Frame();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"clear screen", "clear target", "clear target", "draw m", "post", "ui"}));
+  // The post pass covers the whole screen, so the screen is not cleared under it.
+  EXPECT_EQ(Log(), (std::vector<std::string>{"clear target", "clear target", "draw m", "post", "ui"}));
 
   // Every effect switched off: the camera draws straight to the screen.
   volume->profile().chromaticAberration.active = false;
