@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "boot/MainLoader.h"
 #include "car/CarMovement.h"
 #include "content/game/game_harness.h"
 #include "engine/core/game_object.h"
@@ -49,13 +48,8 @@ Drawn DrawsOf(const std::vector<engine::GameObject*>& pieces) {
 TEST(RunFrameDraws, RoadsidePiecesOfOneColourShareADrawAndLeaveItWhenSwitchedOff) {
   GameHarness game("run_frame_draws");
   game.SeenFirstRunHints();  // the run itself is what is looked at
-  MainLoader::SetSceneAfterBoot("scene_poland_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
-  MainLoader::SetSceneAfterBoot({});
-  CarMovement* car = CarMovement::Instance;
-  ASSERT_NE(car, nullptr);
-  ASSERT_TRUE(game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10));
+  CarMovement* car = game.OpenRun("scene_poland_day");
+  ASSERT_NE(car, nullptr) << "the run on Poland did not start";
   auto* pools = engine::World::Get().FindObjectOfType<ObstacleManager>();
   ASSERT_NE(pools, nullptr) << "the run scene holds the roadside's pools";
 
@@ -97,13 +91,7 @@ TEST(RunFrameDraws, RoadsidePiecesOfOneColourShareADrawAndLeaveItWhenSwitchedOff
 TEST(RunFrameDraws, OpaqueDrawsGoNearToFarThenTheRoadThenTheGround) {
   GameHarness game("run_frame_order");
   game.SeenFirstRunHints();
-  MainLoader::SetSceneAfterBoot("scene_poland_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
-  MainLoader::SetSceneAfterBoot({});
-  CarMovement* car = CarMovement::Instance;
-  ASSERT_NE(car, nullptr);
-  ASSERT_TRUE(game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10));
+  ASSERT_NE(game.OpenRun("scene_poland_day"), nullptr) << "the run on Poland did not start";
   for (int i = 0; i < 180; ++i) game.Frame();  // the roadside ahead placed and settled into its cells
 
   const engine::Camera* cam = engine::Camera::main();
