@@ -22,7 +22,6 @@ void Transform::MarkDirty() {
   for (Transform* c : children_) c->MarkDirty();
 }
 
-uint64_t Transform::version() const { return version_; }
 
 void Transform::SetLocalPosition(const Vec3& p) {
   localPosition_ = p;

@@ -75,7 +75,7 @@ class Transform {
   const std::vector<Transform*>& children() const { return children_; }
 
   // Bumped on every change of this or any ancestor's pose; colliders and renderers compare it.
-  uint64_t version() const;
+  uint64_t version() const { return version_; }
 
  private:
   friend class GameObject;

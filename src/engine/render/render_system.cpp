@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -97,6 +98,35 @@ void MendSort(std::vector<T>& list, std::vector<T>& kept, std::vector<T>& fresh,
   std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(), list.begin(), less);
 }
 
+// How many renderers ahead the walk asks for a renderer's own lines; what they point at (mesh,
+// object, transform) is asked for half as far ahead, once the renderer's lines have come in.
+constexpr size_t kWalkAhead = 8;
+void PrefetchLines(const void* p, size_t bytes) {
+  const char* c = static_cast<const char*>(p);
+  for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+}
+}  // namespace
+
+void RenderSystem::PrefetchRenderer(const Renderer* r) {
+  // From the object's start (its virtual table, its component fields) to the end of its motion
+  // record: the walk reads all of it but the matrix, which the camera's table of models then reads
+  // for every visible renderer.
+  const char* end = reinterpret_cast<const char*>(&r->motion_) + sizeof(Renderer::Motion);
+  PrefetchLines(r, static_cast<size_t>(end - reinterpret_cast<const char*>(r)));
+}
+
+void RenderSystem::PrefetchPlacement(const Renderer* r) {
+  // Last frame's mesh (almost always this frame's): its index list and version. The object's layer
+  // lies just before its transform, whose version is its last field.
+  if (const Mesh* m = r->motion_.mesh) PrefetchLines(&m->triangles(), 128);
+  if (const GameObject* go = r->gameObject()) {
+    const Transform& t = go->transform();
+    __builtin_prefetch(reinterpret_cast<const char*>(&t) - 32);
+    __builtin_prefetch(reinterpret_cast<const char*>(&t) + sizeof(Transform) - 8);
+  }
+}
+
+namespace {
 const PostProcessProfile& NoEffects() {
   static const PostProcessProfile p = [] {
     PostProcessProfile q;
@@ -113,7 +143,9 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   InstallMaterialColorHooks();
   items_.reserve(1024);
   placedHere_.reserve(64);
-  instanceModels_.reserve(1024);
+  frameModels_.reserve(1024);
+  frameRefs_.reserve(1024);
+  frameCommands_.reserve(256);
   candidateOrder_.reserve(1024);
   keptIndices_.reserve(1024);
   freshIndices_.reserve(1024);
@@ -138,6 +170,18 @@ RenderSystem::~RenderSystem() {
 }
 
 RenderSystem* RenderSystem::Current() { return g_current; }
+
+const std::vector<DrawRecord>& RenderSystem::frameDraws() const {
+  if (!frameDrawsMade_) {
+    frameDraws_.clear();
+    for (const FrameRef& ref : frameRefs_) {
+      DrawRecord& record = frameDraws_.emplace_back(DrawRecord{frameCommands_[ref.command], ref.camera, ref.renderer, ref.queue});
+      record.command.model = frameModels_[ref.model];  // the renderer's own model, from its camera's table
+    }
+    frameDrawsMade_ = true;
+  }
+  return frameDraws_;
+}
 
 void RenderSystem::RequestCapture(std::string path, int superSize) {
   if (superSize < 1 || superSize > 8) {
@@ -189,7 +233,13 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   bool sameAsBefore = true;  // gathered so far: what last time's list holds in the same places
   placedHere_.clear();
   const std::vector<Renderer*>& renderers = Renderer::All();
-  for (size_t r = 0; r < renderers.size(); ++r) {
+  const size_t rendererCount = renderers.size();
+  for (size_t r = 0; r < rendererCount; ++r) {
+    // The renderers, their meshes and objects lie all over the heap and the frame's simulation has
+    // pushed them out of the cache: ask for the next ones' lines ahead, so that their misses overlap
+    // instead of stalling the walk one after the other.
+    if (r + kWalkAhead < rendererCount) PrefetchRenderer(renderers[r + kWalkAhead]);
+    if (r + kWalkAhead / 2 < rendererCount) PrefetchPlacement(renderers[r + kWalkAhead / 2]);
     Renderer* rend = renderers[r];
     const bool dependent = rend->cameraDependent();
     if (dependent) rend->PrepareForCamera(cam);
@@ -267,8 +317,10 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
       ++stats_.culled;
       continue;
     }
-    items_.push_back({rend, mesh, mat, placedIndex, depth, queue, rend->sortingOrder, rend->receiveFog, mirrored,
-                      merge, {placed->cell[0], placed->cell[1], placed->cell[2]}});
+    // Its place in this camera's last sorted order, read now while its lines are at hand.
+    const int keptRank = cands.sortStamp && motion.rankStamp == cands.sortStamp ? static_cast<int>(motion.rank) : -1;
+    items_.push_back({rend, mesh, mat, placedIndex, depth, queue, rend->sortingOrder, keptRank, rend->receiveFog,
+                      mirrored, merge, {placed->cell[0], placed->cell[1], placed->cell[2]}});
   }
   if (sameAsBefore && gatheredCount != gathered.size()) {
     gathered.resize(gatheredCount);
@@ -323,10 +375,11 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   sortedItems_.clear();
   for (const Order& o : order_) sortedItems_.push_back(items_[o.index]);
   items_.swap(sortedItems_);
-  instanceModels_.clear();
-  for (const Item& it : items_) instanceModels_.push_back(ModelOf(it));
-  instanceModels_.push_back(Mat4(1));  // last: the place of merged meshes, already in world space
-  device_->SetInstanceModels(instanceModels_);
+  // The camera's table of models, kept after the frame's earlier cameras' for frameDraws().
+  const size_t modelBase = frameModels_.size();
+  for (const Item& it : items_) frameModels_.push_back(ModelOf(it));
+  frameModels_.push_back(Mat4(1));  // last: the place of merged meshes, already in world space
+  device_->SetInstanceModels(std::span<const Mat4>(frameModels_).subspan(modelBase));
   pending_.clear();
   pendingItems_.clear();
   for (size_t i = 0; i < items_.size();) {
@@ -338,13 +391,15 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
   // Runs keep their draws few (one per material and cell, or per instanced mesh); the draws
   // themselves go near to far across the runs.
   std::sort(pending_.begin(), pending_.end(), DrawBefore);
+  frameDrawsMade_ = false;
   for (const PendingDraw& d : pending_) {
     device_->Draw(d.command);
+    const auto command = static_cast<uint32_t>(frameCommands_.size());
+    frameCommands_.push_back(d.command);
     for (uint32_t k = d.firstItem; k < d.endItem; ++k) {
       const uint32_t index = pendingItems_[k];
       const Item& it = items_[index];
-      DrawRecord& record = frameDraws_.emplace_back(DrawRecord{d.command, &cam, it.renderer, it.queue});
-      record.command.model = instanceModels_[index];  // the item's model, from the camera's table
+      frameRefs_.push_back({command, static_cast<uint32_t>(modelBase + index), it.renderer, &cam, it.queue});
     }
   }
   stats_.visible += static_cast<int>(items_.size());
@@ -360,11 +415,8 @@ bool RenderSystem::OrderBefore(const Order& a, const Order& b) {
 }
 
 void RenderSystem::SortOrder(CameraCandidates& cands) {
-  const uint64_t before = cands.sortStamp;
-  MendSort(order_, kept_, fresh_, byRank_, cands.sortedCount, [this, before](const Order& o) {
-    const Renderer::Motion& m = items_[o.index].renderer->motion_;
-    return before && m.rankStamp == before ? static_cast<int64_t>(m.rank) : -1;
-  }, OrderBefore);
+  MendSort(order_, kept_, fresh_, byRank_, cands.sortedCount,
+           [this](const Order& o) { return static_cast<int64_t>(items_[o.index].keptRank); }, OrderBefore);
   cands.sortStamp = ++g_sortStamps;
   cands.sortedCount = static_cast<uint32_t>(order_.size());
   for (uint32_t r = 0; r < order_.size(); ++r) {
@@ -431,8 +483,9 @@ void RenderSystem::DrawRun(Camera& cam, size_t first, size_t end) {
       if (const int index = itemCells_[k - first]; index >= 0) cellItems_[cellStarts_[static_cast<size_t>(index)]++] = static_cast<uint32_t>(k);
     // cellStarts_[j] is now where cell j ends, which is where cell j + 1 began.
     for (size_t j = 0; j < runCells_.size(); ++j) {
+      // The camera's table ends with the identity, after one model per item.
       const DrawCommand cmd{MergedCell(cam, runCells_[j]), items_[first].material, Mat4(1), items_[first].fog,
-                            static_cast<int>(instanceModels_.size()) - 1, 1};
+                            static_cast<int>(items_.size()), 1};
       const auto firstItem = static_cast<uint32_t>(pendingItems_.size());
       float nearest = std::numeric_limits<float>::max();
       for (uint32_t c = j == 0 ? 0 : cellStarts_[j - 1]; c < cellStarts_[j]; ++c) {
@@ -667,7 +720,10 @@ void RenderSystem::Render() {
   const int sw = Screen::width(), sh = Screen::height();
   stats_ = {};
   device_->ResetStats();
-  frameDraws_.clear();
+  frameCommands_.clear();
+  frameRefs_.clear();
+  frameModels_.clear();
+  frameDrawsMade_ = false;
   device_->BeginFrame(sw, sh);
   device_->SetRenderTarget(nullptr);
   device_->SetViewport(0, 0, sw, sh);

@@ -48,8 +48,9 @@ class RenderSystem : public EngineSystem {
 
   RenderDevice& device() { return *device_; }
   const RenderStats& stats() const { return stats_; }
-  // The renderers drawn in the last frame, in the order they were drawn.
-  const std::vector<DrawRecord>& frameDraws() const { return frameDraws_; }
+  // The renderers drawn in the last frame, in the order they were drawn. Made from the frame's
+  // compact draw list when first asked for after a frame (the game itself never asks).
+  const std::vector<DrawRecord>& frameDraws() const;
   Canvas2D& canvas() { return canvas_; }
 
   // Renders one camera now into `target` (null: the camera's own target, or the screen).
@@ -69,6 +70,9 @@ class RenderSystem : public EngineSystem {
 
  private:
   void DrawCamera(Camera& camera, RenderTexture* target, int targetWidth, int targetHeight);
+  // Cache hints for the walk over the renderers (see DrawCamera).
+  static void PrefetchRenderer(const Renderer* r);
+  static void PrefetchPlacement(const Renderer* r);
   void DrawOverlay(int width, int height);
   void ServeCaptures();
 
@@ -90,6 +94,7 @@ class RenderSystem : public EngineSystem {
     float distance;
     int queue;
     int sortingOrder;
+    int keptRank;   // its place in the camera's last sorted order (-1: not in it)
     bool fog;
     bool mirrored;  // a negative scale: its triangles' winding turned round
     bool merge;     // a small mesh standing still: merged with the run's other such pieces
@@ -165,7 +170,20 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<RenderDevice> device_;
   RenderStats stats_;
   Canvas2D canvas_;
-  std::vector<DrawRecord> frameDraws_;
+  // What frameDraws() is made from: each draw sent this frame (every camera's), each renderer drawn
+  // (its draw, its model in frameModels_), and every camera's table of models one after the other.
+  struct FrameRef {
+    uint32_t command;
+    uint32_t model;
+    const Renderer* renderer;
+    const Camera* camera;
+    int queue;
+  };
+  std::vector<DrawCommand> frameCommands_;
+  std::vector<FrameRef> frameRefs_;
+  std::vector<Mat4> frameModels_;
+  mutable std::vector<DrawRecord> frameDraws_;
+  mutable bool frameDrawsMade_ = false;
   std::vector<Item> items_;
   // Where a camera sees a renderer that moved (or is rebuilt for each camera) since an earlier
   // camera drew it this frame.
@@ -192,7 +210,6 @@ class RenderSystem : public EngineSystem {
   std::vector<Order> order_;
   std::vector<Item> sortedItems_;
   std::vector<uint32_t> candidateOrder_;
-  std::vector<Mat4> instanceModels_;
   std::vector<Merged> merged_;
   std::vector<uint32_t> mergedIndices_;
   std::vector<uint32_t> partOrder_;  // a cell's parts in the order its mesh is built

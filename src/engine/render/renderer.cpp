@@ -18,8 +18,8 @@ Registry& R() {
 }  // namespace
 
 Renderer::Renderer(const Renderer& o)
-    : Component(o), sortingOrder(o.sortingOrder), receiveFog(o.receiveFog), material_(o.material_),
-      ownMaterial_(o.ownMaterial_), cameraDependent_(o.cameraDependent_) {}
+    : Component(o), sortingOrder(o.sortingOrder), receiveFog(o.receiveFog), cameraDependent_(o.cameraDependent_),
+      ownMaterial_(o.ownMaterial_), material_(o.material_) {}
 
 Renderer::~Renderer() {
   if (registryIndex_ >= 0) OnDisable();
@@ -83,10 +83,16 @@ const std::vector<Renderer*>& Renderer::All() {
 }
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) : mesh_(std::move(mesh)) {
+  SetRenderMesh(mesh_.get());
   SetSharedMaterial(std::move(material));
 }
 
-WorldMeshRenderer::WorldMeshRenderer() : mesh_(std::make_shared<Mesh>("world mesh")) { mesh_->MarkDynamic(); }
-WorldMeshRenderer::WorldMeshRenderer(const WorldMeshRenderer& o) : Renderer(o), mesh_(std::make_shared<Mesh>(*o.mesh_)) {}
+WorldMeshRenderer::WorldMeshRenderer() : mesh_(std::make_shared<Mesh>("world mesh")) {
+  mesh_->MarkDynamic();
+  SetRenderMesh(mesh_.get());
+}
+WorldMeshRenderer::WorldMeshRenderer(const WorldMeshRenderer& o) : Renderer(o), mesh_(std::make_shared<Mesh>(*o.mesh_)) {
+  SetRenderMesh(mesh_.get());
+}
 
 }  // namespace engine

@@ -27,8 +27,10 @@ class Renderer : public Component {
   // Sets an own material (not shared with anything else).
   void SetMaterial(std::shared_ptr<Material> m);
 
-  // The geometry to draw this frame and the matrix that places it.
-  virtual Mesh* renderMesh() const = 0;
+  // The geometry to draw this frame and the matrix that places it. Kept in the renderer itself (each
+  // kind of renderer sets it as its mesh changes), so that the render system's walk over every
+  // renderer reads it from the lines it reads anyway.
+  Mesh* renderMesh() const { return renderMesh_; }
   virtual Mat4 renderMatrix() const;
   // Changes whenever renderMatrix() may have changed: the transform's version (bumped by any change
   // of it or its parents). A renderer placing its mesh by something else overrides both.
@@ -40,60 +42,69 @@ class Renderer : public Component {
   virtual void PrepareForCamera(const class Camera&) {}
   bool cameraDependent() const { return cameraDependent_; }
 
-  // Within one queue, a higher order draws later (transparent and overlay work).
-  int sortingOrder = 0;
-  bool receiveFog = true;
-
   void OnEnable() override;
   void OnDisable() override;
 
   // The renderers enabled on active objects, in the order they were enabled.
   static const std::vector<Renderer*>& All();
 
+ public:
+  // Within one queue, a higher order draws later (transparent and overlay work).
+  // (Declared here, next to what the render system reads of every renderer each frame, so that
+  // its walk over the renderers touches few cache lines per renderer.)
+  int sortingOrder = 0;
+  bool receiveFog = true;
+
+ protected:
+  bool cameraDependent_ = false;
+  void SetRenderMesh(Mesh* m) { renderMesh_ = m; }
+
  private:
-  std::shared_ptr<Material> material_;
   bool ownMaterial_ = false;
   int registryIndex_ = -1;
+  std::shared_ptr<Material> material_;
+  Mesh* renderMesh_ = nullptr;
   // What the render system drew last time, to tell pieces standing still (merged with their
   // material's other small pieces) from moving ones (drawn on their own, so that they do not make
   // the merged mesh be rebuilt every frame). A copy starts unseen.
   friend class RenderSystem;
+  // What the walk reads of every renderer comes first, the matrix (read for visible ones) last.
   struct Motion {
-    Mat4 model{0};
     const Mesh* mesh = nullptr;
     uint64_t meshVersion = 0;
     uint64_t frame = 0;
-    int stillFrames = 0;
     // renderMatrixVersion() when model was read: while it is unchanged (and the mesh too) the
     // piece has not moved, without reading and comparing its matrix.
     uint64_t matrixVersion = 0;
     // New whenever model or the mesh changes: what the merged cells compare a piece by.
     uint64_t placement = 0;
+    int stillFrames = 0;
     // Where that model puts the mesh: world bounds, its merging cell, turned inside out or not
     // (worked out again only when it moves).
-    Bounds bounds{};
     int cell[3] = {0, 0, 0};
     bool mirrored = false;
+    Bounds bounds{};
     // Its place in the last draw order a camera sorted it in (that sort's stamp).
     uint64_t rankStamp = 0;
     uint32_t rank = 0;
     // Likewise its place in the last sorted list of pieces to merge (which holds it as const).
-    mutable uint64_t candidateStamp = 0;
     mutable uint32_t candidateRank = 0;
+    mutable uint64_t candidateStamp = 0;
+    Mat4 model{0};
   };
   Motion motion_;
-
- protected:
-  bool cameraDependent_ = false;
 };
 
 class MeshRenderer : public Renderer {
  public:
   MeshRenderer() = default;
   MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+  MeshRenderer(const MeshRenderer& o) : Renderer(o), mesh_(o.mesh_) { SetRenderMesh(mesh_.get()); }
   const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
-  void SetMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
-  Mesh* renderMesh() const override { return mesh_.get(); }
+  void SetMesh(std::shared_ptr<Mesh> m) {
+    mesh_ = std::move(m);
+    SetRenderMesh(mesh_.get());
+  }
 
  private:
   std::shared_ptr<Mesh> mesh_;
@@ -106,7 +117,6 @@ class WorldMeshRenderer : public Renderer {
   WorldMeshRenderer();
   WorldMeshRenderer(const WorldMeshRenderer& o);  // a copy draws its own mesh
   Mesh& mesh() { return *mesh_; }
-  Mesh* renderMesh() const override { return mesh_.get(); }
   Mat4 renderMatrix() const override { return Mat4(1); }
   uint64_t renderMatrixVersion() const override { return 1; }  // the identity, always
 
