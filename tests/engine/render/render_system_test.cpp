@@ -865,3 +865,73 @@ TEST_F(RenderTest, MergedCellsHoldExactlyTheirPiecesAsTheyJoinAndLeave) {
   Settle();
   EXPECT_EQ(merged(), expected());
 }
+
+// The frame's draw records are made from a compact list when asked for: each camera's records carry
+// the renderer's own model out of that camera's table (which follows the earlier cameras' in one
+// list), a frame replaces the last one's records, and a camera rendered outside the frame adds its own.
+TEST_F(RenderTest, FrameDrawsCarryEachCamerasModelsFrameAfterFrame) {
+  // The first camera does not see a's layer: its table holds b alone, the second's a then b.
+  Camera* first = MakeCamera("first", {0, 0, 0}, 0);
+  first->cullingMask = ~(1u << 2);
+  Camera* second = MakeCamera("second", {0, 0, -5}, 1);
+  second->clearFlags = ClearFlags::Depth;
+  auto m = Mat("Kalvero/Lit", "m");
+  GameObject* a = MakeBox("a", {-2, 0, 10}, m, 2);
+  GameObject* b = MakeBox("b", {2, 0, 12}, m);
+  auto check = [&](size_t byFirst, size_t bySecond) {
+    const std::vector<DrawRecord>& draws = system->frameDraws();
+    ASSERT_EQ(draws.size(), byFirst + bySecond);
+    for (size_t i = 0; i < draws.size(); ++i) {
+      EXPECT_EQ(draws[i].camera, i < byFirst ? first : second) << i;
+      EXPECT_EQ(draws[i].command.model, draws[i].renderer->gameObject()->transform().localToWorldMatrix()) << i;
+    }
+  };
+  Frame();
+  check(1, 2);
+  // The second camera's two copies of the box go in one instanced draw.
+  EXPECT_EQ(system->stats().drawCalls, 2);
+  b->transform().SetPosition({3, 1, 20});
+  Frame();
+  check(1, 2);
+  EXPECT_EQ(&system->frameDraws(), &system->frameDraws());
+  a->SetActive(false);
+  Frame();
+  check(1, 1);
+  a->SetActive(true);
+  b->SetActive(false);
+  Frame();
+  check(0, 1);
+  EXPECT_EQ(system->frameDraws()[0].renderer, a->GetComponent<MeshRenderer>());
+  // Rendered outside the frame: its records follow the frame's.
+  auto rt = std::make_shared<RenderTexture>(64, 64, 16);
+  system->RenderCamera(*second, rt.get());
+  ASSERT_EQ(system->frameDraws().size(), 2u);
+  EXPECT_EQ(system->frameDraws()[1].camera, second);
+  EXPECT_EQ(system->frameDraws()[1].command.model, a->transform().localToWorldMatrix());
+  b->SetActive(true);
+  Frame();
+  check(1, 2);
+}
+
+// The mesh a renderer draws follows SetMesh, and a copied object draws the mesh it was copied with.
+TEST_F(RenderTest, DrawnMeshFollowsSetMeshAndCopies) {
+  MakeCamera("cam");
+  GameObject* o = MakeBox("box", {0, 0, 10}, Mat("Kalvero/Lit", "m"));
+  auto* r = o->GetComponent<MeshRenderer>();
+  Frame();
+  ASSERT_EQ(system->frameDraws().size(), 1u);
+  EXPECT_EQ(system->frameDraws()[0].command.mesh, box.get());
+  std::shared_ptr<Mesh> other = MakeBoxMesh();
+  r->SetMesh(other);
+  Frame();
+  ASSERT_EQ(system->frameDraws().size(), 1u);
+  EXPECT_EQ(system->frameDraws()[0].command.mesh, other.get());
+  GameObject* copy = world().Instantiate(o);
+  copy->transform().SetPosition({1, 0, 12});
+  r->SetMesh(nullptr);
+  Frame();
+  ASSERT_EQ(system->frameDraws().size(), 1u);
+  EXPECT_EQ(system->frameDraws()[0].renderer->gameObject(), copy);
+  EXPECT_EQ(system->frameDraws()[0].command.mesh, other.get());
+  EXPECT_EQ(copy->GetComponent<MeshRenderer>()->renderMesh(), other.get());
+}
