@@ -160,16 +160,7 @@ class GlDevice final : public RenderDevice {
   void Copy(RenderTexture* src, RenderTexture* dst) override;
   void PostProcess(RenderTexture* src, RenderTexture* dst, const PostProcessProfile& profile, float time) override;
   bool ReadPixels(RenderTexture* src, Texture2D& out) override;
-  // A software rasteriser draws a frame only when it is flushed, and the swap waits for it. So the
-  // frame is flushed here and shown at the start of the next one: its pixels are drawn on the
-  // rasteriser's threads while this thread runs the next step, instead of after it.
   void Present() override {
-    glFlush();
-    presentDue_ = true;
-  }
-  void ShowPresented() {
-    if (!presentDue_) return;
-    presentDue_ = false;
     if (present_) present_();
   }
   void ReleaseMesh(Mesh& mesh) override;
@@ -188,7 +179,6 @@ class GlDevice final : public RenderDevice {
   MeshProgram& ProgramFor(const Shader& s, bool textured);
 
   std::function<void()> present_;
-  bool presentDue_ = false;  // a frame flushed and not yet shown
   // The mesh programs by variant (see gl_shaders.cpp): "plain" ones have no main texture.
   MeshProgram lit_, litPlain_, road_, ground_, paint_, paintPlain_, paintDirt_, unlit_, unlitPlain_;
   // Each variant's program, fragment source, defines and name (for errors): built and deleted from
@@ -323,7 +313,6 @@ bool GlDevice::Init(std::string& error) {
 }
 
 GlDevice::~GlDevice() {
-  ShowPresented();
   for (auto& [h, m] : meshes_) {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vbo);
@@ -350,7 +339,6 @@ GlDevice::~GlDevice() {
 }
 
 void GlDevice::BeginFrame(int w, int h) {
-  ShowPresented();
   screenW_ = w;
   screenH_ = h;
   target_ = nullptr;

@@ -42,12 +42,7 @@ class GlFrameTest : public ::testing::Test {
     window_ = Window::Open(wo, error);
     if (!window_) GTEST_SKIP() << "no GL window: " << error;
     Window* w = window_.get();
-    auto device = MakeGlDevice(
-        [w, this] {
-          ++presents;
-          w->SwapBuffers();
-        },
-        &error);
+    auto device = MakeGlDevice([w] { w->SwapBuffers(); }, &error);
     ASSERT_NE(device, nullptr) << error;
     world_ = std::make_unique<testing_support::HeadlessWorld>();
     system = world_->world().AddSystem(std::make_unique<RenderSystem>(std::move(device)));
@@ -79,7 +74,6 @@ class GlFrameTest : public ::testing::Test {
   std::unique_ptr<Window> window_;
   std::unique_ptr<testing_support::HeadlessWorld> world_;  // made after the window, gone before it
   RenderSystem* system = nullptr;
-  int presents = 0;  // swaps the device asked the window for
 };
 
 int LargestChannelDifference(const Texture2D& a, const Texture2D& b) {
@@ -220,30 +214,6 @@ TEST_F(GlFrameTest, AnEffectStillProcessesTheFrameWhileScaleAloneIsACopy) {
   EXPECT_LT(dark.r + dark.g + dark.b, corner.r + corner.g + corner.b - 60) << "the vignette darkens the corner";
   const Color32 middle = vignetted->pixels()[vignetted->pixels().size() / 2 + static_cast<size_t>(vignetted->width() / 2)];
   EXPECT_GT(middle.r + middle.g + middle.b, 3 * 230) << "and leaves the middle";
-}
-
-// The rasteriser draws a frame while the next step runs: the frame is flushed when presented and
-// shown when the next one begins, so no frame is lost or shown twice, and the last one is shown
-// before the device goes.
-TEST_F(GlFrameTest, APresentedFrameIsShownWhenTheNextBeginsAndNoneIsLost) {
-  Camera* cam = MakeCamera();
-  cam->backgroundColor = colors::kWhite;
-  const auto first = Shot();  // the step before it presented a frame, which its render showed
-  const int before = presents;
-  system->EndFrame();
-  EXPECT_EQ(presents, before) << "shown only once the next frame begins";
-  Texture2D still(1, 1);
-  ASSERT_TRUE(system->device().ReadPixels(nullptr, still));
-  EXPECT_LE(LargestChannelDifference(*first, still), 1) << "the frame stays readable until it is shown";
-  EXPECT_GT(LitPixels(still), 320 * 180 / 2);
-
-  system->Render();
-  EXPECT_EQ(presents, before + 1);
-  system->Render();  // a frame begun without a present in between shows nothing new
-  EXPECT_EQ(presents, before + 1);
-  system->EndFrame();
-  world_.reset();
-  EXPECT_EQ(presents, before + 2) << "the last presented frame is shown before the device goes";
 }
 
 }  // namespace
