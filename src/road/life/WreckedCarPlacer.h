@@ -14,6 +14,10 @@ class GameObject;
 }
 class CarWreck;
 class RoadManager;
+class WreckedCar;
+namespace engine {
+class Transform;
+}
 
 class WreckedCarPlacer : public engine::Component, public RoadWreckLink {
  public:
@@ -37,6 +41,16 @@ class WreckedCarPlacer : public engine::Component, public RoadWreckLink {
   void UpdateCurrentDistance(float currentDistance) override;
   void ResetWrecks() override;
 
+  // Rival car models no wreck shows now. A wreck hands its model back here when it is taken for
+  // another rival or cleared, and the next wreck of the same car takes it instead of copying the
+  // template again; so a car's model is copied once a scene, not once a wreck. At most
+  // kMaxSpareModels are kept (the longest unused goes first), which holds one of every car.
+  static constexpr size_t kMaxSpareModels = 160;
+  void ShelveModel(WreckedCar* model);
+  // A spare model of car `carID` moved under `wreck`, active; null when there is none.
+  WreckedCar* TakeSpareModel(int carID, engine::Transform& wreck);
+  size_t SpareModels() const { return spareModels_.size(); }
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -52,4 +66,5 @@ class WreckedCarPlacer : public engine::Component, public RoadWreckLink {
   // Per wreck: the plane whose recycle list holds its model and label, or kNotListed.
   static constexpr int kNotListed = -0x7fffffff;
   std::vector<int> listedOn_;
+  std::vector<engine::Ref<WreckedCar>> spareModels_;  // oldest shelved first
 };

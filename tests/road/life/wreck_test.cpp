@@ -246,6 +246,44 @@ TEST_F(RivalWreckTest, TheRivalsOwnModelElseTheGenericWreck) {
   }
 }
 
+// A car's model is copied once: a wreck taken for another rival, or cleared at a restart, hands
+// its model back, and the next wreck of that car shows the same model again, under itself and
+// switched on; the kept models stay within their bound however many cars come by.
+TEST_F(RivalWreckTest, ACarsModelIsCopiedOnceAndShownAgainForTheNextWreckOfThatCar) {
+  placer->AddNewHighScore(Score(10, 6));
+  placer->UpdateCurrentDistance(100);
+  WreckedCar* first = Wreck(placer->currentCarIndex)->carObject.Get();
+  ASSERT_NE(first, nullptr);
+  // Ten more wrecks of other cars: the pool comes round to the first wreck and takes its model off.
+  for (int i = 0; i < 10; ++i) {
+    placer->AddNewHighScore(Score(20 + i, 7 + i));
+    placer->UpdateCurrentDistance(100);
+  }
+  EXPECT_EQ(placer->SpareModels(), 1u);
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  placer->AddNewHighScore(Score(40, 6));
+  placer->UpdateCurrentDistance(100);
+  CarWreck* w = Wreck(placer->currentCarIndex);
+  EXPECT_EQ(w->carObject.Get(), first);
+  EXPECT_EQ(first->transform().parent(), &w->transform());
+  EXPECT_TRUE(first->gameObject()->activeInHierarchy());
+  EXPECT_EQ(placer->SpareModels(), 1u);  // the model it replaced went back
+  // A restart hands every shown model back; the next run's wrecks take them again.
+  road->road().ResetWrecks();
+  EXPECT_EQ(placer->SpareModels(), static_cast<size_t>(WreckedCarPlacer::kPoolSize) + 1);
+  placer->AddNewHighScore(Score(50, 6));
+  placer->UpdateCurrentDistance(100);
+  EXPECT_EQ(Wreck(placer->currentCarIndex)->carObject.Get(), first);
+  // Every car of the catalogue and more: the shelf stops at its bound.
+  for (int i = 0; i < CarNames::kCarCount + 40; ++i) {
+    placer->AddNewHighScore(Score(60 + i, i % CarNames::kCarCount));
+    placer->UpdateCurrentDistance(1000);
+    Step();
+  }
+  EXPECT_LE(placer->SpareModels(), WreckedCarPlacer::kMaxSpareModels);
+  EXPECT_EQ(placer->transform().childCount() - WreckedCarPlacer::kPoolSize, static_cast<int>(placer->SpareModels()));
+}
+
 TEST_F(RivalWreckTest, TheModelTakesTheLocationsPaintInTheRivalsColour) {
   auto clean = engine::Texture2D::Solid(engine::Color(1, 0, 0, 1));
   auto dirty = engine::Texture2D::Solid(engine::Color(0.5f, 0.3f, 0.1f, 1));
@@ -258,6 +296,11 @@ TEST_F(RivalWreckTest, TheModelTakesTheLocationsPaintInTheRivalsColour) {
   engine::render_assets::RegisterTexture("Textures/car_test_track_3b", [dirty] { return dirty; });
   CarMovement* car = MakeController();
   car->trackName = "test_track";
+  // One model painted again for every case, as a kept model is for its next rival, must come out
+  // as a fresh copy does.
+  GameObject* kept = engine::Content::Instantiate("EnemyCars/Golf");
+  auto* keptWreck = kept->GetComponent<WreckedCar>();
+  ASSERT_NE(keptWreck, nullptr);
   struct Case {
     int color, sceneIndex, roadLevel;
     bool hasTexture;
@@ -284,6 +327,13 @@ TEST_F(RivalWreckTest, TheModelTakesTheLocationsPaintInTheRivalsColour) {
     EXPECT_EQ(paint->GetTexture("_SecTex"), c.hasTexture ? dirty : nullptr);
     EXPECT_FLOAT_EQ(paint->GetFloat("_Value"), c.value);
     EXPECT_EQ(extra->sharedMaterial().get(), paint);
+    keptWreck->SetupCar(c.color);
+    const engine::Material* repainted = keptWreck->carRenderers[0]->sharedMaterial().get();
+    EXPECT_EQ(repainted->values().size(), paint->values().size());
+    EXPECT_FLOAT_EQ(repainted->GetFloat("_Gloss"), 0.25f);
+    EXPECT_EQ(repainted->mainTexture(), paint->mainTexture());
+    EXPECT_EQ(repainted->GetTexture("_SecTex"), paint->GetTexture("_SecTex"));
+    EXPECT_FLOAT_EQ(repainted->GetFloat("_Value"), c.value);
   }
 }
 
