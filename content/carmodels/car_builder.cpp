@@ -1031,7 +1031,7 @@ class Builder {
                ->gameObject();
     hit_->SetActive(false);
     money_ = Burst("MoneyVFX", model_, Vec3(0, H_, 0), pal::kGold, 0, 4, 1.2f, kSparkMaterial, true);
-    rock_ = Burst("RockVFX", model_, Vec3(0, 0.4f, e), Color(0.45f, 0.42f, 0.4f, 1), 0, 4, 1.5f, kSmokeMaterial, true);
+    rock_ = Burst("VFX Break", model_, Vec3(0, 0.4f, e), Color(0.45f, 0.42f, 0.4f, 1), 0, 4, 1.5f, kSmokeMaterial, true);
     Explosion();
 
     // Tyre trails, dust and the skid lines behind the rear wheels.

@@ -41,7 +41,7 @@ inline constexpr std::array<std::string_view, 40> kNamedParts = {
     "Headlights", "WheelLF",     "WheelRF",      "WheelLR",     "WheelRR",     "FrontCollision",
     "BackCollision", "CarFollower", "CarFollowerClose", "Shield", "ShieldLight", "Magnet",     "Lesson",
     "ShadowRide", "ShadowCrash", "EngineHitFX",  "EngineCrashFX", "SteamVFX",  "HitVFX",      "MoneyVFX",
-    "RockVFX",    "Donut",       "Explosion",    "Exhaust",     "TrailL",      "TrailR",      "DirtL",
+    "VFX Break", "Donut",       "Explosion",    "Exhaust",     "TrailL",      "TrailR",      "DirtL",
     "DirtR",      "AsphaltL",    "AsphaltR",     "DriftLeft",   "DriftRight",  "SkidL",
 };
 

@@ -250,11 +250,7 @@ class StoreTest : public EndTest {
  protected:
   void SetUp() override {
     EndTest::SetUp();
-    static bool registered = [] {
-      content::RegisterBootContent();
-      return true;
-    }();
-    (void)registered;
+    content::RegisterBootContent();  // its scenes go with each test's fresh world
     for (const char* address : {"Main/CarsManager", "Main/ScoresManager", "Main/GPG"})
       ASSERT_NE(engine::Content::Instantiate(address), nullptr) << address;
     for (int t = 0; t < 10; ++t) engine::SceneManager::Register("test_location_" + std::to_string(t), [] {});

@@ -219,11 +219,7 @@ class ReviveScreenTest : public ReviveTest {
   ScoresManager* scores = nullptr;
   void SetUp() override {
     ReviveTest::SetUp();
-    static bool registered = [] {
-      content::RegisterBootContent();
-      return true;
-    }();
-    (void)registered;
+    content::RegisterBootContent();  // its scenes go with each test's fresh world
     scores = engine::Content::Instantiate("Main/ScoresManager")->GetComponent<ScoresManager>();
     screen = world().CreateObject("Display")->AddComponent<IngameController>();
     ev.liveStore = true;

@@ -16,20 +16,17 @@
 
 namespace catalogue_testing {
 
-inline void RegisterContentOnce() {
-  static bool done = [] {
-    content::RegisterBootContent();
-    content::RegisterAudioContent();
-    return true;
-  }();
-  (void)done;
+// What is registered goes with each test's fresh world, so it is registered every time.
+inline void RegisterContent() {
+  content::RegisterBootContent();
+  content::RegisterAudioContent();
 }
 
 class CatalogueTest : public testing_support::HeadlessTest {
  protected:
   void SetUp() override {
     engine::AudioSystem::SetDevicePolicy(engine::AudioSystem::DevicePolicy::Silent);
-    RegisterContentOnce();
+    RegisterContent();
   }
 
   engine::KeyValueStore& store() { return headless.store(); }

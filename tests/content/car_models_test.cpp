@@ -37,7 +37,7 @@ using engine::GameObject;
 
 class CarContentTest : public testing_support::HeadlessTest {
  protected:
-  static void SetUpTestSuite() { content::RegisterCarContent(); }
+  void SetUp() override { content::RegisterCarContent(); }  // registered with each fresh world
 };
 
 int MeshVertices(GameObject* o) {

@@ -154,7 +154,6 @@
 #include "road/scenery/Cobblestone.h"
 #include "road/scenery/CustomCullDistance.h"
 #include "road/scenery/DelayedOff.h"
-#include "road/scenery/DifferentVfxBreak.h"
 #include "road/scenery/FallingSnow.h"
 #include "road/scenery/Hologram.h"
 #include "road/scenery/LockedMaterial.h"
@@ -416,7 +415,8 @@ const Row kCensus[] = {
     ROW(kPoland, Cobblestone, 1, true),
     ROW(kMars, Hologram, 1, true),
     ROW(kJapan, Hologram, 1, true),
-    ROW(kMars, DifferentVfxBreak, 1, true),
+    // Mars's break-dust swap is not counted: it acts on the car's first frame and removes itself
+    // (RoadsideRun.RocksBrokenOnMarsThrowUpTheRedDust shows it placed and done).
 
     // Every location: the first run's panels, the stops' hint signs and the first-visit card.
     ROW(kEveryLocation, Tutorial, 1, true),

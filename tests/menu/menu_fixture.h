@@ -30,8 +30,7 @@ class MenuTest : public CatalogueTest {
   void SetUp() override {
     CatalogueTest::SetUp();
     // The menu's shelves and stage hold the car models and their paint, as in the program.
-    static const bool carContent = (content::RegisterCarContent(), true);
-    (void)carContent;
+    content::RegisterCarContent();
     engine::Screen::ReportSize(1280, 720);
     cars = Spawn<CarsManager>("Main/CarsManager");
     scores = Spawn<ScoresManager>("Main/ScoresManager");

@@ -20,7 +20,10 @@ class HeadlessWorld {
     engine::Random::ClearScript();
     engine::Random::Seed(1);
     engine::SceneManager::Reset();
-    engine::AssetRegistry::DropInstances();
+    // A fresh start knows only the scenes and content its test registers: build indices count
+    // from them, and what another test in the same program registered must not seem to exist.
+    engine::SceneManager::ClearRegistry();
+    engine::AssetRegistry::Clear();
     world_ = std::make_unique<engine::World>();
   }
   ~HeadlessWorld() {

@@ -151,9 +151,8 @@ void AddSeasonTrees(const Location& loc) {
   swap->turnOff.emplace_back(christmas);
 }
 
-// The red dust for the break effect; it acts once the scene has an effect named "VFX Break". The car
-// models' rock-break burst is still called "RockVFX" (the crash effects' work on the car models
-// names it), so until then it only keeps looking.
+// The red dust of broken rocks: the player's car model carries the break burst ("VFX Break"), and
+// the swap looks for it until the car is in the scene.
 void AddMarsBreakDust() {
   GameObject* o = GameObject::Create("BreakDust");
   auto dust = std::make_shared<engine::Material>("Kalvero/Particles", "mars break dust");

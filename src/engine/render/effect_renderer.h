@@ -40,7 +40,7 @@ class EffectRenderer : public WorldMeshRenderer {
   int quads_ = 0;
 };
 
-// Unity-style name for the particles' renderer; the same component.
+// The name the game's effect code uses for the particles' renderer; the same component.
 using ParticleSystemRenderer = EffectRenderer;
 
 // Lets animation clips tween colours of an object's own material (installed by the render system).

@@ -1,12 +1,14 @@
 #include "road/scenery/DifferentVfxBreak.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/effect_renderer.h"
+#include "engine/render/renderer.h"
 
 void DifferentVfxBreak::Update() {
   engine::GameObject* effect = engine::GameObject::Find(kEffectName);
   if (!effect) return;
-  if (auto* renderer = effect->GetComponent<engine::ParticleSystemRenderer>())
+  // Whatever draws the effect's particles: a camera-facing effect renderer or the mesh renderer the
+  // particles are written into.
+  if (auto* renderer = effect->GetComponent<engine::Renderer>())
     if (newMaterial) renderer->SetMaterial(newMaterial);
   engine::GameObject::Destroy(this);
 }

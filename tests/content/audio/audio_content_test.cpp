@@ -101,7 +101,7 @@ double SpectralDistance(const std::vector<double>& a, const std::vector<double>&
 
 class AudioContentTest : public testing_support::HeadlessTest {
  protected:
-  static void SetUpTestSuite() { content::RegisterAudioContent(); }
+  void SetUp() override { content::RegisterAudioContent(); }  // registered with each fresh world
   std::shared_ptr<AudioClip> Load(const char* path) { return Content::Load<AudioClip>(path); }
 };
 }  // namespace

@@ -32,6 +32,9 @@
 #include "road/life/ObjectAI.h"
 #include "road/scenery/Cobblestone.h"
 #include "road/scenery/FallingSnow.h"
+#include "road/scenery/DifferentVfxBreak.h"
+#include "car/CarObject.h"
+#include "engine/anim/particle_system.h"
 #include "road/life/WreckedCar.h"
 #include "road/life/WreckedCarPlacer.h"
 #include "road/life/LearnerRobotsManager.h"
@@ -288,6 +291,23 @@ TEST(RoadsideRun, TheCobblesRumbleWithTheCarsSpeedInFrance) {
   EXPECT_GT(rumble->volume, 0);
   EXPECT_FLOAT_EQ(source->volume(), rumble->volume);
   EXPECT_FLOAT_EQ(source->pitch(), rumble->volume);
+}
+
+// On Mars the rocks the car breaks throw up red dust: the scene's swap finds the player's break
+// burst once the car is in and gives it the location's material, then leaves.
+TEST(RoadsideRun, RocksBrokenOnMarsThrowUpTheRedDust) {
+  GameHarness game("mars_dust");
+  game.SeenFirstRunHints();  // the run itself is what is looked at
+  CarMovement* car = game.OpenRun("scene_mars_day");
+  ASSERT_NE(car, nullptr);
+  ASSERT_NE(car->carObject.Get(), nullptr);
+  engine::ParticleSystem* rocks = car->carObject->rockVFX.Get();
+  ASSERT_NE(rocks, nullptr);
+  auto* renderer = rocks->GetComponent<engine::Renderer>();
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_NE(renderer->sharedMaterial(), nullptr);
+  EXPECT_EQ(renderer->sharedMaterial()->name(), "mars break dust");
+  EXPECT_EQ(game.world().FindObjectOfType<DifferentVfxBreak>(), nullptr) << "it acts once, then goes";
 }
 
 // Snow streams past the camera on the snow road, faster once the car is going.

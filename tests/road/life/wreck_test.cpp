@@ -21,13 +21,10 @@ using engine::Random;
 
 namespace {
 
-void RegisterRoadContentOnce() {
-  static bool done = [] {
-    content::RegisterAudioContent();
-    content::RegisterRoadLifeContent();
-    return true;
-  }();
-  (void)done;
+// Registered for each test: what is registered goes with the test's fresh world.
+void RegisterRoadContent() {
+  content::RegisterAudioContent();
+  content::RegisterRoadLifeContent();
 }
 
 ScoreData Score(int score, int car = 0, int color = 0, int avatar = 0) {
@@ -43,7 +40,7 @@ class RivalWreckTest : public RoadLifeTest {
  protected:
   void SetUp() override {
     RoadLifeTest::SetUp();
-    RegisterRoadContentOnce();
+    RegisterRoadContent();
     road = std::make_unique<StraightRoad>(30);
     placer = road->road().gameObject()->AddComponent<WreckedCarPlacer>();
     placer->wreckedCarPrefab = engine::AssetRegistry::Template("Road/Wreck");

@@ -40,12 +40,8 @@ class RoadLifeContentTest : public RoadLifeTest {
  protected:
   void SetUp() override {
     RoadLifeTest::SetUp();
-    static bool registered = [] {
-      content::RegisterAudioContent();
-      content::RegisterRoadLifeContent();
-      return true;
-    }();
-    (void)registered;
+    content::RegisterAudioContent();  // what is registered goes with each test's fresh world
+    content::RegisterRoadLifeContent();
   }
   GameObject* Make(const std::string& path) {
     GameObject* o = engine::Content::Instantiate(path);

@@ -39,7 +39,7 @@ using engine::Vec3;
 
 class RoadsideContentTest : public testing_support::HeadlessTest {
  protected:
-  static void SetUpTestSuite() {
+  void SetUp() override {  // registered with each fresh world
     content::RegisterRoadLifeContent();
     content::RegisterRoadsideContent();
   }
