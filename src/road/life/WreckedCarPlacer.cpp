@@ -58,10 +58,22 @@ void WreckedCarPlacer::MakePool() {
   listedOn_.assign(carWrecks.size(), kNotListed);
   scoreSet.scores.reserve(32);
   spareModels_.reserve(kMaxSpareModels + 1);
-  // Every car's wreck model is built with the scene: a rival may drive any car of the catalogue,
-  // and building one the first time it is met would fall in the middle of a drive.
-  for (int car = 0; car < CarNames::kCarCount; ++car) engine::Content::LoadTemplate(CarWreck::ModelPath(car));
-  engine::Content::LoadTemplate(CarWreck::kFallbackModel);
+  // Every car's wreck model is built and copied once with the scene, onto the shelf: a rival may
+  // drive any car of the catalogue, and building or copying one the first time it is met would
+  // fall in the middle of a drive.
+  for (int car = 0; car < CarNames::kCarCount; ++car) {
+    engine::GameObject* model = engine::Content::LoadTemplate(CarWreck::ModelPath(car));
+    if (!model) model = engine::Content::LoadTemplate(CarWreck::kFallbackModel);
+    if (!model) break;
+    engine::GameObject* copy = engine::World::Get().Instantiate(model, &transform());
+    WreckedCar* wreck = copy->GetComponent<WreckedCar>();
+    if (!wreck) {
+      engine::GameObject::Destroy(copy);  // painted as the wreck paints a model it copies itself
+      continue;
+    }
+    wreck->carID = car;
+    ShelveModel(wreck);
+  }
 }
 
 void WreckedCarPlacer::ShelveModel(WreckedCar* model) {

@@ -41,10 +41,10 @@ class WreckedCarPlacer : public engine::Component, public RoadWreckLink {
   void UpdateCurrentDistance(float currentDistance) override;
   void ResetWrecks() override;
 
-  // Rival car models no wreck shows now. A wreck hands its model back here when it is taken for
-  // another rival or cleared, and the next wreck of the same car takes it instead of copying the
-  // template again; so a car's model is copied once a scene, not once a wreck. At most
-  // kMaxSpareModels are kept (the longest unused goes first), which holds one of every car.
+  // Rival car models no wreck shows now: one of every car is copied here with the scene. A wreck
+  // takes its rival's car from here and hands it back when it is taken for another rival or
+  // cleared, so a car's model is copied once a scene, not once a wreck (a model missing from the
+  // shelf is copied when met). At most kMaxSpareModels are kept (the longest unused goes first).
   static constexpr size_t kMaxSpareModels = 160;
   void ShelveModel(WreckedCar* model);
   // A spare model of car `carID` moved under `wreck`, active; null when there is none.
