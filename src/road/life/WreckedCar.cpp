@@ -20,6 +20,15 @@ void WreckedCar::OnCloned(const engine::CloneMap& map) {
   paint_.reset();
 }
 
+void WreckedCar::PreparePaint() {
+  if (paint_) return;
+  engine::Renderer* body = carRenderers.empty() ? nullptr : carRenderers.front().Get();
+  if (!body) return;
+  builtPaint_ = body->sharedMaterial();
+  paint_ = builtPaint_ ? std::make_shared<engine::Material>(*builtPaint_)
+                       : std::make_shared<engine::Material>("Kalvero/CarPaintDirt", "wreck");
+}
+
 void WreckedCar::SetupCar(int colorID) {
   // 1.
   const std::string_view track =
@@ -33,9 +42,7 @@ void WreckedCar::SetupCar(int colorID) {
   // made; after that it is filled again from the same built material, so nothing of an earlier
   // rival's paint stays on it.
   if (!paint_) {
-    builtPaint_ = body->sharedMaterial();
-    paint_ = builtPaint_ ? std::make_shared<engine::Material>(*builtPaint_)
-                         : std::make_shared<engine::Material>("Kalvero/CarPaintDirt", "wreck");
+    PreparePaint();
   } else if (builtPaint_) {
     *paint_ = *builtPaint_;
   } else {

@@ -27,6 +27,9 @@ class WreckedCar : public engine::Component {
   // Gives the body its own copy of the location's car material with the colour's paint; the other
   // parts share that copy.
   void SetupCar(int colorID);
+  // Makes the body's own paint material (painted by SetupCar), so a model copied ahead of its
+  // first rival makes nothing when it is first shown.
+  void PreparePaint();
 
   void OnCloned(const engine::CloneMap& map) override;
 

@@ -72,6 +72,7 @@ void WreckedCarPlacer::MakePool() {
       continue;
     }
     wreck->carID = car;
+    wreck->PreparePaint();
     ShelveModel(wreck);
   }
 }
