@@ -28,7 +28,8 @@ void CarWreck::OnCloned(const engine::CloneMap& map) {
 
 void CarWreck::DropModel() {
   if (WreckedCar* model = carObject.Get()) {
-    // Off at once, gone at the end of the frame.
+    // Off at once; back on the placer's shelf for the next wreck of that car (without a placer,
+    // gone at the end of the frame).
     model->gameObject()->SetActive(false);
     if (WreckedCarPlacer* shelf = placer.Get())
       shelf->ShelveModel(model);

@@ -68,7 +68,8 @@ void WreckedCarPlacer::MakePool() {
     engine::GameObject* copy = engine::World::Get().Instantiate(model, &transform());
     WreckedCar* wreck = copy->GetComponent<WreckedCar>();
     if (!wreck) {
-      engine::GameObject::Destroy(copy);  // painted as the wreck paints a model it copies itself
+      // A model without its paint component is left to the wreck that meets it, which mends it.
+      engine::GameObject::Destroy(copy);
       continue;
     }
     wreck->carID = car;
