@@ -122,7 +122,9 @@ void DirtManager::ResetAll() {
 engine::Sequence DirtManager::Throw() {
   float next = 0;
   for (;;) {
-    if (next > 1) {
+    // A clod thrown with no speed would never shrink away: it would stay in use for good and the
+    // pool would grow by one each time the car stopped throwing just after a throw fell due.
+    if (next > 1 && carSpeed > 0) {
       for (const ObjectRef& ref : wheels) {
         engine::GameObject* wheel = ref.Get();
         if (!wheel) continue;

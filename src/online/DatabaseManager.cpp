@@ -91,6 +91,8 @@ void DatabaseManager::Awake() {
   lastUpload = -50;
   networkDebugger = GetComponentInChildren<NetworkDebuger>(true);
   leaderboardsData = LeaderboardsData();
+  for (ScoreSet& bucket : leaderboardsData.currentScoreSets.score_sets) bucket.scores.reserve(kMaxBucketScores);
+  leaderboardsData.highScoreSet.scores.reserve(kMaxBucketScores);
   ScoreGenerator* generator = GetComponent<ScoreGenerator>();
   if (!generator) generator = gameObject()->AddComponent<ScoreGenerator>();
   scoreGenerator = generator;
@@ -208,6 +210,17 @@ void DatabaseManager::PickCandidate(ScoreSet& bucket, const ScoreCallback& callb
   if (callback) callback(picked);
 }
 
+void DatabaseManager::File(int index, const ScoreData& score) {
+  std::vector<ScoreData>& scores = Bucket(index).scores;
+  if (scores.size() < kMaxBucketScores) {
+    scores.push_back(score);
+    return;
+  }
+  // The oldest goes; its record takes the new score in place, keeping its strings' room.
+  std::rotate(scores.begin(), scores.begin() + 1, scores.end());
+  scores.back() = score;
+}
+
 // ---- uploads ----------------------------------------------------------------------------------
 
 void DatabaseManager::UploadScore(const ScoreData& score) {
@@ -271,8 +284,8 @@ void DatabaseManager::FirstScores(bool ok, const std::optional<ScoreSets>& downl
   const ScoreSets& source = Source(ok, downloaded, Bots(kFirstReference, ScoreRanges::To100));
   for (const ScoreSet& set : source.score_sets)
     for (const ScoreData& s : set.scores) {
-      if (s.user_score >= 50 && s.user_score < 150) Bucket(0).scores.push_back(s);
-      else if (s.user_score >= 150 && s.user_score < 350) Bucket(1).scores.push_back(s);
+      if (s.user_score >= 50 && s.user_score < 150) File(0, s);
+      else if (s.user_score >= 150 && s.user_score < 350) File(1, s);
     }
   candidates_.clear();
   const auto& first = Bucket(0).scores;
@@ -349,7 +362,7 @@ void DatabaseManager::OnDownloaded(uint32_t pending, bool ok, const std::optiona
   const ScoreSets& source = Source(ok, downloaded, Bots(request.score, request.scoreRange));
   for (const ScoreSet& set : source.score_sets)
     for (const ScoreData& s : set.scores)
-      if (const int b = BucketOf(s.user_score); b >= 0) Bucket(b).scores.push_back(s);
+      if (const int b = BucketOf(s.user_score); b >= 0) File(b, s);
   if (request.callback) request.callback(leaderboardsData);
 }
 

@@ -34,6 +34,10 @@ class DatabaseManager : public engine::Component {
   static constexpr int kHighBucket = 10;
   // Downloaded nicknames are cut to this many characters.
   static constexpr size_t kMaxNicknameLength = 24;
+  // A bucket holds at most this many scores (a download's worth): the buckets are emptied only at
+  // the game's first run, and the scores of the bands the player does not reach were otherwise
+  // kept for good, a few more after every download. A full bucket lets its oldest score go.
+  static constexpr size_t kMaxBucketScores = 40;
 
   using ScoreCallback = std::function<void(const ScoreData&)>;
   using DataCallback = std::function<void(const LeaderboardsData&)>;
@@ -98,6 +102,8 @@ class DatabaseManager : public engine::Component {
   // One of `bucket`'s scores picked with the seeded generator from those `candidates_` holds,
   // taken out of the bucket and handed to `callback`.
   void PickCandidate(ScoreSet& bucket, const ScoreCallback& callback);
+  // Files `score` in bucket `index`, within kMaxBucketScores.
+  void File(int index, const ScoreData& score);
   void OnScoreRatioRetrieved(bool ok, int ratio);
   struct PendingBoard;
   ScoreSet Board(bool ok, const std::optional<ScoreSets>& downloaded, int reference);

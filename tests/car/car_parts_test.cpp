@@ -240,6 +240,33 @@ TEST_F(CarPartsTest, TheClodThrowerKeepsOnePoolAndGrowsItWhenAllAreOut) {
   for (const auto& clod : manager->dirts) EXPECT_FALSE(clod->activeSelf());
 }
 
+// The car leaving the dirt (or stopping) just after a throw fell due must not throw clods with no
+// speed: they would never shrink away, and every such stop would add one to the pool for good.
+TEST_F(CarPartsTest, NoClodIsThrownOnceTheThrowRateHasFallenToNothing) {
+  GameObject* wheel = world().CreateObject("Wheel");
+  GameObject* managerObj = Inactive("Dirt");
+  auto* manager = managerObj->AddComponent<DirtManager>();
+  manager->dirt = MakeClodTemplate(world());
+  manager->dirtCount = 2;
+  manager->wheels = {wheel};
+  managerObj->SetActive(true);
+  Step();
+  for (int stop = 0; stop < 5; ++stop) {
+    manager->carSpeed = 100;  // more than one throw's worth in a frame
+    Step();
+    manager->carSpeed = 0;
+    StepSeconds(2);
+    for (const auto& clod : manager->dirts) EXPECT_FALSE(clod->activeSelf()) << "stop " << stop;
+  }
+  EXPECT_EQ(manager->dirts.size(), 2u);
+  // The throw that was due goes once the car throws again.
+  manager->carSpeed = 100;
+  Step();
+  int out = 0;
+  for (const auto& clod : manager->dirts) out += clod->activeSelf() ? 1 : 0;
+  EXPECT_EQ(out, 1);
+}
+
 TEST_F(CarPartsTest, AThrownClodShrinksAwayUnlessItHasNoSpeed) {
   GameObject* tmpl = MakeClodTemplate(world());
   for (float speed : {200.0f, 0.0f}) {

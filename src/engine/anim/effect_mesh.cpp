@@ -1,5 +1,6 @@
 #include "engine/anim/effect_mesh.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -104,6 +105,18 @@ View MainView() {
   return view;
 }
 
+// A particle mesh that has to grow takes room for twice the particles drawn (at most the system's
+// buffer), its indices too: the next burst a little larger than the last does not grow it again.
+void MakeRoom(Mesh& m, size_t quads, size_t most) {
+  if (m.vertices().capacity() >= quads * 4 && m.triangles().capacity() >= quads * 6) return;
+  const size_t room = std::max(quads, std::min(quads * 2, most));
+  m.mutableVertices().reserve(room * 4);
+  m.mutableNormals().reserve(room * 4);
+  m.mutableUVs().reserve(room * 4);
+  m.mutableColors().reserve(room * 4);
+  m.ReserveTriangles(room * 6);
+}
+
 void Build(const ParticleSystem& ps, const View& view, Mesh& m) {
   const auto& parts = ps.particles();
   size_t n = parts.size();
@@ -111,6 +124,7 @@ void Build(const ParticleSystem& ps, const View& view, Mesh& m) {
     Empty(m);
     return;
   }
+  MakeRoom(m, n, static_cast<size_t>(std::max(ps.main.maxParticles, 0)));
   Resize(m, n * 4);
   auto& v = m.mutableVertices();
   auto& nr = m.mutableNormals();

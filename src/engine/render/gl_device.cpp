@@ -140,7 +140,12 @@ struct Vertex {
 
 class GlDevice final : public RenderDevice {
  public:
-  explicit GlDevice(std::function<void()> present) : present_(std::move(present)) {}
+  explicit GlDevice(std::function<void()> present) : present_(std::move(present)) {
+    // Room made once for the largest meshes and instance lists a run uploads (merged cells of a
+    // few thousand vertices, a pool's copies), so uploads mid-drive do not grow them.
+    scratch_.reserve(8192);
+    instances_.reserve(1024);
+  }
   ~GlDevice() override;
   bool Init(std::string& error);
 

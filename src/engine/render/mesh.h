@@ -33,6 +33,8 @@ class Mesh {
   // Three indices per triangle, clockwise seen from the front (the side the normal points to).
   // Indices past the vertex count are refused with a log line and leave the triangles unchanged.
   bool SetTriangles(std::span<const uint32_t> indices);
+  // Room for `indices` indices, so triangles set later up to that many reuse it.
+  void ReserveTriangles(size_t indices) { indices_.reserve(indices); }
 
   const std::vector<Vec3>& vertices() const { return positions_; }
   const std::vector<Vec3>& normals() const { return normals_; }

@@ -599,6 +599,7 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
     m.mutableNormals().reserve(kMergedVertices);
     m.mutableUVs().reserve(kMergedVertices);
     m.mutableColors().reserve(kMergedVertices);
+    m.ReserveTriangles(kMergedVertices * 2);
     slot = &made;
   }
   Mesh& out = *slot->mesh;
@@ -665,6 +666,17 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
     indexTotal += slot->parts[which].mesh->triangles().size() / 3 * 3;
   }
   // Sized once and written in place: a rebuild is a few thousand vertices.
+  mergedVertexHigh_ = std::max(mergedVertexHigh_, vertexTotal);
+  mergedIndexHigh_ = std::max(mergedIndexHigh_, indexTotal);
+  if (p.capacity() < vertexTotal) {
+    const size_t room = std::max(mergedVertexHigh_, p.capacity() * 2);
+    p.reserve(room);
+    n.reserve(room);
+    uv.reserve(room);
+    c.reserve(room);
+  }
+  if (out.triangles().capacity() < indexTotal) out.ReserveTriangles(std::max(mergedIndexHigh_, out.triangles().capacity() * 2));
+  if (mergedIndices_.capacity() < indexTotal) mergedIndices_.reserve(std::max(mergedIndexHigh_, mergedIndices_.capacity() * 2));
   p.resize(vertexTotal);
   n.resize(vertexTotal);
   uv.resize(vertexTotal);

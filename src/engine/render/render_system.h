@@ -212,6 +212,9 @@ class RenderSystem : public EngineSystem {
   std::vector<uint32_t> candidateOrder_;
   std::vector<Merged> merged_;
   std::vector<uint32_t> mergedIndices_;
+  // The most vertices and indices a merged cell has needed: a cell mesh that has to grow takes
+  // at least this much room, so each grows about once instead of at every larger cell it meets.
+  size_t mergedVertexHigh_ = 0, mergedIndexHigh_ = 0;
   std::vector<uint32_t> partOrder_;  // a cell's parts in the order its mesh is built
   std::vector<CellKey> runCells_;
   std::vector<int> itemCells_;  // each run item's place in runCells_ (-1: not merged)

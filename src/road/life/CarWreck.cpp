@@ -1,5 +1,6 @@
 #include "road/life/CarWreck.h"
 
+#include <array>
 #include <string>
 
 #include "catalogue/AvatarsLoader.h"
@@ -15,19 +16,25 @@
 #include "online/ScoreData.h"
 #include "road/life/RoadLifeLinks.h"
 #include "road/life/WreckedCar.h"
+#include "road/life/WreckedCarPlacer.h"
 
 void CarWreck::OnCloned(const engine::CloneMap& map) {
   map.Remap(carObject);
   map.Remap(enemyScore);
   map.Remap(enemyAvatar);
   map.Remap(canvasObject);
+  map.Remap(placer);
 }
 
 void CarWreck::DropModel() {
   if (WreckedCar* model = carObject.Get()) {
-    // Off at once, gone at the end of the frame.
+    // Off at once; back on the placer's shelf for the next wreck of that car (without a placer,
+    // gone at the end of the frame).
     model->gameObject()->SetActive(false);
-    engine::GameObject::Destroy(model->gameObject());
+    if (WreckedCarPlacer* shelf = placer.Get())
+      shelf->ShelveModel(model);
+    else
+      engine::GameObject::Destroy(model->gameObject());
   }
   carObject.Reset();
 }
@@ -62,23 +69,38 @@ engine::Sequence CarWreck::WatchForPlayer() {
   }
 }
 
+std::string_view CarWreck::ModelPath(int carID) {
+  // Put together once: a wreck is placed while the player drives.
+  static const std::array<std::string, CarNames::kCarCount> paths = [] {
+    std::array<std::string, CarNames::kCarCount> p;
+    for (size_t i = 0; i < p.size(); ++i) p[i] = "EnemyCars/" + std::string(CarNames::carObjNames[i]);
+    return p;
+  }();
+  if (carID < 0 || carID >= CarNames::kCarCount) return kFallbackModel;
+  return paths[static_cast<size_t>(carID)];
+}
+
 void CarWreck::LoadCar(int carID, int colorID) {
-  engine::GameObject* model = nullptr;
-  if (carID >= 0 && carID < CarNames::kCarCount)
-    model = engine::Content::LoadTemplate("EnemyCars/" + std::string(CarNames::carObjNames[static_cast<size_t>(carID)]));
-  if (!model) model = engine::Content::LoadTemplate(kFallbackModel);
-  if (!model) {
-    engine::Log::Warning("CarWreck: no model for car ", carID, " and no ", kFallbackModel, "; the wreck stays empty");
-    return;
-  }
-  engine::GameObject* copy = engine::World::Get().Instantiate(model, &transform());
-  WreckedCar* car = copy->GetComponent<WreckedCar>();
+  const int known = carID >= 0 && carID < CarNames::kCarCount ? carID : -1;
+  WreckedCar* car = nullptr;
+  if (WreckedCarPlacer* shelf = placer.Get()) car = shelf->TakeSpareModel(known, transform());
   if (!car) {
-    // A model without its paint component is still this wreck's model: it gets one over all of
-    // its renderers, so it is painted and removed like any other.
-    engine::Log::Warning("CarWreck: model '", model->name(), "' has no WreckedCar; painting all its parts");
-    car = copy->AddComponent<WreckedCar>();
-    for (engine::Renderer* r : copy->GetComponentsInChildren<engine::Renderer>(true)) car->carRenderers.push_back(r);
+    engine::GameObject* model = known >= 0 ? engine::Content::LoadTemplate(ModelPath(known)) : nullptr;
+    if (!model) model = engine::Content::LoadTemplate(kFallbackModel);
+    if (!model) {
+      engine::Log::Warning("CarWreck: no model for car ", carID, " and no ", kFallbackModel, "; the wreck stays empty");
+      return;
+    }
+    engine::GameObject* copy = engine::World::Get().Instantiate(model, &transform());
+    car = copy->GetComponent<WreckedCar>();
+    if (!car) {
+      // A model without its paint component is still this wreck's model: it gets one over all of
+      // its renderers, so it is painted and removed like any other.
+      engine::Log::Warning("CarWreck: model '", model->name(), "' has no WreckedCar; painting all its parts");
+      car = copy->AddComponent<WreckedCar>();
+      for (engine::Renderer* r : copy->GetComponentsInChildren<engine::Renderer>(true)) car->carRenderers.push_back(r);
+    }
+    car->carID = known;
   }
   carObject = car;
   car->SetupCar(colorID);

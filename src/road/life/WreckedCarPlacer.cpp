@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "car/CarMovement.h"
+#include "catalogue/CarNames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/scene/assets.h"
 #include "road/life/CarWreck.h"
 #include "road/RoadManager.h"
 #include "road/life/WreckedCar.h"
@@ -32,6 +34,7 @@ void WreckedCarPlacer::OnCloned(const engine::CloneMap& map) {
   map.Remap(wreckedCarPrefab);
   carWrecks.clear();  // the copy makes its own pool
   listedOn_.clear();
+  spareModels_.clear();
 }
 
 RoadManager* WreckedCarPlacer::Road() const { return roadManager ? roadManager : RoadManager::Instance; }
@@ -49,10 +52,54 @@ void WreckedCarPlacer::MakePool() {
     CarWreck* wreck = copy->GetComponent<CarWreck>();
     if (!wreck) wreck = copy->AddComponent<CarWreck>();
     copy->SetActive(false);
+    wreck->placer = this;
     carWrecks.push_back(wreck);
   }
   listedOn_.assign(carWrecks.size(), kNotListed);
   scoreSet.scores.reserve(32);
+  spareModels_.reserve(kMaxSpareModels + 1);
+  // Every car's wreck model is built and copied once with the scene, onto the shelf: a rival may
+  // drive any car of the catalogue, and building or copying one the first time it is met would
+  // fall in the middle of a drive.
+  for (int car = 0; car < CarNames::kCarCount; ++car) {
+    engine::GameObject* model = engine::Content::LoadTemplate(CarWreck::ModelPath(car));
+    if (!model) model = engine::Content::LoadTemplate(CarWreck::kFallbackModel);
+    if (!model) break;
+    engine::GameObject* copy = engine::World::Get().Instantiate(model, &transform());
+    WreckedCar* wreck = copy->GetComponent<WreckedCar>();
+    if (!wreck) {
+      // A model without its paint component is left to the wreck that meets it, which mends it.
+      engine::GameObject::Destroy(copy);
+      continue;
+    }
+    wreck->carID = car;
+    wreck->PreparePaint();
+    ShelveModel(wreck);
+  }
+}
+
+void WreckedCarPlacer::ShelveModel(WreckedCar* model) {
+  if (!model) return;
+  engine::GameObject* go = model->gameObject();
+  go->SetActive(false);
+  go->transform().SetParent(&transform(), false);
+  spareModels_.push_back(model);
+  if (spareModels_.size() > kMaxSpareModels) {
+    if (WreckedCar* oldest = spareModels_.front().Get()) engine::GameObject::Destroy(oldest->gameObject());
+    spareModels_.erase(spareModels_.begin());
+  }
+}
+
+WreckedCar* WreckedCarPlacer::TakeSpareModel(int carID, engine::Transform& wreck) {
+  for (size_t i = 0; i < spareModels_.size(); ++i) {
+    WreckedCar* model = spareModels_[i].Get();
+    if (!model || model->carID != carID) continue;
+    spareModels_.erase(spareModels_.begin() + static_cast<long>(i));
+    model->transform().SetParent(&wreck, false);
+    model->gameObject()->SetActive(true);
+    return model;
+  }
+  return nullptr;
 }
 
 void WreckedCarPlacer::AddNewHighScore(const ScoreData& score) {

@@ -14,6 +14,10 @@ class GameObject;
 }
 class CarWreck;
 class RoadManager;
+class WreckedCar;
+namespace engine {
+class Transform;
+}
 
 class WreckedCarPlacer : public engine::Component, public RoadWreckLink {
  public:
@@ -37,6 +41,16 @@ class WreckedCarPlacer : public engine::Component, public RoadWreckLink {
   void UpdateCurrentDistance(float currentDistance) override;
   void ResetWrecks() override;
 
+  // Rival car models no wreck shows now: one of every car is copied here with the scene. A wreck
+  // takes its rival's car from here and hands it back when it is taken for another rival or
+  // cleared, so a car's model is copied once a scene, not once a wreck (a model missing from the
+  // shelf is copied when met). At most kMaxSpareModels are kept (the longest unused goes first).
+  static constexpr size_t kMaxSpareModels = 160;
+  void ShelveModel(WreckedCar* model);
+  // A spare model of car `carID` moved under `wreck`, active; null when there is none.
+  WreckedCar* TakeSpareModel(int carID, engine::Transform& wreck);
+  size_t SpareModels() const { return spareModels_.size(); }
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -52,4 +66,5 @@ class WreckedCarPlacer : public engine::Component, public RoadWreckLink {
   // Per wreck: the plane whose recycle list holds its model and label, or kNotListed.
   static constexpr int kNotListed = -0x7fffffff;
   std::vector<int> listedOn_;
+  std::vector<engine::Ref<WreckedCar>> spareModels_;  // oldest shelved first
 };

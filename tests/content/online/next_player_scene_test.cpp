@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "menu/PlayerPresenter.h"
 #include "online/DatabaseAPI.h"
+#include "online/DatabaseManager.h"
 #include "online/NextPlayerController.h"
 #include "road/RoadManager.h"
 #include "road/life/CarWreck.h"
@@ -111,3 +112,39 @@ TEST(NextPlayerScene, TheTutorialAndTheLearnerParkRaceNobody) {
 }
 
 }  // namespace
+
+// Rivals' scores are filed in buckets by score and emptied only at the game's first run; runs
+// that pass their rivals and restart, again and again, must leave the buckets at a fixed bound
+// instead of keeping every download's scores of the bands nobody reached.
+TEST(NextPlayerScene, RestartedRunsKeepTheRivalsBucketsWithinTheirBound) {
+  DatabaseAPI::Configure(LeaderboardConfig{});
+  GameHarness game("next_player_scene");
+  MainLoader::SetSceneAfterBoot("scene_poland_day");
+  game.Boot();
+  ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
+  IngameController* screen = IngameController::Instance;
+  NextPlayerController* tracker = screen->nextPlayerController.Get();
+  DatabaseManager* client = DatabaseManager::Instance;
+  ASSERT_NE(client, nullptr);
+  ASSERT_TRUE(game.StepUntil(CardShown, 2));
+  size_t most = 0;
+  for (int run = 0; run < 25; ++run) {
+    // Pass a few rivals, each taken from the buckets, which asks for more when they run low.
+    for (int pass = 0; pass < 4 && CardShown(); ++pass) {
+      CarMovement::Instance->distance = static_cast<float>(tracker->currentScore.user_score) * 10 + 5;
+      game.Frame();
+      game.StepUntil(CardShown, 5);
+    }
+    screen->RestartLevel();
+    game.Frame();
+    game.StepUntil(CardShown, 15);  // an empty pick waits and asks again
+    size_t held = client->leaderboardsData.highScoreSet.scores.size();
+    for (const ScoreSet& b : client->leaderboardsData.currentScoreSets.score_sets) {
+      EXPECT_LE(b.scores.size(), DatabaseManager::kMaxBucketScores) << "run " << run;
+      EXPECT_LE(b.scores.capacity(), DatabaseManager::kMaxBucketScores) << "room made once, run " << run;
+      held += b.scores.size();
+    }
+    most = std::max(most, held);
+  }
+  EXPECT_GT(most, DatabaseManager::kMaxBucketScores) << "the runs asked for rivals more than once";
+}

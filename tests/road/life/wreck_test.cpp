@@ -44,12 +44,14 @@ class RivalWreckTest : public RoadLifeTest {
     road = std::make_unique<StraightRoad>(30);
     placer = road->road().gameObject()->AddComponent<WreckedCarPlacer>();
     placer->wreckedCarPrefab = engine::AssetRegistry::Template("Road/Wreck");
+    BeforeTheSceneStarts();
     Step();  // the pool is made when the scene starts
   }
   void TearDown() override {
     road.reset();
     RoadLifeTest::TearDown();
   }
+  virtual void BeforeTheSceneStarts() {}
   CarWreck* Wreck(int i) { return placer->carWrecks[static_cast<size_t>(i)].Get(); }
   std::string LabelOf(int i) { return Wreck(i)->enemyScore->text(); }
   int Placed() {
@@ -215,15 +217,23 @@ TEST_F(RivalWreckTest, TheLabelOpensTheFirstTimeThePlayerComesWithin25AndStaysOp
   EXPECT_FALSE(w->IsSequenceRunning("Proximity"));
 }
 
-TEST_F(RivalWreckTest, TheRivalsOwnModelElseTheGenericWreck) {
-  const std::string own = "EnemyCars/" + std::string(CarNames::carObjNames[5]);
-  engine::AssetRegistry::RegisterTemplate(own, [](GameObject& root) {
-    root.SetName("Own");
-    GameObject* body = GameObject::Create("Body", &root.transform());
-    auto* r = body->AddComponent<engine::MeshRenderer>(engine::MakeBoxMesh(),
-                                                       std::make_shared<engine::Material>("Kalvero/CarPaintDirt"));
-    root.AddComponent<WreckedCar>()->carRenderers.push_back(r);
-  });
+// Car 5 with a model of its own in the content, registered before the scene starts (every car's
+// model is copied with the scene).
+class RivalOwnModelTest : public RivalWreckTest {
+ protected:
+  void BeforeTheSceneStarts() override {
+    const std::string own = "EnemyCars/" + std::string(CarNames::carObjNames[5]);
+    engine::AssetRegistry::RegisterTemplate(own, [](GameObject& root) {
+      root.SetName("Own");
+      GameObject* body = GameObject::Create("Body", &root.transform());
+      auto* r = body->AddComponent<engine::MeshRenderer>(engine::MakeBoxMesh(),
+                                                         std::make_shared<engine::Material>("Kalvero/CarPaintDirt"));
+      root.AddComponent<WreckedCar>()->carRenderers.push_back(r);
+    });
+  }
+};
+
+TEST_F(RivalOwnModelTest, TheRivalsOwnModelElseTheGenericWreck) {
   // Every car of the catalogue has a wreck of its own in the content; an id outside the catalogue
   // takes the generic one.
   struct Case {
@@ -243,6 +253,54 @@ TEST_F(RivalWreckTest, TheRivalsOwnModelElseTheGenericWreck) {
   }
 }
 
+// Every car's model is copied once, with the scene, onto the placer's shelf: a wreck takes its
+// rival's car from there and hands it back when it is taken for another rival or cleared at a
+// restart, so placing wrecks copies nothing; the next wreck of that car shows the same model
+// again, under itself and switched on.
+TEST_F(RivalWreckTest, EveryCarsModelIsCopiedWithTheSceneAndShownAgainForTheNextWreckOfThatCar) {
+  const size_t shelved = placer->SpareModels();
+  EXPECT_EQ(shelved, static_cast<size_t>(CarNames::kCarCount));
+  const int objects = placer->transform().childCount();
+  EXPECT_EQ(objects, WreckedCarPlacer::kPoolSize + CarNames::kCarCount);
+  placer->AddNewHighScore(Score(10, 6));
+  placer->UpdateCurrentDistance(100);
+  WreckedCar* first = Wreck(placer->currentCarIndex)->carObject.Get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->carID, 6);
+  // Ten more wrecks of other cars: the pool comes round to the first wreck and takes its model off.
+  for (int i = 0; i < 10; ++i) {
+    placer->AddNewHighScore(Score(20 + i, 7 + i));
+    placer->UpdateCurrentDistance(100);
+  }
+  EXPECT_EQ(placer->SpareModels(), shelved - 10);
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  placer->AddNewHighScore(Score(40, 6));
+  placer->UpdateCurrentDistance(100);
+  CarWreck* w = Wreck(placer->currentCarIndex);
+  EXPECT_EQ(w->carObject.Get(), first);
+  EXPECT_EQ(first->transform().parent(), &w->transform());
+  EXPECT_TRUE(first->gameObject()->activeInHierarchy());
+  // A restart hands every shown model back; the next run's wrecks take them again.
+  road->road().ResetWrecks();
+  EXPECT_EQ(placer->SpareModels(), shelved);
+  placer->AddNewHighScore(Score(50, 6));
+  placer->UpdateCurrentDistance(100);
+  EXPECT_EQ(Wreck(placer->currentCarIndex)->carObject.Get(), first);
+  // Every car of the catalogue and more, after a restart: all from the shelf, no model copied or
+  // lost (a car shown twice at once would get a second copy).
+  road->road().ResetWrecks();
+  for (int i = 0; i < CarNames::kCarCount + 40; ++i) {
+    placer->AddNewHighScore(Score(60 + i, i % CarNames::kCarCount));
+    placer->UpdateCurrentDistance(1000);
+    Step();
+  }
+  EXPECT_LE(placer->SpareModels(), WreckedCarPlacer::kMaxSpareModels);
+  int shown = 0;
+  for (auto& wreck : placer->carWrecks) shown += wreck->carObject.Get() ? 1 : 0;
+  EXPECT_EQ(placer->SpareModels() + static_cast<size_t>(shown), shelved);
+  EXPECT_EQ(placer->transform().childCount() + shown, objects);
+}
+
 TEST_F(RivalWreckTest, TheModelTakesTheLocationsPaintInTheRivalsColour) {
   auto clean = engine::Texture2D::Solid(engine::Color(1, 0, 0, 1));
   auto dirty = engine::Texture2D::Solid(engine::Color(0.5f, 0.3f, 0.1f, 1));
@@ -255,6 +313,11 @@ TEST_F(RivalWreckTest, TheModelTakesTheLocationsPaintInTheRivalsColour) {
   engine::render_assets::RegisterTexture("Textures/car_test_track_3b", [dirty] { return dirty; });
   CarMovement* car = MakeController();
   car->trackName = "test_track";
+  // One model painted again for every case, as a kept model is for its next rival, must come out
+  // as a fresh copy does.
+  GameObject* kept = engine::Content::Instantiate("EnemyCars/Golf");
+  auto* keptWreck = kept->GetComponent<WreckedCar>();
+  ASSERT_NE(keptWreck, nullptr);
   struct Case {
     int color, sceneIndex, roadLevel;
     bool hasTexture;
@@ -281,6 +344,13 @@ TEST_F(RivalWreckTest, TheModelTakesTheLocationsPaintInTheRivalsColour) {
     EXPECT_EQ(paint->GetTexture("_SecTex"), c.hasTexture ? dirty : nullptr);
     EXPECT_FLOAT_EQ(paint->GetFloat("_Value"), c.value);
     EXPECT_EQ(extra->sharedMaterial().get(), paint);
+    keptWreck->SetupCar(c.color);
+    const engine::Material* repainted = keptWreck->carRenderers[0]->sharedMaterial().get();
+    EXPECT_EQ(repainted->values().size(), paint->values().size());
+    EXPECT_FLOAT_EQ(repainted->GetFloat("_Gloss"), 0.25f);
+    EXPECT_EQ(repainted->mainTexture(), paint->mainTexture());
+    EXPECT_EQ(repainted->GetTexture("_SecTex"), paint->GetTexture("_SecTex"));
+    EXPECT_FLOAT_EQ(repainted->GetFloat("_Value"), c.value);
   }
 }
 
