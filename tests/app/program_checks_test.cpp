@@ -122,7 +122,7 @@ TEST_F(ProgramChecks, AScreenshotWaitingOnAScriptThatNeverEndsGivesUp) {
   fs::path script = scratch / "pause.txt";
   std::ofstream(script) << "10s key down escape\n11s key down leftArrow\n";
   fs::path picture = scratch / "never.png";
-  std::string command = std::string("ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 timeout 300 xvfb-run -a -s '-screen 0 640x360x24' '") +
+  std::string command = std::string("ALSOFT_DRIVERS=null ASAN_OPTIONS=detect_leaks=0 timeout 300 sh '" KALVERO_XVFB_RUN "' '-screen 0 640x360x24' '") +
                         KALVERO_BINARY + "' --window 640x360 --scene scene_poland_day --data-dir '" +
                         (scratch / "data").string() + "' --input-script '" + script.string() + "' --screenshot '" +
                         picture.string() + "' >/dev/null 2>'" + (scratch / "err.txt").string() + "'";

@@ -6,6 +6,7 @@ set -euo pipefail
 kalvero="$1"
 scratch="$2/car_viewer"
 here="$(cd "$(dirname "$0")" && pwd)"
+xvfb_run="$here/../support/xvfb_run.sh"
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "SKIPPED: xvfb-run is not installed (Debian package xvfb); the render smoke test needs it"
@@ -19,7 +20,7 @@ fi
 rm -rf "$scratch"
 mkdir -p "$scratch"
 shot="$scratch/car_viewer.png"
-xvfb-run -a -s "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --scene car_viewer_demo \
+"$xvfb_run" "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --scene car_viewer_demo \
   --screenshot "$shot"
 [ -s "$shot" ] || { echo "FAILED: no picture written at $shot"; exit 1; }
 

@@ -7,6 +7,7 @@ set -euo pipefail
 kalvero="$1"
 scratch="$2/first_playable"
 here="$(cd "$(dirname "$0")" && pwd)"
+xvfb_run="$here/../support/xvfb_run.sh"
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "SKIPPED: xvfb-run is not installed (Debian package xvfb); the screen captures need it"
@@ -37,7 +38,7 @@ cat >"$scratch/run.txt" <<'SCRIPT'
 14s  key up f12
 SCRIPT
 capture() {
-  xvfb-run -a -s "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data_$1" "${@:3}" \
+  "$xvfb_run" "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data_$1" "${@:3}" \
     --input-script "$scratch/$1.txt" --screenshot "$2" 2>"$scratch/$1.err" || {
     echo "FAILED: the $1 capture"; cat "$scratch/$1.err"; exit 1; }
   [ -s "$2" ] || { echo "FAILED: no picture written at $2"; exit 1; }

@@ -8,6 +8,7 @@ set -euo pipefail
 kalvero="$1"
 scratch="$2/leaderboard_screen"
 here="$(cd "$(dirname "$0")" && pwd)"
+xvfb_run="$here/../support/xvfb_run.sh"
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "SKIPPED: xvfb-run is not installed (Debian package xvfb); the screen capture needs it"
@@ -36,7 +37,7 @@ cat >"$scratch/leads.txt" <<'SCRIPT'
 8.9s mouse up
 9.5s mouse move 10 10
 SCRIPT
-xvfb-run -a -s "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --input-script "$scratch/leads.txt" \
+"$xvfb_run" "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --input-script "$scratch/leads.txt" \
   --screenshot "$scratch/leads.png" 2>"$scratch/leads.err" || {
   echo "FAILED: the capture"; cat "$scratch/leads.err"; exit 1; }
 [ -s "$scratch/leads.png" ] || { echo "FAILED: no picture written"; exit 1; }

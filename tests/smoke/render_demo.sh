@@ -6,6 +6,7 @@ set -euo pipefail
 kalvero="$1"
 scratch="$2/render_demo"
 here="$(cd "$(dirname "$0")" && pwd)"
+xvfb_run="$here/../support/xvfb_run.sh"
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "SKIPPED: xvfb-run is not installed (Debian package xvfb); the render smoke test needs it"
@@ -19,7 +20,7 @@ fi
 rm -rf "$scratch"
 mkdir -p "$scratch"
 shot="$scratch/render_demo.png"
-xvfb-run -a -s "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --scene render_demo \
+"$xvfb_run" "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --scene render_demo \
   --screenshot "$shot"
 [ -s "$shot" ] || { echo "FAILED: no picture written at $shot"; exit 1; }
 
@@ -31,6 +32,6 @@ python3 "$here/png_check.py" "$shot" --size 1280x720 --fog 199,214,230 --far-row
 
 # The window and the picture follow --window. (--fullscreen is not checked here: full screen is
 # the window manager's work, and Xvfb runs without one.)
-xvfb-run -a -s "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --scene render_demo \
+"$xvfb_run" "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --scene render_demo \
   --window 800x450 --screenshot "$scratch/small.png"
 python3 "$here/png_check.py" "$scratch/small.png" --size 800x450

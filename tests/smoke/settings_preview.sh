@@ -6,6 +6,7 @@ set -euo pipefail
 kalvero="$1"
 scratch="$2/settings_preview"
 here="$(cd "$(dirname "$0")" && pwd)"
+xvfb_run="$here/../support/xvfb_run.sh"
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "SKIPPED: xvfb-run is not installed (Debian package xvfb); the screen capture needs it"
@@ -24,7 +25,7 @@ cat >"$scratch/settings.txt" <<'SCRIPT'
 8.1s mouse up 240 130
 9s   mouse move 5 5
 SCRIPT
-xvfb-run -a -s "-screen 0 1280x720x24" "$kalvero" --scene main_menu --data-dir "$scratch/data" \
+"$xvfb_run" "-screen 0 1280x720x24" "$kalvero" --scene main_menu --data-dir "$scratch/data" \
   --input-script "$scratch/settings.txt" --screenshot "$scratch/settings.png" 2>"$scratch/err" || {
   echo "FAILED: the settings capture"; cat "$scratch/err"; exit 1; }
 [ -s "$scratch/settings.png" ] || { echo "FAILED: no picture written"; exit 1; }

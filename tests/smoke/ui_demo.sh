@@ -7,6 +7,7 @@ set -euo pipefail
 kalvero="$1"
 scratch="$2/ui_demo"
 here="$(cd "$(dirname "$0")" && pwd)"
+xvfb_run="$here/../support/xvfb_run.sh"
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "SKIPPED: xvfb-run is not installed (Debian package xvfb); the interface smoke test needs it"
@@ -26,7 +27,7 @@ cat >"$scratch/click.txt" <<'SCRIPT'
 6.5s mouse down 253 460
 6.6s mouse up 253 460
 SCRIPT
-xvfb-run -a -s "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --scene ui_demo \
+"$xvfb_run" "-screen 0 1280x720x24" "$kalvero" --data-dir "$scratch/data" --scene ui_demo \
   --input-script "$scratch/click.txt" --screenshot "$shot"
 [ -s "$shot" ] || { echo "FAILED: no picture written at $shot"; exit 1; }
 python3 "$here/ui_check.py" "$shot"
