@@ -22,19 +22,13 @@ void Graphic::Draw(const DrawContext& ctx) const {
   const Texture* texture = mainTexture();
   const bool keeps = keepsMesh();
   if (keeps) {
-    const uint64_t version = transform().version();
-    const int tw = texture ? texture->width() : 0, th = texture ? texture->height() : 0;
-    if (kept_.valid && kept_.rect == rect && kept_.transformVersion == version && kept_.tint == tint &&
-        kept_.texture == texture && kept_.textureWidth == tw && kept_.textureHeight == th) {
+    const KeptFrom from{rect, transform().version(), tint, texture, texture ? texture->width() : 0,
+                        texture ? texture->height() : 0};
+    if (kept_.valid && kept_.from == from) {
       ctx.list->AddPlaced(kept_.vertices, kept_.indices, texture, ctx.clip);
       return;
     }
-    kept_.rect = rect;
-    kept_.transformVersion = version;
-    kept_.tint = tint;
-    kept_.texture = texture;
-    kept_.textureWidth = tw;
-    kept_.textureHeight = th;
+    kept_.from = from;
   }
   ctx.scratch->Clear();
   OnPopulateMesh(*ctx.scratch);

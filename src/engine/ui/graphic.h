@@ -69,13 +69,18 @@ class Graphic : public Component {
   bool raycastTarget_ = true;
 
  private:
-  struct Kept {
-    bool valid = false;
+  // What the kept triangles were made from: while it stands, they are the triangles.
+  struct KeptFrom {
     Rect rect;
     uint64_t transformVersion = 0;
     Color tint;
     const Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
+    bool operator==(const KeptFrom&) const = default;
+  };
+  struct Kept {
+    bool valid = false;
+    KeptFrom from;
     std::vector<UiVertex> vertices;  // on screen, tinted
     std::vector<uint32_t> indices;   // into vertices
     Kept() = default;
