@@ -24,7 +24,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_builder.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -33,6 +32,7 @@
 #include "road/life/CarAI.h"
 #include "road/MaterialsManager.h"
 #include "road/PlaneID.h"
+#include "road/RoadGround.h"
 #include "road/life/PolicePatrol.h"
 #include "road/RoadManager.h"
 #include "run/IngameController.h"
@@ -110,13 +110,14 @@ void BuildLook(const Location& loc, engine::Camera* camera) {
   }
 }
 
-void BuildGround() {
-  // Wide enough for every turn the road makes.
-  constexpr float kSize = 2 * kGroundHalfSize;
+// The ground round the road's strip: rebuilt by the road each time it lays a plane, so it follows
+// the run however far it goes. Every run scene has a road generator to link it to. No collider:
+// the car's ground probes hit the road's own mesh collider.
+RoadGround* BuildGround() {
   GameObject* ground = GameObject::Create("Ground");
   ground->transform().SetPosition({0, -0.03f, 0});
-  ground->AddComponent<engine::MeshRenderer>(engine::MakeQuadMesh(kSize, kSize, engine::colors::kWhite, engine::Vec2(kSize / 10)),
-                                             engine::render_assets::LoadMaterial(enviro::kSharedMaterials[3]));
+  ground->AddComponent<engine::MeshRenderer>(nullptr, engine::render_assets::LoadMaterial(enviro::kSharedMaterials[3]));
+  return ground->AddComponent<RoadGround>();
 }
 
 struct RoadLinks {
@@ -210,11 +211,12 @@ void BuildLearnerPark() {
 
 void BuildLocation(const Location& loc) {
   BuildSun(loc);
-  BuildGround();
+  RoadGround* ground = BuildGround();
   BuildSounds();
   GameObject* runScreen = BuildRunScreen(loc.tutorial, loc.trackName);
   FitCanvasToScreen(runScreen);
   RoadLinks road = BuildRoad(loc);
+  road.road->GetComponent<RoadManager>()->ground = ground;
   // The camera rig exists before the car, which hands it the model's follow points as it loads.
   CarFollow* camera = cars::MakeChaseCamera(nullptr, true);
   camera->isTutorial = loc.tutorial;

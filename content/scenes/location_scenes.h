@@ -24,10 +24,6 @@ inline constexpr int kRoadPlanes = 24;
 inline constexpr float kRoadLength = 120;
 inline constexpr float kRoadStart = -15;
 
-// Half the side of the square ground under every run scene: the road steers back to the centre
-// beyond 1,000 units, and may run some 700 more before it faces the centre again.
-inline constexpr float kGroundHalfSize = 2000;
-
 void RegisterLocationScenes();
 
 }  // namespace content

@@ -18,6 +18,7 @@
 #include "road/roadside/BreakFillers.h"
 #include "road/roadside/HiddenCap.h"
 #include "road/PlaneID.h"
+#include "road/RoadGround.h"
 #include "road/roadside/RoadIndicators.h"
 #include "road/roadside/RoadsideLinks.h"
 #include "road/roadside/WelcomeSign.h"
@@ -552,6 +553,7 @@ void RoadManager::PushMesh(bool withTriangles) {
   mesh->RecalculateBounds();
   // The collider keeps its own copy; with the same counts it is refitted, not rebuilt.
   if (engine::MeshCollider* c = coll.Get()) c->SetMesh(verts, triangles);
+  if (RoadGround* g = ground.Get()) g->Rebuild(verts);
 }
 
 // ---- the per-frame anchor ------------------------------------------------------------------

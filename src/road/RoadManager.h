@@ -27,6 +27,7 @@ class HiddenCap;
 class WelcomeSign;
 class BreakFillers;
 class RoadIndicators;
+class RoadGround;
 
 // Kinds of large roadside stops queued on a side of the road.
 enum class EBigPowerup : int { None = 0, Gas = 1, Service = 2, Doughnut = 3, Junkyard = 4, Motel = 5, Police = 6 };
@@ -75,6 +76,8 @@ class RoadManager : public engine::Component {
   std::shared_ptr<engine::Mesh> mesh;
   // Taken at creation: this object's mesh collider, which the car's ground probes hit.
   engine::Ref<engine::MeshCollider> coll;
+  // The scene's ground, rebuilt round the strip each time the mesh is handed on; none: no ground.
+  engine::Ref<RoadGround> ground;
 
   // Neighbours reached through links (null: absent).
   RoadCarLink* carController = nullptr;        // the run controller; null: CarMovement::Instance

@@ -15,7 +15,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "content/scenes/location_scenes.h"
 #include "engine/core/log.h"
 #include "road/locations/DesertRoad.h"
 #include "road/locations/ForestRoad.h"
@@ -175,7 +174,7 @@ void ExpectCommon(const Drive& d, const char* location) {
   ExpectFuelSpacing(d, location);
   EXPECT_LE(d.maxSurface, 5) << location << ": the surface tops out at 5";
   EXPECT_EQ(d.maxSurface, 5) << location << ": dirt sections reach fully dirt";
-  EXPECT_LT(d.farthest, content::kGroundHalfSize) << location;
+  EXPECT_LT(d.farthest, town_road_test::kRoadStaysWithin) << location;
 }
 
 // Normal (not back-to-centre) turns of the section, in [lo, hi] degrees.

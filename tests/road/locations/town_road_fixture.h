@@ -24,6 +24,10 @@
 
 namespace town_road_test {
 
+// How far from the origin the add point may go: the road steers back to the centre beyond 1,000
+// units, and may run some 700 more before it faces the centre again.
+inline constexpr float kRoadStaysWithin = 2000;
+
 struct Traffic : RoadTrafficLink {
   bool cars = true, left = true;
   int carsOff = 0, carsOn = 0, leftOff = 0, leftOn = 0;

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/location_scenes.h"
 #include "engine/core/log.h"
 #include "road/locations/MexicoRoad.h"
 #include "road/locations/PolandRoad.h"
@@ -238,8 +237,8 @@ void ExpectTurns(const Drive& d, const char* location, float countryMin, float s
   EXPECT_GT(town, 5) << location;
   EXPECT_GT(country, 5) << location;
   EXPECT_GT(dirt, 5) << location;
-  // Beyond 1,000 units the road steers back; it stays on the scene's ground.
-  EXPECT_LT(d.farthest, content::kGroundHalfSize) << location;
+  // Beyond 1,000 units the road steers back towards the centre.
+  EXPECT_LT(d.farthest, town_road_test::kRoadStaysWithin) << location;
 }
 
 TEST(TownRoadsDrive, PolandRunsThreeThousandPlanes) {

@@ -1,0 +1,145 @@
+// The ground of the run scenes, on the real scenes as the program boots them: it lies round the
+// road's strip out to far past the camera's reach on every side, leaves the strip itself out,
+// faces up everywhere, follows the road as the run goes on and is rewritten in place.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "boot/MainLoader.h"
+#include "car/CarMovement.h"
+#include "content/game/game_harness.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "road/RoadGround.h"
+#include "road/RoadManager.h"
+
+namespace {
+using engine::Vec2;
+using engine::Vec3;
+using game_testing::GameHarness;
+
+// The ground's triangles in world x and z.
+struct Tri {
+  Vec2 a, b, c;
+};
+
+std::vector<Tri> GroundTriangles(const RoadGround& ground) {
+  const engine::Mesh& m = *ground.mesh();
+  const Vec3 at = ground.transform().position();
+  std::vector<Tri> out;
+  const auto& v = m.vertices();
+  const auto& idx = m.triangles();
+  auto xz = [&](uint32_t i) { return Vec2(v[i].x + at.x, v[i].z + at.z); };
+  for (size_t t = 0; t + 2 < idx.size(); t += 3) out.push_back({xz(idx[t]), xz(idx[t + 1]), xz(idx[t + 2])});
+  return out;
+}
+
+// Positive when a, b, c run clockwise seen from above (x right, z forward): the mesh's front faces up.
+float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.y - a.y) * (c.x - a.x) - (b.x - a.x) * (c.y - a.y); }
+
+// How many of the ground's triangles hold the point (strictly inside: test points stay off edges).
+int Cover(const std::vector<Tri>& tris, Vec2 p) {
+  int n = 0;
+  for (const Tri& t : tris)
+    if (Turn(t.a, t.b, p) > 0 && Turn(t.b, t.c, p) > 0 && Turn(t.c, t.a, p) > 0) ++n;
+  return n;
+}
+
+Vec2 Xz(const Vec3& p) { return Vec2(p.x, p.z); }
+
+// Checks the ground against the road's strip as it stands: every triangle faces up; points across
+// every plane of the strip are not covered; points beside either edge, ahead of the strip, behind
+// it and far out round the camera are covered exactly once (no hole, no overlap).
+void ExpectGroundRoundStrip(const RoadGround& ground, const RoadManager& road, const Vec3& eye, const std::string& where) {
+  SCOPED_TRACE(where);
+  const std::vector<Tri> tris = GroundTriangles(ground);
+  ASSERT_FALSE(tris.empty());
+  for (size_t i = 0; i < tris.size(); ++i)
+    ASSERT_GT(Turn(tris[i].a, tris[i].b, tris[i].c), 1e-3f) << "triangle " << i << " does not face up";
+
+  const auto& v = road.verts;
+  const size_t pairs = v.size() / 2;
+  ASSERT_GE(pairs, 2u);
+  for (size_t i = 0; i + 1 < pairs; ++i) {
+    const Vec2 r0 = Xz(v[2 * i]), l0 = Xz(v[2 * i + 1]), r1 = Xz(v[2 * i + 2]), l1 = Xz(v[2 * i + 3]);
+    for (float across : {0.1f, 0.5f, 0.9f}) {
+      const Vec2 inside = glm::mix(glm::mix(r0, l0, across), glm::mix(r1, l1, across), 0.5f);
+      EXPECT_EQ(Cover(tris, inside), 0) << "the strip's plane " << i << " at " << across << " across";
+    }
+    // Beside the edges, a little and far out sideways from the middle of the plane's edge.
+    const Vec2 rMid = (r0 + r1) * 0.5f, lMid = (l0 + l1) * 0.5f;
+    const Vec2 out = glm::normalize(rMid - lMid);
+    for (float d : {0.3f, 5.0f, 40.0f, 400.0f}) {
+      EXPECT_EQ(Cover(tris, rMid + out * d), 1) << d << " right of plane " << i;
+      EXPECT_EQ(Cover(tris, lMid - out * d), 1) << d << " left of plane " << i;
+    }
+  }
+  const Vec2 back = (Xz(v[0]) + Xz(v[1])) * 0.5f, front = (Xz(v[2 * pairs - 2]) + Xz(v[2 * pairs - 1])) * 0.5f;
+  const Vec2 forward = glm::normalize(front - back);
+  for (float d : {0.3f, 20.0f, 400.0f}) {
+    EXPECT_EQ(Cover(tris, front + forward * d), 1) << d << " ahead of the strip";
+    EXPECT_EQ(Cover(tris, back - forward * d), 1) << d << " behind the strip";
+  }
+  // Everything the camera can see (its far plane is 400) is ground, whichever way it looks.
+  for (int k = 0; k < 16; ++k) {
+    const float a = static_cast<float>(k) * 0.3927f + 0.1f;
+    for (float d : {150.0f, 450.0f}) {
+      const Vec2 p = Xz(eye) + Vec2(std::sin(a), std::cos(a)) * d;
+      EXPECT_EQ(Cover(tris, p), 1) << d << " from the camera at bearing " << k;
+    }
+  }
+}
+
+RoadGround* SceneGround() { return engine::World::Get().FindObjectOfType<RoadGround>(); }
+
+Vec3 Eye() {
+  const engine::Camera* cam = engine::Camera::main();
+  return cam ? cam->transform().position() : Vec3(0);
+}
+
+// Every run scene: the ground is the road's, drawn with the scene's ground material, without a
+// collider, and lies round the strip the run starts on.
+TEST(RoadGround, LiesRoundTheStripOnEveryRunScene) {
+  const char* scenes[] = {"scene_desert_day", "scene_snow_day",   "scene_forest_day", "scene_japan_day",
+                          "scene_vietnam_day", "scene_france_day", "scene_mars_day",   "scene_poland_day",
+                          "scene_mexico_day", "scene_ukraine_day", "tutorial_scene",   "learner_park_scene",
+                          "scene_japan_hanami"};
+  for (const char* scene : scenes) {
+    SCOPED_TRACE(scene);
+    GameHarness game(std::string("road_ground_") + scene);
+    game.SeenFirstRunHints();
+    // The tutorial holds its start for its own panels: the scene open is enough for the road.
+    MainLoader::SetSceneAfterBoot(scene);
+    game.Boot();
+    ASSERT_TRUE(game.WaitForScene(scene, 10));
+    MainLoader::SetSceneAfterBoot({});
+    RoadGround* ground = SceneGround();
+    RoadManager* road = RoadManager::Instance;
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(road->ground.Get(), ground) << "the road rebuilds the scene's ground";
+    EXPECT_EQ(ground->GetComponent<engine::Collider>(), nullptr) << "the car's probes hit the road, not the ground";
+    auto* renderer = ground->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->mesh(), ground->mesh());
+    EXPECT_FLOAT_EQ(ground->transform().position().y, -0.03f);
+    game.Seconds(4);
+    ASSERT_GT(road->planeNumber, road->planeCount) << "the road has laid its strip";
+    // The location's look has put its ground material in: the renderer draws it after the road.
+    ASSERT_NE(renderer->sharedMaterial(), nullptr);
+    EXPECT_TRUE(renderer->sharedMaterial()->shader()->ground) << "drawn last, as the ground";
+    ExpectGroundRoundStrip(*ground, *road, Eye(), scene);
+  }
+}
+}  // namespace
