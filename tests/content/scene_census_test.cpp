@@ -104,6 +104,7 @@
 #include "online/RemoteConfigManager.h"
 #include "online/ShareImage.h"
 #include "road/MaterialsManager.h"
+#include "road/RoadGround.h"
 #include "road/RoadManager.h"
 #include "road/locations/MexicoRoad.h"
 #include "road/locations/DesertRoad.h"
@@ -331,6 +332,7 @@ const Row kCensus[] = {
     ROW(kEveryRun, CarFollow, 1, true),
     ROW(kEveryRun, CarSoundManager, 1, true),
     ROW(kEveryRun, RoadManager, 1, true),
+    ROW(kEveryRun, RoadGround, 1, true),
     ROW(kEveryRun, MaterialsManager, 1, true),
     ROW(kEveryRun, IngameController, 1, true),
     ROW(kEveryRun, SaveNotice, 1, true),

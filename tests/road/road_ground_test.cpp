@@ -23,6 +23,7 @@
 #include "engine/render/shader.h"
 #include "road/RoadGround.h"
 #include "road/RoadManager.h"
+#include "run/IngameController.h"
 
 namespace {
 using engine::Vec2;
@@ -142,4 +143,72 @@ TEST(RoadGround, LiesRoundTheStripOnEveryRunScene) {
     ExpectGroundRoundStrip(*ground, *road, Eye(), scene);
   }
 }
+}  // namespace
+
+namespace {
+// Keeps the car on its lane as the road turns, topped up and unbreakable, so that one run goes on
+// for minutes: the car's own motion carries it forward, this only takes out its drift sideways.
+void HoldOnTheLane(CarMovement& car) {
+  car.fuel = 100;
+  car.carDestroy = true;
+  if (RoadManager::Instance && RoadManager::Instance->trafficManager) RoadManager::Instance->trafficManager->SetCars(false);
+  const engine::GameObject* follower = car.carFollower.Get();
+  if (!follower) return;
+  const engine::Transform& f = follower->transform();
+  const Vec3 p = car.transform().position();
+  const float side = glm::dot(p - f.position(), f.right());
+  car.transform().SetPositionAndRotation(p - f.right() * (side - 1.5f), f.rotation());
+}
+
+// One run on Poland for four minutes, some 3.8 km along the road: every ten seconds the ground lies
+// round the strip where the car is, and its arrays are the ones the first strip was laid in. A
+// restart lays it round the new run's strip, in the same arrays again.
+TEST(RoadGround, FollowsTheRoadInPlaceOnALongRunAndARestart) {
+  GameHarness game("road_ground_long");
+  game.SeenFirstRunHints();
+  CarMovement* car = game.OpenRun("scene_poland_day");
+  ASSERT_NE(car, nullptr);
+  RoadGround* ground = SceneGround();
+  RoadManager* road = RoadManager::Instance;
+  ASSERT_NE(ground, nullptr);
+  ASSERT_NE(road, nullptr);
+  const engine::Mesh& mesh = *ground->mesh();
+  const Vec3* positions = mesh.vertices().data();
+  const engine::Vec2* uvs = mesh.uvs().data();
+  const uint32_t* indices = mesh.triangles().data();
+  const int vertexCount = mesh.vertexCount(), triangleCount = mesh.triangleCount();
+  EXPECT_EQ(vertexCount, static_cast<int>(road->verts.size()) + 4) << "the strip's points and four far points";
+  auto expectSameArrays = [&](const std::string& when) {
+    EXPECT_EQ(mesh.vertices().data(), positions) << when;
+    EXPECT_EQ(mesh.uvs().data(), uvs) << when;
+    EXPECT_EQ(mesh.triangles().data(), indices) << when;
+    EXPECT_EQ(mesh.vertexCount(), vertexCount) << when;
+    EXPECT_EQ(mesh.triangleCount(), triangleCount) << when;
+  };
+
+  const int firstPlane = road->planeNumber, firstRebuilds = ground->rebuilds();
+  for (int second = 1; second <= 240; ++second) {
+    for (int f = 0; f < 60; ++f) {
+      HoldOnTheLane(*car);
+      game.Frame();
+    }
+    ASSERT_FALSE(car->gameEnded) << "the run ended at second " << second;
+    if (second % 10) continue;
+    const std::string when = "second " + std::to_string(second) + ", plane " + std::to_string(road->planeNumber);
+    ExpectGroundRoundStrip(*ground, *road, Eye(), when);
+    expectSameArrays(when);
+    if (HasFatalFailure()) return;
+  }
+  const float driven = static_cast<float>(road->planeNumber - firstPlane) * road->planeLength;
+  EXPECT_GT(driven, 3500) << "the run went well past 2 km";
+  EXPECT_GE(ground->rebuilds() - firstRebuilds, road->planeNumber - firstPlane) << "one rebuild per plane laid";
+
+  ASSERT_NE(IngameController::Instance, nullptr);
+  IngameController::Instance->RestartLevel();
+  ASSERT_TRUE(game.StepUntil([car] { return car->carLoaded && !car->startDelay && !car->gameEnded; }, 10));
+  game.Seconds(2);
+  ExpectGroundRoundStrip(*ground, *road, Eye(), "after the restart");
+  expectSameArrays("after the restart");
+}
+
 }  // namespace
