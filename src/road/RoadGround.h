@@ -24,6 +24,10 @@ class RoadGround : public engine::Component {
   static constexpr float kReach = 1000;
   // Units per repeat of the ground's texture, laid from world x and z.
   static constexpr float kTile = 10;
+  // The near ring round the strip: a point every kRingStride pairs on each side, kRingWidth out
+  // from the road's edge. Far narrower than the road's tightest turn, so the ring never folds.
+  static constexpr size_t kRingStride = 4;
+  static constexpr float kRingWidth = 12;
 
   // Rebuilds the ground round the strip whose edge points are `verts`, in world space: pairs of
   // right then left edge, from the back of the strip to its front (the road generator's layout).
@@ -41,6 +45,9 @@ class RoadGround : public engine::Component {
   void Awake() override;
 
  private:
+  // Ring points on each side for a strip of `pairs` pairs, and the pair the j-th stands out from.
+  static size_t RingPoints(size_t pairs);
+  static size_t RingPair(size_t j, size_t pairs);
   // Sizes the arrays for a strip of `pairs` edge pairs; only the first build (or a strip of
   // another length) allocates.
   void Size(size_t pairs);

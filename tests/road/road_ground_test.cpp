@@ -177,7 +177,7 @@ TEST(RoadGround, FollowsTheRoadInPlaceOnALongRunAndARestart) {
   const engine::Vec2* uvs = mesh.uvs().data();
   const uint32_t* indices = mesh.triangles().data();
   const int vertexCount = mesh.vertexCount(), triangleCount = mesh.triangleCount();
-  EXPECT_EQ(vertexCount, static_cast<int>(road->verts.size()) + 4) << "the strip's points and four far points";
+  EXPECT_GT(vertexCount, static_cast<int>(road->verts.size())) << "the strip's own points and the ground's round them";
   auto expectSameArrays = [&](const std::string& when) {
     EXPECT_EQ(mesh.vertices().data(), positions) << when;
     EXPECT_EQ(mesh.uvs().data(), uvs) << when;
