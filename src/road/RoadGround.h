@@ -1,6 +1,6 @@
 #pragma once
 // The ground of a run scene: one flat mesh round the road's strip, reaching far past the fog and
-// the camera's far plane on every side, with the strip itself left out (the road covers it, so
+// the camera's far plane on every side, with most of the strip left out (the road covers it, so
 // the ground's fragments there were only ever hidden). The road hands it its edge points each time
 // it lays a plane, and the mesh is rewritten in place with the same counts.
 #include <cstdint>
@@ -24,10 +24,14 @@ class RoadGround : public engine::Component {
   static constexpr float kReach = 1000;
   // Units per repeat of the ground's texture, laid from world x and z.
   static constexpr float kTile = 10;
-  // The near ring round the strip: a point every kRingStride pairs on each side, kRingWidth out
-  // from the road's edge. Far narrower than the road's tightest turn, so the ring never folds.
-  static constexpr size_t kRingStride = 4;
-  static constexpr float kRingWidth = 12;
+  // The hole under the road: a pair every kHoleStride pairs of the strip (and its front pair),
+  // kHoleInset in from each edge (a quarter of the road's width at most). A software rasteriser
+  // pays for the blocks of pixels along every triangle's edges, so following each plane's edge
+  // cost about as much as the strip saved; the hole's straight sides 15 units long bow less than
+  // the inset in the road's tightest turns, so the ground never shows a gap beside the road, and
+  // where it reaches under the road's edge the road covers it.
+  static constexpr size_t kHoleStride = 3;
+  static constexpr float kHoleInset = 1;
 
   // Rebuilds the ground round the strip whose edge points are `verts`, in world space: pairs of
   // right then left edge, from the back of the strip to its front (the road generator's layout).
@@ -45,9 +49,9 @@ class RoadGround : public engine::Component {
   void Awake() override;
 
  private:
-  // Ring points on each side for a strip of `pairs` pairs, and the pair the j-th stands out from.
-  static size_t RingPoints(size_t pairs);
-  static size_t RingPair(size_t j, size_t pairs);
+  // Pairs of the hole for a strip of `pairs` pairs, and the strip's pair the j-th is taken from.
+  static size_t HolePairs(size_t pairs);
+  static size_t HolePair(size_t j, size_t pairs);
   // Sizes the arrays for a strip of `pairs` edge pairs; only the first build (or a strip of
   // another length) allocates.
   void Size(size_t pairs);

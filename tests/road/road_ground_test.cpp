@@ -59,9 +59,9 @@ int Cover(const std::vector<Tri>& tris, Vec2 p) {
 
 Vec2 Xz(const Vec3& p) { return Vec2(p.x, p.z); }
 
-// Checks the ground against the road's strip as it stands: every triangle faces up; points across
-// every plane of the strip are not covered; points beside either edge, ahead of the strip, behind
-// it and far out round the camera are covered exactly once (no hole, no overlap).
+// Checks the ground against the road's strip as it stands: every triangle faces up; the middle of
+// every plane of the strip is not covered; points just beside either edge, further out, ahead of
+// the strip, behind it and far out round the camera are covered exactly once (no hole, no overlap).
 void ExpectGroundRoundStrip(const RoadGround& ground, const RoadManager& road, const Vec3& eye, const std::string& where) {
   SCOPED_TRACE(where);
   const std::vector<Tri> tris = GroundTriangles(ground);
@@ -74,9 +74,11 @@ void ExpectGroundRoundStrip(const RoadGround& ground, const RoadManager& road, c
   ASSERT_GE(pairs, 2u);
   for (size_t i = 0; i + 1 < pairs; ++i) {
     const Vec2 r0 = Xz(v[2 * i]), l0 = Xz(v[2 * i + 1]), r1 = Xz(v[2 * i + 2]), l1 = Xz(v[2 * i + 3]);
-    for (float across : {0.1f, 0.5f, 0.9f}) {
-      const Vec2 inside = glm::mix(glm::mix(r0, l0, across), glm::mix(r1, l1, across), 0.5f);
-      EXPECT_EQ(Cover(tris, inside), 0) << "the strip's plane " << i << " at " << across << " across";
+    // The middle of the road is left out (the ground may reach a little under the road's edges,
+    // where the road covers it).
+    for (float along : {0.25f, 0.75f}) {
+      const Vec2 inside = glm::mix(glm::mix(r0, l0, 0.5f), glm::mix(r1, l1, 0.5f), along);
+      EXPECT_EQ(Cover(tris, inside), 0) << "the middle of the strip's plane " << i;
     }
     // Beside the edges, a little and far out sideways from the middle of the plane's edge.
     const Vec2 rMid = (r0 + r1) * 0.5f, lMid = (l0 + l1) * 0.5f;
@@ -177,7 +179,6 @@ TEST(RoadGround, FollowsTheRoadInPlaceOnALongRunAndARestart) {
   const engine::Vec2* uvs = mesh.uvs().data();
   const uint32_t* indices = mesh.triangles().data();
   const int vertexCount = mesh.vertexCount(), triangleCount = mesh.triangleCount();
-  EXPECT_GT(vertexCount, static_cast<int>(road->verts.size())) << "the strip's own points and the ground's round them";
   auto expectSameArrays = [&](const std::string& when) {
     EXPECT_EQ(mesh.vertices().data(), positions) << when;
     EXPECT_EQ(mesh.uvs().data(), uvs) << when;
