@@ -26,10 +26,11 @@ class RoadGround : public engine::Component {
   static constexpr float kTile = 10;
   // The hole under the road: a pair every kHoleStride pairs of the strip (and its front pair),
   // kHoleInset in from each edge (a quarter of the road's width at most). A software rasteriser
-  // pays for the blocks of pixels along every triangle's edges, so following each plane's edge
-  // cost about as much as the strip saved; the hole's straight sides 15 units long bow less than
-  // the inset in the road's tightest turns, so the ground never shows a gap beside the road, and
-  // where it reaches under the road's edge the road covers it.
+  // pays for the partly covered blocks of pixels along every triangle's edges, so a hole that
+  // followed every plane's edge cost more than it saved. A side of the hole 15 units long bows
+  // from the road's edge by the inset only in a turn of 28 units' radius, far tighter than the
+  // road turns, so the ground shows no gap beside the road; where it reaches under the road's
+  // edge the road, drawn first, covers it.
   static constexpr size_t kHoleStride = 3;
   static constexpr float kHoleInset = 1;
 
