@@ -21,6 +21,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "content/scenes/location_scenes.h"
 #include "road/RoadGround.h"
 #include "road/RoadManager.h"
 #include "run/IngameController.h"
@@ -210,6 +211,30 @@ TEST(RoadGround, FollowsTheRoadInPlaceOnALongRunAndARestart) {
   game.Seconds(2);
   ExpectGroundRoundStrip(*ground, *road, Eye(), "after the restart");
   expectSameArrays("after the restart");
+}
+
+// Two minutes on every location, looked at every two seconds: through each location's own turns,
+// narrowings and surfaces the hole stays on the road (points just beside its edges are ground).
+TEST(RoadGround, StaysOffTheRoadsideThroughEveryLocationsTurns) {
+  for (std::string_view scene : content::kLocationScenes) {
+    SCOPED_TRACE(std::string(scene));
+    GameHarness game(std::string("road_ground_turns_") + std::string(scene));
+    game.SeenFirstRunHints();
+    CarMovement* car = game.OpenRun(std::string(scene).c_str());
+    ASSERT_NE(car, nullptr);
+    RoadGround* ground = SceneGround();
+    ASSERT_NE(ground, nullptr);
+    for (int second = 1; second <= 120; ++second) {
+      for (int f = 0; f < 60; ++f) {
+        HoldOnTheLane(*car);
+        game.Frame();
+      }
+      ASSERT_FALSE(car->gameEnded) << "the run ended at second " << second;
+      if (second % 2) continue;
+      ExpectGroundRoundStrip(*ground, *RoadManager::Instance, Eye(), "second " + std::to_string(second));
+      if (HasFailure()) return;
+    }
+  }
 }
 
 }  // namespace
