@@ -21,8 +21,13 @@ void ForestCityBuildings::OnCloned(const engine::CloneMap& map) {
 }
 
 void ForestCityBuildings::SetFloor() {
-  if (engine::GameObject* o = roadpool::CopyRandomTemplate(firstFloorObjs, nullptr, "ForestCityBuildings"))
+  if (engine::GameObject* o = roadpool::CopyRandomTemplate(firstFloorObjs, nullptr, "ForestCityBuildings")) {
+    // A floor carries one roof at a time, and comes under the pool when first taken: room for both
+    // now, so that taking them mid-drive allocates nothing.
+    o->transform().ReserveChildren(1);
+    transform().ReserveChildren(1);
     firstFloorList.emplace_back(o);
+  }
 }
 
 void ForestCityBuildings::SetRoof() {
