@@ -257,6 +257,8 @@ void ObstacleManager::Awake() {
   fill(fences, fenceLists, fenceObjects, kFenceClasses, &MDFence::fenceArray, &ObstacleManager::SetFence, "fence");
   // 5. The spare copies for the classes that grow mid-drive, after the first fill.
   StockShelf();
+  // The classes asked for and missing are told once each; room for a few, as a road asks mid-run.
+  warnedClasses_.reserve(16);
 }
 
 // ---- growth ----------------------------------------------------------------------------------
