@@ -354,7 +354,25 @@ static void BM_HeadlessOutputDigest(benchmark::State& state) {
           const std::string& name = d.renderer->gameObject()->name();
           draws.Bytes(name.data(), name.size());
         }
-        if (mesh && mesh != lastMesh) {
+        if (mesh && mesh != lastMesh && mesh->name() == "merged") {
+          // A merged cell's parts at the same distance from the camera go in the order of their
+          // renderers' addresses, which any change of the heap's layout may turn round: its
+          // triangles are summed as a set.
+          uint64_t sum = 0;
+          const auto& t = mesh->triangles();
+          for (size_t k = 0; k + 2 < t.size(); k += 3) {
+            Digest tri;
+            for (size_t v = k; v < k + 3; ++v) {
+              tri.Value(mesh->vertices()[t[v]]);
+              tri.Value(mesh->normals()[t[v]]);
+              tri.Value(mesh->uvs()[t[v]]);
+              tri.Value(mesh->colors()[t[v]]);
+            }
+            sum += tri.value;
+          }
+          draws.Value(sum);
+          draws.Value(mesh->vertices().size());
+        } else if (mesh && mesh != lastMesh) {
           draws.Span(mesh->vertices());
           draws.Span(mesh->normals());
           draws.Span(mesh->uvs());
@@ -376,6 +394,13 @@ static void BM_HeadlessOutputDigest(benchmark::State& state) {
       }
       if (const CarMovement* car = CarMovement::Instance) game.Value(car->transform().position());
       game.Value(run.restarts());
+    }
+    {
+      const RenderStats& s = run.render().stats();
+      int noMesh = 0, dep = 0, merged = 0;
+      for (Renderer* r : Renderer::All()) { if (!r->renderMesh() || r->renderMesh()->triangles().empty()) ++noMesh; if (r->cameraDependent()) ++dep; }
+      std::fprintf(stderr, "TMP renderers %zu nomesh %d dependent %d cameras %d visible %d culled %d draws %d recs %zu ovl %zu\n", Renderer::All().size(), noMesh, dep, s.cameras, s.visible, s.culled, s.drawCalls, run.render().frameDraws().size(), run.render().canvas().indices().size()/3);
+      (void)merged;
     }
     std::fprintf(stderr, "%s stats %016llx draws %016llx canvas %016llx game %016llx\n",
                  std::string(SceneArg(state.range(0))).c_str(), static_cast<unsigned long long>(stats.value),
