@@ -395,13 +395,6 @@ static void BM_HeadlessOutputDigest(benchmark::State& state) {
       if (const CarMovement* car = CarMovement::Instance) game.Value(car->transform().position());
       game.Value(run.restarts());
     }
-    {
-      const RenderStats& s = run.render().stats();
-      int noMesh = 0, dep = 0, merged = 0;
-      for (Renderer* r : Renderer::All()) { if (!r->renderMesh() || r->renderMesh()->triangles().empty()) ++noMesh; if (r->cameraDependent()) ++dep; }
-      std::fprintf(stderr, "TMP renderers %zu nomesh %d dependent %d cameras %d visible %d culled %d draws %d recs %zu ovl %zu\n", Renderer::All().size(), noMesh, dep, s.cameras, s.visible, s.culled, s.drawCalls, run.render().frameDraws().size(), run.render().canvas().indices().size()/3);
-      (void)merged;
-    }
     std::fprintf(stderr, "%s stats %016llx draws %016llx canvas %016llx game %016llx\n",
                  std::string(SceneArg(state.range(0))).c_str(), static_cast<unsigned long long>(stats.value),
                  static_cast<unsigned long long>(draws.value), static_cast<unsigned long long>(canvas.value),
