@@ -16,8 +16,7 @@ using game_testing::TextOf;
 TEST(SaveNotice, AReadOnlySaveIsNamedOnTheMenuAndAHealthyOneShowsNothing) {
   {
     GameHarness game("save_notice_ok");
-    game.Boot();
-    ASSERT_TRUE(game.WaitForScene("main_menu", 15));
+    ASSERT_TRUE(game.BootInto("main_menu", 15));
     game.StepUntil([] { return false; }, 0.5);
     EXPECT_FALSE(Shown("SaveNoticeBanner"));
   }
@@ -25,8 +24,7 @@ TEST(SaveNotice, AReadOnlySaveIsNamedOnTheMenuAndAHealthyOneShowsNothing) {
   engine::SqliteStore::Options readOnly;
   readOnly.extraSetup = "PRAGMA query_only=1";
   engine::Prefs::Set(std::make_unique<engine::SqliteStore>((game.dataDir() / "save.db").string(), readOnly));
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 15));
+  ASSERT_TRUE(game.BootInto("main_menu", 15));
   game.StepUntil([] { return false; }, 0.5);
   ASSERT_EQ(engine::Prefs::Store().health(), engine::StoreHealth::ReadOnly);
   EXPECT_TRUE(Shown("SaveNoticeBanner"));

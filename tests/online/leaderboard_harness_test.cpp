@@ -30,9 +30,7 @@ class LeaderboardHarness : public ::testing::Test {
     ConfigureOffline();
     game = std::make_unique<GameHarness>("leaderboard_harness");
     engine::Prefs::SetInt("privacyConsent", 1);
-    MainLoader::SetSceneAfterBoot("dev_leaderboards");
-    game->Boot();
-    ASSERT_TRUE(game->WaitForScene("dev_leaderboards", 10));
+    ASSERT_TRUE(game->BootInto("dev_leaderboards"));
     single = engine::GameObject::Find("LeaderboardsTest")->GetComponent<LeaderboardsTest>();
     burst = engine::GameObject::Find("LeaderboardsTest")->GetComponent<ScoresTests>();
   }

@@ -6,16 +6,10 @@ set -euo pipefail
 kalvero="$1"
 scratch="$2/settings_preview"
 here="$(cd "$(dirname "$0")" && pwd)"
-xvfb_run="$here/../support/xvfb_run.sh"
+. "$here/../support/smoke_display.sh"
 
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "SKIPPED: xvfb-run is not installed (Debian package xvfb); the screen capture needs it"
-  exit 77
-fi
-if ! command -v python3 >/dev/null 2>&1; then
-  echo "SKIPPED: python3 is not installed; it reads the captured PNG"
-  exit 77
-fi
+skip_unless_installed xvfb-run "xvfb-run is not installed (Debian package xvfb); the screen capture needs it"
+skip_unless_installed python3 "python3 is not installed; it reads the captured PNG"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 

@@ -13,6 +13,11 @@
 #include "road/life/RoadLifeLinks.h"
 #include "road/RoadManager.h"
 
+namespace {
+// What a wreck wears when its body has no material of its own to start from.
+engine::Material FallbackPaint() { return engine::Material("Kalvero/CarPaintDirt", "wreck"); }
+}  // namespace
+
 void WreckedCar::OnCloned(const engine::CloneMap& map) {
   for (auto& r : carRenderers) map.Remap(r);
   // A copy paints itself from what its body wears.
@@ -25,8 +30,7 @@ void WreckedCar::PreparePaint() {
   engine::Renderer* body = carRenderers.empty() ? nullptr : carRenderers.front().Get();
   if (!body) return;
   builtPaint_ = body->sharedMaterial();
-  paint_ = builtPaint_ ? std::make_shared<engine::Material>(*builtPaint_)
-                       : std::make_shared<engine::Material>("Kalvero/CarPaintDirt", "wreck");
+  paint_ = std::make_shared<engine::Material>(builtPaint_ ? *builtPaint_ : FallbackPaint());
 }
 
 void WreckedCar::SetupCar(int colorID) {
@@ -41,13 +45,8 @@ void WreckedCar::SetupCar(int colorID) {
   // 2. The body's own copy, taking over the location's car material. The first time the copy is
   // made; after that it is filled again from the same built material, so nothing of an earlier
   // rival's paint stays on it.
-  if (!paint_) {
-    PreparePaint();
-  } else if (builtPaint_) {
-    *paint_ = *builtPaint_;
-  } else {
-    *paint_ = engine::Material("Kalvero/CarPaintDirt", "wreck");
-  }
+  if (!paint_) PreparePaint();
+  else *paint_ = builtPaint_ ? *builtPaint_ : FallbackPaint();
   engine::Material& paint = *paint_;
   path_.assign("Materials/").append(track);
   if (auto location = engine::render_assets::LoadMaterial(path_)) paint.CopyPropertiesFrom(*location);

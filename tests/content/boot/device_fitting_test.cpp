@@ -41,8 +41,7 @@ T* Find() {
 engine::GameObject* Object(const char* name) { return engine::GameObject::Find(name); }
 
 void ToMenu(GameHarness& game) {
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  ASSERT_TRUE(game.BootInto("main_menu"));
   game.Frame();
 }
 

@@ -26,9 +26,7 @@ void Tap(game_testing::GameHarness& game, const InputEvent& down, const InputEve
 
 TEST(ControlsDemo, ListsJoysticksLogsButtonsThrowsTheCrateAndReloadsWithOneOfEachAid) {
   game_testing::GameHarness game("controls_demo");
-  MainLoader::SetSceneAfterBoot(content::kControlsDemoScene);
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene(content::kControlsDemoScene, 10));
+  ASSERT_TRUE(game.BootInto(content::kControlsDemoScene));
   MainLoader::SetSceneAfterBoot({});
   game.Frame();
   auto* names = engine::GameObject::Find("ControllerChecker")->GetComponent<engine::ui::Text>();

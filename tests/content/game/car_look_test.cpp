@@ -48,9 +48,7 @@ class RunCarLookTest : public ::testing::Test {
   // Boots into a run scene with the given car (owned, and in its cool variant when asked), and
   // waits until its run has started.
   CarMovement* StartRun(const std::string& scene, int carIndex = 0, bool cool = false) {
-    MainLoader::SetSceneAfterBoot(scene);
-    game_.Boot();
-    EXPECT_TRUE(game_.WaitForScene(scene, 15));
+    EXPECT_TRUE(game_.BootInto(scene, 15));
     if (carIndex != 0 || cool) {
       CarsManager::Instance->UnlockCar(carIndex);
       CarsManager::Instance->ChangeCar(carIndex);
@@ -252,8 +250,7 @@ TEST_F(RunCarLookTest, TheGepardoSpinsTheShownWheelSetAfterItsSuperLookComesOnAt
 
 TEST(RunCarLookMenu, EverySlotOfTheMenuCarHasItsSwatchAndTheTextureTheMenuCarIsPaintedWith) {
   GameHarness game("car_look_menu");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  ASSERT_TRUE(game.BootInto("main_menu"));
   game.Frame();
   game.Frame();
   CarColorManager* colors = CarColorManager::Instance;

@@ -50,8 +50,7 @@ std::set<std::string> ChangedKeys(const Snapshot& before, const Snapshot& after)
 
 TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenToItsEnd) {
   GameHarness game("first_run");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  ASSERT_TRUE(game.BootInto("main_menu"));
   EXPECT_GE(engine::Time::time(), MainLoader::kSplashSeconds) << "the splash stays up six seconds";
   game.Frame();  // the pickers show their picks when they start
   EXPECT_EQ(TextOf("MoneyText"), "500");
@@ -167,9 +166,7 @@ TEST(FirstPlayable, AFreshSaveBootsToTheMenuWhichStartsARunOnPolandThatIsDrivenT
 
 TEST(FirstPlayable, TheSceneNamedOnTheCommandLineOpensAfterTheManagersInPlaceOfTheMenu) {
   GameHarness game("scene_after_boot");
-  MainLoader::SetSceneAfterBoot("scene_mars_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_mars_day", 10));
+  ASSERT_TRUE(game.BootInto("scene_mars_day"));
   ASSERT_TRUE(game.PassFirstRunHints(15));
   EXPECT_GE(engine::Time::time(), MainLoader::kSplashSeconds);
   EXPECT_NE(GPG::Instance, nullptr) << "every manager was made first";
@@ -183,9 +180,7 @@ TEST(FirstPlayable, TheSceneNamedOnTheCommandLineOpensAfterTheManagersInPlaceOfT
 
 TEST(FirstPlayable, ThePauseMenuRestartsTheRunOrLeavesForTheMenu) {
   GameHarness game("pause_menu");
-  MainLoader::SetSceneAfterBoot("scene_desert_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_desert_day", 10));
+  ASSERT_TRUE(game.BootInto("scene_desert_day"));
   CarMovement* car = CarMovement::Instance;
   ASSERT_TRUE(game.PassFirstRunHints(15));
   ASSERT_TRUE(game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10));
@@ -218,8 +213,7 @@ namespace {
 
 TEST(FirstPlayable, TheLearnerParkPickedInTheMenuEndsAtItsExitBackInTheMenu) {
   GameHarness game("learner_park");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  ASSERT_TRUE(game.BootInto("main_menu"));
   game.Frame();
   game.OpenTrackPicker();
   EXPECT_EQ(engine::ui::PressButton("TrackLeft"), engine::ui::PressResult::Pressed);

@@ -50,9 +50,7 @@ class FirstRunHintsTest : public ::testing::Test {
     MainLoader::SetSceneAfterBoot({});
   }
   CarMovement* Open(const std::string& scene) {
-    MainLoader::SetSceneAfterBoot(scene);
-    game_.Boot();
-    EXPECT_TRUE(game_.WaitForScene(scene, 10));
+    EXPECT_TRUE(game_.BootInto(scene));
     return CarMovement::Instance;
   }
 

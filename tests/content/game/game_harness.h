@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -112,6 +113,17 @@ class GameHarness {
   }
 
   void Boot() { engine::SceneManager::LoadScene(content::kBootScene); }
+  // The program started on `scene`, as `--scene` starts it: the scene set to open after the boot,
+  // the boot, and frames until the scene is the active one. It stays set after the boot, as in the
+  // program, so a Restart() boots into it again.
+  // Fails, naming the scene and the one that is active, when it did not open within `maxSeconds`.
+  ::testing::AssertionResult BootInto(std::string_view scene, double maxSeconds = 10) {
+    MainLoader::SetSceneAfterBoot(scene);
+    Boot();
+    if (WaitForScene(std::string(scene), maxSeconds)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the scene \"" << scene << "\" did not open within " << maxSeconds
+                                         << " s of the boot; the active scene is \"" << ActiveScene() << "\"";
+  }
   void Seconds(double seconds) {
     for (long i = 0, n = static_cast<long>(seconds * 60); i < n; ++i) Frame();
   }
@@ -125,8 +137,7 @@ class GameHarness {
   // From a fresh boot to the car picker: the menu shown, one frame for its start, then the move.
   // Call it inside ASSERT_NO_FATAL_FAILURE so that a menu that never came stops the test.
   void BootToCarPicker() {
-    Boot();
-    ASSERT_TRUE(WaitForScene("main_menu", 10));
+    ASSERT_TRUE(BootInto("main_menu"));
     Frame();
     OpenCarPicker();
   }
@@ -149,9 +160,7 @@ class GameHarness {
   // A run scene opened straight after the boot, its run started (the car loaded, the start delay
   // over); null when the scene or the run did not come within ten seconds each.
   CarMovement* OpenRun(const char* scene) {
-    MainLoader::SetSceneAfterBoot(scene);
-    Boot();
-    const bool opened = WaitForScene(scene, 10);
+    const bool opened = static_cast<bool>(BootInto(scene));
     MainLoader::SetSceneAfterBoot({});
     if (!opened) return nullptr;
     CarMovement* car = CarMovement::Instance;

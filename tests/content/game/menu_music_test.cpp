@@ -49,8 +49,7 @@ TEST(MenuMusic, StopsUnderARunsMusicAndComesBackInTheMenu) {
 TEST(MenuMusic, WithMusicSwitchedOffNeitherTheMenuNorTheRunPlaysMusic) {
   GameHarness game("menu_music_off");
   engine::Prefs::SetInt(AudioManager::kMusicKey, 0);
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  ASSERT_TRUE(game.BootInto("main_menu"));
   EXPECT_FALSE(Audible(MenuMusic()));
   engine::SceneManager::LoadScene("scene_poland_day");
   ASSERT_TRUE(game.WaitForScene("scene_poland_day", 2));

@@ -43,8 +43,7 @@ T* Find() {
 }
 
 void OpenMenu(GameHarness& game) {
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 15));
+  ASSERT_TRUE(game.BootInto("main_menu", 15));
   game.Seconds(1);
 }
 

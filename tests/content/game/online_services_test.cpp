@@ -45,8 +45,7 @@ class OnlineServicesTest : public ::testing::Test {
 };
 
 TEST_F(OnlineServicesTest, TheMenuAsksForConsentOnceAndHoldsTheRemoteConfiguration) {
-  harness.Boot();
-  ASSERT_TRUE(harness.WaitForScene("main_menu", 12));
+  ASSERT_TRUE(harness.BootInto("main_menu", 12));
   harness.Frame();
   harness.Frame();
   ASSERT_NE(GPG::Instance, nullptr);
@@ -86,9 +85,7 @@ TEST_F(OnlineServicesTest, TheMenuAsksForConsentOnceAndHoldsTheRemoteConfigurati
 }
 
 TEST_F(OnlineServicesTest, TheResultsScreensShareButtonCopiesTheScorePictureToThePicturesFolder) {
-  MainLoader::SetSceneAfterBoot("scene_poland_day");
-  harness.Boot();
-  ASSERT_TRUE(harness.WaitForScene("scene_poland_day", 12));
+  ASSERT_TRUE(harness.BootInto("scene_poland_day", 12));
   harness.Frame();
   ASSERT_NE(IngameController::Instance, nullptr);
   IngameController::Instance->ShowScore(1234, 10, 0, false, "poland_01");

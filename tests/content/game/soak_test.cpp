@@ -116,9 +116,7 @@ class ScriptedDriver {
 
 TEST(Soak, ThirtyMinutesOfRunsOnPolandKeepMemoryAndPoolsFlat) {
   GameHarness game("soak");
-  MainLoader::SetSceneAfterBoot("scene_poland_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
+  ASSERT_TRUE(game.BootInto("scene_poland_day"));
   CarMovement* car = CarMovement::Instance;
   ASSERT_NE(car, nullptr);
   ASSERT_TRUE(game.PassFirstRunHints(15)) << "the first run holds for its steering and brake panels";
@@ -190,11 +188,9 @@ TEST(Soak, EveryOtherRunSceneDrivesRunAfterRunWithinItsBounds) {
   for (const char* scene : scenes) {
     SCOPED_TRACE(scene);
     GameHarness game(std::string("soak_") + scene);
-    MainLoader::SetSceneAfterBoot(scene);
     // The first-run panels are the Poland soak's to pass; here they have been seen.
     GameHarness::SeenFirstRunHints();
-    game.Boot();
-    ASSERT_TRUE(game.WaitForScene(scene, 10));
+    ASSERT_TRUE(game.BootInto(scene));
     CarMovement* car = CarMovement::Instance;
     ASSERT_NE(car, nullptr);
     ScriptedDriver driver;

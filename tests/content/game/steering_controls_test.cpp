@@ -78,9 +78,7 @@ TEST(SteeringControls, AGamepadTakenUpInTheMenuSteersTheRunWithItsStick) {
 TEST(SteeringControls, AnArrowHeldThroughTheStartDelaySteersAsSoonAsTheCarTakesInput) {
   GameHarness game("held_through_delay");
   game.SeenFirstRunHints();  // the run starts without holding for the panels
-  MainLoader::SetSceneAfterBoot("scene_desert_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_desert_day", 10));
+  ASSERT_TRUE(game.BootInto("scene_desert_day"));
   CarMovement* car = CarMovement::Instance;
   ASSERT_NE(car, nullptr);
   ASSERT_TRUE(game.StepUntil([car] { return car->carLoaded; }, 5));
@@ -99,8 +97,7 @@ TEST(SteeringControls, AnArrowHeldThroughTheStartDelaySteersAsSoonAsTheCarTakesI
 
 TEST(SteeringControls, TheMenuSwipesThePickerAndOffersTheGamepadWhilePlugged) {
   GameHarness game("menu_controls");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  ASSERT_TRUE(game.BootInto("main_menu"));
   game.Frame();
   ASSERT_NE(SwitchOnOff::Instance, nullptr) << "the menu holds the gamepad hints";
   EXPECT_FALSE(Shown("GamepadHint"));
@@ -129,17 +126,6 @@ TEST(SteeringControls, TheMenuSwipesThePickerAndOffersTheGamepadWhilePlugged) {
   EXPECT_FALSE(Shown("GamepadNotice")) << "the notice went after three seconds";
 }
 
-// A run on the desert from the boot, with the car taking input.
-CarMovement* StartDesertRun(GameHarness& game) {
-  MainLoader::SetSceneAfterBoot("scene_desert_day");
-  game.Boot();
-  if (!game.WaitForScene("scene_desert_day", 10)) return nullptr;
-  MainLoader::SetSceneAfterBoot({});
-  CarMovement* car = CarMovement::Instance;
-  if (!car || !game.StepUntil([car] { return car->carLoaded && !car->startDelay; }, 10)) return nullptr;
-  return car;
-}
-
 void PadButton(GameHarness& game, engine::GamepadButton button) {
   InputSystem::Get().Feed(InputEvent::PadButton(0, button, true));
   game.Frame();
@@ -150,7 +136,7 @@ void PadButton(GameHarness& game, engine::GamepadButton button) {
 TEST(SteeringControls, InARunThePadAnswersTheQuestionFromThePauseAndUnpluggingItPausesBackToTouch) {
   GameHarness game("run_pad");
   engine::Prefs::SetInt("steeringType", 1);  // the left and right buttons panel
-  CarMovement* car = StartDesertRun(game);
+  CarMovement* car = game.OpenRun("scene_desert_day");  // the car taking input
   ASSERT_NE(car, nullptr);
   ASSERT_NE(SwitchOnOff::Instance, nullptr) << "the run screen holds the gamepad hints";
   int steerButtons = 0, brakeButtons = 0;
@@ -217,8 +203,7 @@ class CarResponse {
   void Drive(Manoeuvre m, Response& r) {
     GameHarness game("response_" + std::to_string(carIndex_));
     game.SeenFirstRunHints();  // the run starts without holding for the panels
-    game.Boot();
-    ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+    ASSERT_TRUE(game.BootInto("main_menu"));
     CarsManager::Instance->UnlockCar(carIndex_);
     CarsManager::Instance->ChangeCar(carIndex_);
     InputSystem& input = InputSystem::Get();

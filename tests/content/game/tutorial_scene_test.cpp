@@ -73,9 +73,7 @@ class TutorialSceneTest : public ::testing::Test {
   }
 
   CarMovement* Open() {
-    MainLoader::SetSceneAfterBoot("tutorial_scene");
-    game_.Boot();
-    EXPECT_TRUE(game_.WaitForScene("tutorial_scene", 10));
+    EXPECT_TRUE(game_.BootInto("tutorial_scene"));
     return CarMovement::Instance;
   }
 
@@ -288,9 +286,7 @@ TEST(TutorialSceneStart, AStoredStageOutsideTheStagesStartsAtTheFirstOne) {
       started = started || name == "tutorial_start";
     });
     engine::Prefs::SetInt(TutorialManager::kStagesKey, c.stored);
-    MainLoader::SetSceneAfterBoot("tutorial_scene");
-    game.Boot();
-    ASSERT_TRUE(game.WaitForScene("tutorial_scene", 10));
+    ASSERT_TRUE(game.BootInto("tutorial_scene"));
     game.Frame();
     EXPECT_TRUE(Shown(c.stage));
     EXPECT_EQ(started, c.start);

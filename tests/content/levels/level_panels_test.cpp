@@ -53,9 +53,7 @@ TEST(LevelPanels, ARunThatFinishesTheLastChallengeOfALevelStampsItRaisesTheLevel
   game.SeenFirstRunHints();  // the run itself is what is looked at
   // Level 6 ("Drive 2km") with 1.9 km driven and the other two done and shown: a short run does it.
   engine::Prefs::SetString(LevelingManager::kProgressKey, "5;1.00;1.90;100.00;1;0;1");
-  MainLoader::SetSceneAfterBoot("scene_poland_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
+  ASSERT_TRUE(game.BootInto("scene_poland_day"));
   LevelingManager* levels = LevelingManager::Instance;
   ASSERT_NE(levels, nullptr);
   EXPECT_EQ(levels->currentLevel, 5);
@@ -113,9 +111,7 @@ TEST(LevelPanels, TheLevelUpSavesTheNewLevelToTheCloudWithItsPlayedTime) {
   };
 
   engine::Prefs::SetString(LevelingManager::kProgressKey, "5;1.00;1.90;100.00;1;0;1");
-  MainLoader::SetSceneAfterBoot("scene_poland_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
+  ASSERT_TRUE(game.BootInto("scene_poland_day"));
   ASSERT_TRUE(GPG::Instance->Auth());
   ASSERT_TRUE(DriveToResults(game));
   ASSERT_TRUE(game.StepUntil([] { return Shown("FreeCarWindow"); }, 2.5));
@@ -131,9 +127,7 @@ TEST(LevelPanels, TheLevelUpSavesTheNewLevelToTheCloudWithItsPlayedTime) {
 TEST(LevelPanels, ARunShortOfTheTargetStoresItsProgressAndTheLevelStays) {
   GameHarness game("level_progress");
   game.SeenFirstRunHints();  // the run itself is what is looked at
-  MainLoader::SetSceneAfterBoot("scene_poland_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
+  ASSERT_TRUE(game.BootInto("scene_poland_day"));
   ASSERT_TRUE(DriveToResults(game));
   EXPECT_EQ(LevelingManager::Instance->currentLevel, 0);
   EXPECT_EQ(TextOf("LevelText"), "LEVEL 0/20");
@@ -146,8 +140,7 @@ TEST(LevelPanels, ARunShortOfTheTargetStoresItsProgressAndTheLevelStays) {
 TEST(LevelPanels, TheMenuShowsTheLevelItsChallengesAndTheLevelWindow) {
   GameHarness game("level_menu");
   engine::Prefs::SetString(LevelingManager::kProgressKey, "12;3.00;120.00;0.00;1;0;0");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  ASSERT_TRUE(game.BootInto("main_menu"));
   game.Frame();
   EXPECT_EQ(TextOf("LevelTitle"), "Level 12/20");
   EXPECT_EQ(TextOf("InfoChallenge1"), "1. Drive The Doggo for 5km in Snowplough <b>(3.0/5)</b>");
@@ -173,8 +166,7 @@ TEST(LevelPanels, TheMenuShowsTheLevelItsChallengesAndTheLevelWindow) {
 
 TEST(LevelPanels, TheProgressPanelStandsOnTheMainPanelOnlyAndLeavesThePickersAndWallsClear) {
   GameHarness game("level_menu_panels");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  ASSERT_TRUE(game.BootInto("main_menu"));
   game.Seconds(1);
   MenuAnimController* menu = MenuAnimController::Instance;
   ASSERT_NE(menu, nullptr);
@@ -206,8 +198,7 @@ TEST(LevelPanels, TheProgressPanelStandsOnTheMainPanelOnlyAndLeavesThePickersAnd
 
 TEST(LevelPanels, TheTownBarsShowTheTownsReachedOnTheChosenTrack) {
   GameHarness game("town_bars");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  ASSERT_TRUE(game.BootInto("main_menu"));
   game.Frame();
   game.OpenTrackPicker();
   AchievementTrack* bars = AchievementTrack::Instance;

@@ -67,8 +67,7 @@ Counted* MakeButton(std::vector<std::unique_ptr<Counted>>& keep, std::string_vie
 class MenuRouter : public ::testing::Test {
  protected:
   void SetUp() override {
-    game.Boot();
-    ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+    ASSERT_TRUE(game.BootInto("main_menu"));
     game.Frame();
     router = MainMenuController::Instance;
     menu = MenuAnimController::Instance;
@@ -375,8 +374,7 @@ TEST_F(MenuRouter, TheNamesTheRouterPressesAreOnTheMenusBuiltScreens) {
 
 TEST(MenuFocus, TheSettingsTakeTheFocusOnTheirFirstButtonAndHandItBack) {
   GameHarness game("menu_focus");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  ASSERT_TRUE(game.BootInto("main_menu"));
   game.Frame();
   engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
   ASSERT_NE(events, nullptr);

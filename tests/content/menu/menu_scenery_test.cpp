@@ -44,8 +44,7 @@ engine::Transform* ShownBody(engine::GameObject& car) {
 }
 
 void OpenMenu(GameHarness& game, bool trackPicker) {
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  ASSERT_TRUE(game.BootInto("main_menu"));
   game.Frame();
   trackPicker ? game.OpenTrackPicker() : game.OpenCarPicker();
 }

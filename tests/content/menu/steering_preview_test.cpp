@@ -59,8 +59,7 @@ Draws LastFrame(const engine::Camera* preview) {
 
 TEST(SteeringPreview, TheSettingsShowTheCarOnItsRoadLiveOnlyWhileOpen) {
   GameHarness game("steering_preview");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 10));
+  ASSERT_TRUE(game.BootInto("main_menu"));
   game.Seconds(1);
   engine::GameObject* camObject = AnyNamed("SteeringPreviewCamera");
   ASSERT_NE(camObject, nullptr);

@@ -70,9 +70,7 @@ TEST(LeaderboardOnline, ARunRacesTheServersScoresAndItsOwnScoreAndNicknameReachT
   ASSERT_TRUE(PollUntil([&] { return uploaded.has_value(); }));
   ASSERT_TRUE(*uploaded);
 
-  MainLoader::SetSceneAfterBoot("scene_desert_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_desert_day", 10));
+  ASSERT_TRUE(game.BootInto("scene_desert_day"));
   NextPlayerController* tracker = IngameController::Instance->nextPlayerController.Get();
   ASSERT_NE(tracker, nullptr);
   auto until = [&](const std::function<bool()>& done, double seconds) {

@@ -78,8 +78,7 @@ class MenuLeaderboard : public ::testing::Test {
   }
   void BootToMenu() {
     engine::Prefs::SetInt("privacyConsent", 1);
-    game.Boot();
-    ASSERT_TRUE(game.WaitForScene("main_menu", 12));
+    ASSERT_TRUE(game.BootInto("main_menu", 12));
     game.Frame();
     ASSERT_NE(LeaderboardManager::Instance, nullptr);
   }
@@ -271,9 +270,7 @@ struct ResultsCase {
 TEST(ResultsLeaderboard, ThePlayersRunStandsAmongTheRivalsPassedAndTheBonusIsPaidForAllOfThem) {
   GameHarness game("results_leaderboard");
   GameHarness::SeenFirstRunHints();
-  MainLoader::SetSceneAfterBoot("scene_desert_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_desert_day", 12));
+  ASSERT_TRUE(game.BootInto("scene_desert_day", 12));
   game.Frame();
   IngameController& ic = *IngameController::Instance;
   ASSERT_NE(ic.leaderboard.Get(), nullptr);
@@ -358,9 +355,7 @@ namespace {
 TEST(ResultsLeaderboard, ARunsRivalsPassedOnTheRoadReachTheResultsBoard) {
   GameHarness game("results_leaderboard_run");
   GameHarness::SeenFirstRunHints();
-  MainLoader::SetSceneAfterBoot("scene_desert_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_desert_day", 12));
+  ASSERT_TRUE(game.BootInto("scene_desert_day", 12));
   NextPlayerController& tracker = *IngameController::Instance->nextPlayerController.Get();
   auto card = [] {
     engine::GameObject* o = engine::GameObject::Find("NextPlayerCard");

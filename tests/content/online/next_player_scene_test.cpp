@@ -48,9 +48,7 @@ bool Contains(const ScoreSet& set, const ScoreData& score) {
 TEST(NextPlayerScene, OfflineRunsRaceBotsWhoseWrecksStandOnTheRoad) {
   DatabaseAPI::Configure(LeaderboardConfig{});
   GameHarness game("next_player_scene");
-  MainLoader::SetSceneAfterBoot("scene_poland_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
+  ASSERT_TRUE(game.BootInto("scene_poland_day"));
   IngameController* screen = IngameController::Instance;
   ASSERT_NE(screen, nullptr);
   NextPlayerController* tracker = screen->nextPlayerController.Get();
@@ -102,9 +100,7 @@ TEST(NextPlayerScene, TheTutorialAndTheLearnerParkRaceNobody) {
   for (const std::string_view scene : {content::kTutorialScene, content::kLearnerParkScene}) {
     SCOPED_TRACE(std::string(scene));
     GameHarness game("next_player_" + std::string(scene));
-    MainLoader::SetSceneAfterBoot(std::string(scene));
-    game.Boot();
-    ASSERT_TRUE(game.WaitForScene(std::string(scene), 10));
+    ASSERT_TRUE(game.BootInto(scene));
     game.StepUntil([] { return false; }, 1);
     EXPECT_EQ(IngameController::Instance->nextPlayerController.Get(), nullptr);
     EXPECT_EQ(engine::GameObject::Find("NextPlayerCard"), nullptr);
@@ -119,9 +115,7 @@ TEST(NextPlayerScene, TheTutorialAndTheLearnerParkRaceNobody) {
 TEST(NextPlayerScene, RestartedRunsKeepTheRivalsBucketsWithinTheirBound) {
   DatabaseAPI::Configure(LeaderboardConfig{});
   GameHarness game("next_player_scene");
-  MainLoader::SetSceneAfterBoot("scene_poland_day");
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
+  ASSERT_TRUE(game.BootInto("scene_poland_day"));
   IngameController* screen = IngameController::Instance;
   NextPlayerController* tracker = screen->nextPlayerController.Get();
   DatabaseManager* client = DatabaseManager::Instance;

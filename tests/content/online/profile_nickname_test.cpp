@@ -59,8 +59,7 @@ TEST(ProfileNickname, ANewNameReachesTheServerOnceConfirmedAndAnUnsentOneGoesAtT
     return done();
   };
 
-  game.Boot();
-  ASSERT_TRUE(game.WaitForScene("main_menu", 15));
+  ASSERT_TRUE(game.BootInto("main_menu", 15));
   const std::string id = PlayerManager::Instance->playerId;
   ASSERT_TRUE(until([&] { return Nickname(db, id) == "Early Bird"; })) << "the waiting name is sent at the start";
   ASSERT_TRUE(until([] { return !PlayerManager::Instance->NicknamePending(); }));

@@ -49,9 +49,7 @@ class PhotoModeSceneTest : public ::testing::Test {
   ~PhotoModeSceneTest() override { MainLoader::SetSceneAfterBoot({}); }
 
   CarMovement* StartRun() {
-    MainLoader::SetSceneAfterBoot("scene_poland_day");
-    game_.Boot();
-    EXPECT_TRUE(game_.WaitForScene("scene_poland_day", 15));
+    EXPECT_TRUE(game_.BootInto("scene_poland_day", 15));
     CarMovement* car = nullptr;
     EXPECT_TRUE(game_.StepUntil(
         [&] {

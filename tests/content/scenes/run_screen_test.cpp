@@ -39,9 +39,7 @@ class RunScreenScene : public ::testing::Test {
     ReviveMe::disableShow = false;
     ReviveMe::currentPostsPrice = 1;
     game.SeenFirstRunHints();  // the run screen is what is looked at, not the first run's panels
-    MainLoader::SetSceneAfterBoot("scene_poland_day");
-    game.Boot();
-    ASSERT_TRUE(game.WaitForScene("scene_poland_day", 10));
+    ASSERT_TRUE(game.BootInto("scene_poland_day"));
     logPath = game.dataDir() / "run.log";
     engine::Log::SetFile(logPath.string());
     car = CarMovement::Instance;
