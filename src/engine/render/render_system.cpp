@@ -648,8 +648,8 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
   }
   onlyJoined = onlyJoined && kept == slot->parts.size();
   // A rebuild keeps what it had: a piece still in the cell at the same placement gets the same
-  // world-space vertices, copied from the old mesh instead of transformed again (about one cell a
-  // frame is rebuilt as pools put pieces away behind the car, most of it unchanged).
+  // world-space vertices, copied from the old mesh instead of transformed again (a cell in view is
+  // rebuilt every ten frames or so as pools put pieces away behind the car, most of it unchanged).
   oldParts_.assign(slot->parts.begin(), slot->parts.end());
   oldSpans_.assign(slot->spans.begin(), slot->spans.end());
   slot->parts.clear();
@@ -665,7 +665,8 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
   for (size_t i = 0, old = 0; i < slot->parts.size(); ++i) {
     const MergedPart& now = slot->parts[i];
     while (old < oldParts_.size() && std::less<const Renderer*>()(oldParts_[old].renderer, now.renderer)) ++old;
-    if (old < oldParts_.size() && oldParts_[old] == now && oldSpans_[old].vertexCount == now.mesh->vertices().size()) {
+    if (old < oldParts_.size() && oldParts_[old] == now && oldSpans_[old].vertexCount == now.mesh->vertices().size() &&
+        oldSpans_[old].firstVertex + oldSpans_[old].vertexCount <= out.vertices().size()) {
       if (onlyJoined) slot->spans[i] = oldSpans_[old];
       else reuse_[i] = static_cast<int>(old);
     }
