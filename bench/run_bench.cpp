@@ -326,7 +326,9 @@ struct Digest {
 // What 10,000 headless frames on location `state.range(0)` drew and did, as digests printed to
 // stderr: the render system's stats, every draw record (mesh and its contents, material, queue,
 // instance range, model, the renderer's object), the interface's triangles, and the car's place.
-// A change meant to keep every output as it was must leave all of them equal.
+// A change meant to keep every output as it was must leave all of them equal. One location per
+// process (`--benchmark_filter='HeadlessOutputDigest/8/'`): what an earlier location left behind
+// (mesh numbers, stored settings) changes a later one's digests.
 static void BM_HeadlessOutputDigest(benchmark::State& state) {
   for (auto _ : state) {
     RunOnPoland run(std::make_unique<NullDevice>(), SceneArg(state.range(0)));
