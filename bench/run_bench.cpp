@@ -229,6 +229,33 @@ void HeadlessRuns(benchmark::State& state, std::unique_ptr<RenderDevice> device)
 static void BM_HeadlessRun(benchmark::State& state) { HeadlessRuns(state, std::make_unique<NullDevice>()); }
 BENCHMARK(BM_HeadlessRun)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The first minutes of a game on location `state.range(0)`, null renderer: ten seconds in, then
+// five game minutes of runs back to back counted whole, so the pools' growth, first binds and
+// first sizes of every container fall inside what is measured.
+static void BM_HeadlessLongDrive(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto run = std::make_unique<RunOnPoland>(std::make_unique<NullDevice>(), SceneArg(state.range(0)));
+    if (!run->Driving()) {
+      state.SkipWithError("the run did not start");
+      return;
+    }
+    for (int i = 0; i < 600; ++i) run->Frame();
+    {
+      AllocationsByPhase allocs(*run);
+      state.ResumeTiming();
+      for (int i = 0; i < 60 * 300; ++i) allocs.Frame();
+      state.PauseTiming();
+      const std::string scene(SceneArg(state.range(0)));
+      state.SetLabel(scene);
+      allocs.Report(state, scene.c_str());
+    }
+    run.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HeadlessLongDrive)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The same runs with nothing drawing: what the simulation alone costs.
 static void BM_HeadlessSim(benchmark::State& state) { HeadlessRuns(state, nullptr); }
 BENCHMARK(BM_HeadlessSim)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -5,6 +5,7 @@
 // road on +x for the right side and -x for the left.
 #include "content/road/roadside/models.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -544,6 +545,57 @@ GameObject* LitTree(const Kit& kit, GameObject& templates) {
   return piece;
 }
 
+// The most copies beyond the pool's 20 that each class of edges, special edges and fences has
+// needed on a location's road: measured over fifteen-minute drives of runs back to back, unsteered
+// and steered, on every location. The pools grow only in these three kinds.
+struct ClassGrowth {
+  int edges[ObstacleManager::kEdgeClasses];
+  int specialEdges[ObstacleManager::kEdgeClasses];
+  int fences[ObstacleManager::kFenceClasses];
+};
+
+const ClassGrowth& GrowthOf(Scenery scenery) {
+  static const ClassGrowth kDesert{{0, 0, 2, 0, 0, 1}, {4, 0, 0, 4, 0, 0}, {0, 9, 0}};
+  static const ClassGrowth kSnow{{0, 0, 3, 0, 0, 3}, {4, 0, 0, 4, 0, 0}, {0, 0, 0}};
+  static const ClassGrowth kForest{{22, 0, 0, 22, 0, 0}, {25, 0, 0, 25, 0, 0}, {0, 0, 12}};
+  static const ClassGrowth kJapan{{0, 0, 0, 0, 0, 0}, {20, 0, 0, 20, 0, 0}, {0, 33, 0}};
+  static const ClassGrowth kVietnam{{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {55, 0, 0}};
+  static const ClassGrowth kFrance{{4, 0, 18, 4, 0, 18}, {0, 0, 0, 0, 0, 0}, {0, 0, 42}};
+  static const ClassGrowth kMars{{23, 0, 0, 22, 0, 0}, {26, 0, 19, 25, 0, 18}, {51, 0, 44}};
+  static const ClassGrowth kPoland{{15, 0, 0, 14, 0, 0}, {0, 0, 0, 0, 0, 0}, {47, 0, 47}};
+  static const ClassGrowth kMexicoUkraine{{4, 0, 18, 4, 0, 18}, {4, 0, 18, 4, 0, 18}, {0, 0, 0}};
+  switch (scenery) {
+    case Scenery::Desert: return kDesert;
+    case Scenery::Snow: return kSnow;
+    case Scenery::Forest: return kForest;
+    case Scenery::Japan: return kJapan;
+    case Scenery::Vietnam: return kVietnam;
+    case Scenery::France: return kFrance;
+    case Scenery::Mars: return kMars;
+    case Scenery::Poland: return kPoland;
+    case Scenery::Mexico:
+    case Scenery::Ukraine: return kMexicoUkraine;
+  }
+  return kDesert;
+}
+
+// Spare copies for a class: what it has needed and a quarter more (at least four), in fours; four
+// for a class never seen growing, as a steered drive may reach a little past the measured ones.
+int SpareFor(int grown) {
+  const int wanted = grown + std::max(4, (grown + 3) / 4);
+  return grown == 0 ? 4 : (wanted + 3) / 4 * 4;
+}
+
+void AddSpareCopies(ObstacleManager& pool, Scenery scenery) {
+  const ClassGrowth& g = GrowthOf(scenery);
+  for (int k = 0; k < ObstacleManager::kEdgeClasses; ++k) {
+    pool.spareCopies.push_back({PieceKind::Edge, k, SpareFor(g.edges[k])});
+    pool.spareCopies.push_back({PieceKind::SpecialEdge, k, SpareFor(g.specialEdges[k])});
+  }
+  for (int k = 0; k < ObstacleManager::kFenceClasses; ++k)
+    pool.spareCopies.push_back({PieceKind::Fence, k, SpareFor(g.fences[k])});
+}
+
 }  // namespace
 
 void BuildObstacles(const Kit& kit, GameObject& root) {
@@ -624,6 +676,7 @@ void BuildObstacles(const Kit& kit, GameObject& root) {
       }
       pool->decorationObjects[static_cast<size_t>(k)].objectArray.emplace_back(piece);
     }
+  AddSpareCopies(*pool, kit.loc.scenery);
 }
 
 void BuildBreakFillers(const Kit& kit, GameObject& root) {

@@ -35,11 +35,27 @@ int Animator::StringToHash(std::string_view name) {
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) : controller_(std::move(controller)) {
   ResetParameters();
   if (controller_) state_ = controller_->entryState();
+  ReserveBindings();
 }
 
 Animator::Animator(const Animator& other) : Component(other), controller_(other.controller_), speed_(other.speed_) {
   ResetParameters();
   if (controller_) state_ = controller_->entryState();
+  ReserveBindings();
+}
+
+void Animator::ReserveBindings() {
+  if (!controller_) return;
+  const auto& states = controller_->states();
+  trackBindings_.resize(states.size());
+  size_t tracks = 0;
+  for (size_t i = 0; i < states.size(); ++i) {
+    const size_t n = states[i].clip ? states[i].clip->tracks().size() : 0;
+    trackBindings_[i].reserve(n);
+    tracks += n;
+  }
+  bindings_.reserve(tracks);
+  touched_.reserve(tracks);
 }
 
 Animator::~Animator() {
@@ -55,6 +71,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   }
   controller_ = std::move(controller);
   ResetParameters();
+  ReserveBindings();
   state_ = controller_ ? controller_->entryState() : 0;
   time_ = 0;
   entered_ = true;
@@ -196,8 +213,11 @@ void Animator::Bind() {
   if (!controller_) return;
   const MaterialColorHooks& hooks = GetMaterialColorHooks();
   bool warnedHooks = false;
-  for (const AnimatorState& st : controller_->states()) {
-    std::vector<int> map;
+  const auto& states = controller_->states();
+  trackBindings_.resize(states.size());
+  for (size_t si = 0; si < states.size(); ++si) {
+    const AnimatorState& st = states[si];
+    std::vector<int>& map = trackBindings_[si];
     if (st.clip) {
       for (const AnimationTrack& track : st.clip->tracks()) {
         GameObject* target = gameObject();
@@ -244,7 +264,6 @@ void Animator::Bind() {
         map.push_back(found);
       }
     }
-    trackBindings_.push_back(std::move(map));
   }
   touched_.assign(bindings_.size(), 0);
   bound_ = true;
@@ -252,8 +271,9 @@ void Animator::Bind() {
 }
 
 void Animator::Unbind() {
+  // Emptied, not freed: binding again fills the same room.
   bindings_.clear();
-  trackBindings_.clear();
+  for (std::vector<int>& map : trackBindings_) map.clear();
   touched_.clear();
   bound_ = false;
 }

@@ -96,6 +96,9 @@ class Animator : public Component {
   void ResetParameters();
   void Bind();
   void Unbind();
+  // Room for a binding of every track of the controller, made with the animator (a pooled copy
+  // is made with the scene and binds on its first enable, mid-drive).
+  void ReserveBindings();
   void RestoreDefaults(int exceptState);
   bool Apply(float sampleTime);
   bool Write(Binding& b, const Vec4& v);

@@ -14,6 +14,7 @@ enum class SequencePhase { PhysicsStep, Frame, EndOfFrame };
 
 class Scheduler {
  public:
+  Scheduler();
   ~Scheduler();
   SequenceHandle Start(Component* owner, std::string_view name, Sequence sequence);
   void Stop(SequenceHandle handle);
@@ -45,7 +46,9 @@ class Scheduler {
   long Find(uint64_t id) const;
 
   std::vector<Entry> entries_;
-  // Names of finished entries kept for the next starts (only those that had to allocate).
+  // Names of finished entries kept for the next starts (only those that had to allocate), and
+  // some made with the scheduler, so that the first sequences with a long name allocate nothing.
+  static constexpr size_t kSpareNames = 24, kSpareNameLength = 48;
   std::vector<std::string> spareNames_;
   uint64_t nextId_ = 1;
   uint64_t pass_ = 1;

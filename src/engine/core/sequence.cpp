@@ -76,6 +76,12 @@ bool WaitFor::await_ready() const noexcept {
 
 // --- scheduler ------------------------------------------------------------------------------
 
+Scheduler::Scheduler() {
+  spareNames_.resize(kSpareNames);
+  for (std::string& name : spareNames_) name.reserve(kSpareNameLength);
+  spareNames_.reserve(kSpareNames * 2);
+}
+
 Scheduler::~Scheduler() { Clear(); }
 
 void Scheduler::Clear() {
@@ -91,8 +97,8 @@ SequenceHandle Scheduler::Start(Component* owner, std::string_view name, Sequenc
   e.handle = h;
   e.owner = owner;
   // A finished sequence's name string is reused: a name longer than a string holds in place
-  // would otherwise allocate at every start.
-  if (!spareNames_.empty()) {
+  // would otherwise allocate at every start. Names that fit in place leave the spares alone.
+  if (name.size() > e.name.capacity() && !spareNames_.empty()) {
     e.name = std::move(spareNames_.back());
     spareNames_.pop_back();
   }

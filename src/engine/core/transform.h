@@ -73,6 +73,8 @@ class Transform {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
   const std::vector<Transform*>& children() const { return children_; }
+  // Room for `more` children beyond those it has, so that parenting them later allocates nothing.
+  void ReserveChildren(size_t more) { children_.reserve(children_.size() + more); }
 
   // Bumped on every change of this or any ancestor's pose; colliders and renderers compare it.
   uint64_t version() const { return version_; }

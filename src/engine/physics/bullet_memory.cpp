@@ -13,15 +13,33 @@ namespace {
 // Blocks are carved in steps of 16 bytes, with a 16-byte header that names the size class; the
 // heap's own alignment (16 on the platforms we build for) keeps what follows the header aligned.
 constexpr size_t kStep = 16;
-constexpr size_t kClasses = 257;  // up to 4 KiB pooled; bigger blocks go straight to the heap
+constexpr size_t kClasses = 257;  // up to 4 KiB in steps of 16
+// Bigger blocks (the broadphase's pair tables, the leaf lists a tree rebuild gathers) are pooled
+// by powers of two up to 4 MiB: a rebuild's list changes size with the leaves, and would otherwise
+// come from the heap at every rebuild. Bigger still go straight to the heap.
+constexpr int kFirstBigPower = 13, kLastBigPower = 22;
+constexpr size_t kBigClasses = kLastBigPower - kFirstBigPower + 1;
 static_assert(alignof(std::max_align_t) >= kStep, "the heap must hand out 16-byte aligned blocks");
+static_assert((size_t{1} << (kFirstBigPower - 1)) >= (kClasses - 1) * kStep, "the big classes follow the small");
 
 struct FreeBlock {
   FreeBlock* next;
 };
 
 std::mutex g_mutex;
-FreeBlock* g_free[kClasses] = {};
+FreeBlock* g_free[kClasses + kBigClasses] = {};
+
+// The pool class of a block of `total` bytes (header included) past the small classes, or 0 for
+// the heap.
+size_t BigClass(size_t total) {
+  for (int p = kFirstBigPower; p <= kLastBigPower; ++p)
+    if (total <= (size_t{1} << p)) return kClasses + static_cast<size_t>(p - kFirstBigPower);
+  return 0;
+}
+
+size_t BytesOf(size_t cls) {
+  return cls < kClasses ? cls * kStep : size_t{1} << (kFirstBigPower + static_cast<int>(cls - kClasses));
+}
 
 void* Allocate(size_t size, int alignment) {
   if (alignment > static_cast<int>(kStep)) {
@@ -36,7 +54,8 @@ void* Allocate(size_t size, int alignment) {
     return user;
   }
   size_t cls = (size + kStep + kStep - 1) / kStep;
-  if (cls >= kClasses) {
+  if (cls >= kClasses) cls = BigClass(size + kStep);
+  if (cls == 0) {
     auto* raw = static_cast<unsigned char*>(::operator new(size + kStep));
     reinterpret_cast<uint64_t*>(raw)[0] = 0;
     reinterpret_cast<unsigned char**>(raw)[1] = raw;
@@ -50,7 +69,7 @@ void* Allocate(size_t size, int alignment) {
       raw = reinterpret_cast<unsigned char*>(b);
     }
   }
-  if (!raw) raw = static_cast<unsigned char*>(::operator new(cls * kStep));
+  if (!raw) raw = static_cast<unsigned char*>(::operator new(BytesOf(cls)));
   reinterpret_cast<uint64_t*>(raw)[0] = cls;
   return raw + kStep;
 }

@@ -237,6 +237,24 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : self(owner) {
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+  // The pair table doubles each time the most overlaps at once rises, which a road reaches in its
+  // first minutes, mid-drive (a handful of pairs: the layers keep the roadside's static pieces
+  // apart). It is grown here instead: pairs of stand-in proxies go in and out again, and the table
+  // keeps its size. Done before our filter is set, which would look for the proxies' colliders.
+  {
+    constexpr int kStandIns = 12;  // 66 pairs
+    std::vector<btBroadphaseProxy> standIns;
+    standIns.reserve(kStandIns);
+    for (int i = 0; i < kStandIns; ++i) {
+      standIns.emplace_back(btVector3(0, 0, 0), btVector3(1, 1, 1), nullptr, -1, -1);
+      standIns.back().m_uniqueId = 0x40000000 + i;
+    }
+    btOverlappingPairCache* cache = world->getPairCache();
+    for (int a = 0; a < kStandIns; ++a)
+      for (int b = a + 1; b < kStandIns; ++b) cache->addOverlappingPair(&standIns[a], &standIns[b]);
+    for (int a = 0; a < kStandIns; ++a)
+      for (int b = a + 1; b < kStandIns; ++b) cache->removeOverlappingPair(&standIns[a], &standIns[b], dispatcher.get());
+  }
   world->getPairCache()->setOverlapFilterCallback(this);
   // Static colliders sleep in Bullet; we refresh their boxes ourselves when they move.
   world->setForceUpdateAllAabbs(false);

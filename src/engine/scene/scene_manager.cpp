@@ -156,6 +156,11 @@ Scene SceneManager::GetActiveScene() {
   return S().active;
 }
 
+int SceneManager::ActiveSceneBuildIndex() {
+  EnsureSystem();
+  return S().active.buildIndex;
+}
+
 void SceneManager::Reset() {
   S().pending.clear();
   S().active = Scene{"", -1, 0};

@@ -48,6 +48,8 @@ class SceneManager {
   // Same, prepared in the background; nothing is torn down before activation.
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   static Scene GetActiveScene();
+  // The active scene's build index, without copying its name (asked while driving).
+  static int ActiveSceneBuildIndex();
 
   // Called by the world's frame: advances background loads.
   static void Tick();

@@ -26,7 +26,7 @@ RoadLifeLinks& RoadLifeLinks::Get() { return installed ? *installed : LiveLinks(
 void RoadLifeLinks::Set(RoadLifeLinks* links) { installed = links; }
 
 std::string RoadLifeLinks::ActiveSceneName() { return engine::SceneManager::GetActiveScene().name; }
-int RoadLifeLinks::ActiveSceneIndex() { return engine::SceneManager::GetActiveScene().buildIndex; }
+int RoadLifeLinks::ActiveSceneIndex() { return engine::SceneManager::ActiveSceneBuildIndex(); }
 
 engine::Transform* RoadLifeLinks::PlayerCar() {
   if (CarMovement::Instance && CarMovement::Instance->gameObject()) return &CarMovement::Instance->transform();

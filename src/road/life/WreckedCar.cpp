@@ -45,8 +45,10 @@ void WreckedCar::SetupCar(int colorID) {
   // 2. The body's own copy, taking over the location's car material. The first time the copy is
   // made; after that it is filled again from the same built material, so nothing of an earlier
   // rival's paint stays on it.
+  // (Assigned from the built material itself, not through a temporary copy of it.)
   if (!paint_) PreparePaint();
-  else *paint_ = builtPaint_ ? *builtPaint_ : FallbackPaint();
+  else if (builtPaint_) *paint_ = *builtPaint_;
+  else *paint_ = FallbackPaint();
   engine::Material& paint = *paint_;
   path_.assign("Materials/").append(track);
   if (auto location = engine::render_assets::LoadMaterial(path_)) paint.CopyPropertiesFrom(*location);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/assets.h"
 #include "road/life/CarWreck.h"
 #include "road/RoadManager.h"
@@ -53,6 +54,10 @@ void WreckedCarPlacer::MakePool() {
     if (!wreck) wreck = copy->AddComponent<CarWreck>();
     copy->SetActive(false);
     wreck->placer = this;
+    // Made now rather than at the first rival's wreck, mid-drive: room for the car model it takes
+    // from the shelf, and the avatar board's own material.
+    copy->transform().ReserveChildren(1);
+    if (engine::Renderer* avatar = wreck->enemyAvatar.Get()) avatar->material();
     carWrecks.push_back(wreck);
   }
   listedOn_.assign(carWrecks.size(), kNotListed);

@@ -21,8 +21,11 @@ void ForestCityBuildings::OnCloned(const engine::CloneMap& map) {
 }
 
 void ForestCityBuildings::SetFloor() {
-  if (engine::GameObject* o = roadpool::CopyRandomTemplate(firstFloorObjs, nullptr, "ForestCityBuildings"))
+  if (engine::GameObject* o = roadpool::CopyRandomTemplate(firstFloorObjs, nullptr, "ForestCityBuildings")) {
+    // A floor carries a roof: room for it now, so that taking them mid-drive allocates nothing.
+    o->transform().ReserveChildren(1);
     firstFloorList.emplace_back(o);
+  }
 }
 
 void ForestCityBuildings::SetRoof() {
@@ -36,6 +39,8 @@ void ForestCityBuildings::Awake() {
   roofList.reserve(kStartCopies + 8);
   for (int i = 0; i < kStartCopies && !firstFloorObjs.empty(); ++i) SetFloor();
   for (int i = 0; i < kStartCopies && !roofObjs.empty(); ++i) SetRoof();
+  // The floors come under the pool when first taken.
+  transform().ReserveChildren(firstFloorList.size());
 }
 
 engine::GameObject* ForestCityBuildings::GetNewFloor() {

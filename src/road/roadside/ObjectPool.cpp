@@ -45,6 +45,54 @@ engine::GameObject* TakeObject(ObjectList& list, int& cursor, const ObjectList& 
   return taken < 0 ? nullptr : list[static_cast<size_t>(taken)].Get();
 }
 
+Shelf::Row* Shelf::RowOf(const engine::GameObject* source) {
+  for (Row& row : rows_)
+    if (row.source == source) return &row;
+  return nullptr;
+}
+
+void Shelf::Stock(engine::Transform& owner, const engine::GameObject* source, int count) {
+  if (!source || count <= 0) return;
+  if (!holder_) {
+    engine::GameObject* holder = engine::GameObject::Create("Shelf", &owner);
+    holder->SetActive(false);
+    holder_ = holder;
+  }
+  Row* row = RowOf(source);
+  if (!row) row = &rows_.emplace_back(Row{source, {}});
+  row->copies.reserve(row->copies.size() + static_cast<size_t>(count));
+  engine::Transform* under = &holder_->transform();
+  for (int i = 0; i < count; ++i)
+    if (engine::GameObject* copy = engine::World::Get().Instantiate(source, under)) row->copies.emplace_back(copy);
+}
+
+engine::GameObject* Shelf::Take(const engine::GameObject* source, engine::Transform* parent, std::string_view pool) {
+  if (Row* row = RowOf(source)) {
+    while (!row->copies.empty()) {
+      engine::GameObject* copy = row->copies.back().Get();
+      row->copies.pop_back();
+      if (!copy) continue;  // destroyed from outside while it slept
+      // Under its pool with the switch it was copied with, it wakes as a fresh copy does.
+      copy->transform().SetParent(parent, false);
+      copy->SetActive(false);
+      return copy;
+    }
+  }
+  return CopyInactive(source, parent, pool);
+}
+
+int Shelf::Spare(const engine::GameObject* source) const {
+  for (const Row& row : rows_)
+    if (row.source == source) return static_cast<int>(row.copies.size());
+  return 0;
+}
+
+int Shelf::Spare() const {
+  int n = 0;
+  for (const Row& row : rows_) n += static_cast<int>(row.copies.size());
+  return n;
+}
+
 void DeactivateAll(const ObjectList& list) {
   for (const ObjectRef& ref : list)
     if (engine::GameObject* o = ref.Get()) o->SetActive(false);

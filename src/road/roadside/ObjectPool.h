@@ -35,4 +35,30 @@ engine::GameObject* TakeObject(ObjectList& list, int& cursor, const ObjectList& 
 // Switches every object of the list off.
 void DeactivateAll(const ObjectList& list);
 
+// Ready copies of a pool's templates, made with the scene so that a pool growing mid-drive takes
+// one instead of copying then. The copies sleep under a switched-off holder: never woken, they are
+// what a fresh copy is, and a taken one wakes under its pool as a fresh copy would (Awake, OnEnable,
+// then off), so a run draws the same random numbers in the same order with a shelf as without.
+class Shelf {
+ public:
+  // `count` more sleeping copies of `source`, under a holder made below `owner` the first time.
+  void Stock(engine::Transform& owner, const engine::GameObject* source, int count);
+  // A copy of `source`, switched off under `parent`: a shelved one when one is left, else a new
+  // one (CopyInactive, a log line naming `pool` when there is no source).
+  engine::GameObject* Take(const engine::GameObject* source, engine::Transform* parent, std::string_view pool);
+  // Copies of `source` still on the shelf.
+  int Spare(const engine::GameObject* source) const;
+  // Every copy still on the shelf.
+  int Spare() const;
+
+ private:
+  struct Row {
+    const engine::GameObject* source = nullptr;
+    ObjectList copies;
+  };
+  Row* RowOf(const engine::GameObject* source);
+  ObjectRef holder_;
+  std::vector<Row> rows_;
+};
+
 }  // namespace roadpool

@@ -72,7 +72,8 @@ ObstacleManager::ObstacleManager(const ObstacleManager& other)
       decorationObjects(other.decorationObjects),
       fenceObjects(other.fenceObjects),
       obstacleCount(other.obstacleCount),
-      borderCount(other.borderCount) {}
+      borderCount(other.borderCount),
+      spareCopies(other.spareCopies) {}
 
 ObstacleManager::~ObstacleManager() {
   if (Instance == this) Instance = nullptr;
@@ -96,7 +97,82 @@ void ObstacleManager::OnDestroy() {
 }
 
 GameObject* ObstacleManager::CopyObject(const GameObject* source) {
-  return roadpool::CopyInactive(source, &transform(), "ObstacleManager");
+  // Empty while the classes are first filled: the shelf is stocked after them.
+  return shelf_.Take(source, &transform(), "ObstacleManager");
+}
+
+namespace {
+template <class Set, class Member>
+void SourcesOf(const std::vector<Set>& sets, int sizeClass, Member member,
+               std::vector<const GameObject*>& out) {
+  if (sizeClass < 0 || sizeClass >= static_cast<int>(sets.size())) return;
+  for (const auto& record : sets[static_cast<size_t>(sizeClass)].*member) out.push_back(ObjectOf(record));
+}
+}  // namespace
+
+void ObstacleManager::TemplatesOf(PieceKind kind, int sizeClass, std::vector<const GameObject*>& out) const {
+  out.clear();
+  switch (kind) {
+    case PieceKind::BorderL:
+      if (sizeClass < borderCount) SourcesOf(obstacleLObjects, sizeClass, &MDObstacle::obstacleArray, out);
+      break;
+    case PieceKind::BorderR:
+      if (sizeClass < borderCount) SourcesOf(obstacleRObjects, sizeClass, &MDObstacle::obstacleArray, out);
+      break;
+    case PieceKind::Edge:
+      if (sizeClass < kEdgeClasses) SourcesOf(edgeObjects, sizeClass, &MDEdge::edgeArray, out);
+      break;
+    case PieceKind::SpecialEdge:
+      if (sizeClass < kEdgeClasses) SourcesOf(specEdgeObjects, sizeClass, &MDEdge::edgeArray, out);
+      break;
+    case PieceKind::Fence:
+      if (sizeClass < kFenceClasses) SourcesOf(fenceObjects, sizeClass, &MDFence::fenceArray, out);
+      break;
+    case PieceKind::Decoration:
+      if (sizeClass < kMaxDecorationClasses) SourcesOf(decorationObjects, sizeClass, &MDObject::objectArray, out);
+      break;
+  }
+}
+
+void ObstacleManager::StockShelf() {
+  std::vector<const GameObject*> sources;
+  int shelved = 0;
+  for (const SpareCopies& spare : spareCopies) {
+    TemplatesOf(spare.kind, spare.sizeClass, sources);
+    if (sources.empty() || spare.perTemplate < 0) {
+      engine::Log::Warning("ObstacleManager: no spare copies for kind ", static_cast<int>(spare.kind), " class ",
+                           spare.sizeClass, " (", spare.perTemplate, " asked; no such templates or a negative count)");
+      continue;
+    }
+    for (const GameObject* source : sources) shelf_.Stock(transform(), source, spare.perTemplate);
+    shelved += spare.perTemplate * static_cast<int>(sources.size());
+    // The class's list takes them in without moving.
+    std::vector<Obstacle>* borders = nullptr;
+    const size_t k = static_cast<size_t>(spare.sizeClass);
+    const size_t more = static_cast<size_t>(spare.perTemplate) * sources.size();
+    auto grow = [more](auto* list) {
+      if (list) list->reserve(std::max(list->capacity(), list->size()) + more);
+    };
+    switch (spare.kind) {
+      case PieceKind::BorderL: borders = obstacleLLists[k]; break;
+      case PieceKind::BorderR: borders = obstacleRLists[k]; break;
+      case PieceKind::Edge: grow(edgesLists[k]); break;
+      case PieceKind::SpecialEdge: grow(specEdgesLists[k]); break;
+      case PieceKind::Fence: grow(fenceLists[k]); break;
+      case PieceKind::Decoration: if (k < decorationsLists.size()) grow(decorationsLists[k]); break;
+    }
+    grow(borders);
+  }
+  // Taken copies join the pool's own children.
+  transform().ReserveChildren(static_cast<size_t>(shelved));
+}
+
+int ObstacleManager::SpareCopiesLeft(PieceKind kind, int sizeClass) const {
+  std::vector<const GameObject*> sources;
+  TemplatesOf(kind, sizeClass, sources);
+  int n = 0;
+  for (const GameObject* source : sources) n += shelf_.Spare(source);
+  return n;
 }
 
 Obstacle ObstacleManager::SetObstacle(const Obstacle& source) {
@@ -179,6 +255,10 @@ void ObstacleManager::Awake() {
   fill(decorations, decorationsLists, decorationObjects, decorationClasses, &MDObject::objectArray,
        &ObstacleManager::SetDecoration, "decoration");
   fill(fences, fenceLists, fenceObjects, kFenceClasses, &MDFence::fenceArray, &ObstacleManager::SetFence, "fence");
+  // 5. The spare copies for the classes that grow mid-drive, after the first fill.
+  StockShelf();
+  // The classes asked for and missing are told once each; room for a few, as a road asks mid-run.
+  warnedClasses_.reserve(16);
 }
 
 // ---- growth ----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "road/roadside/ObjectPool.h"
 
 namespace engine {
 class GameObject;
@@ -59,6 +60,16 @@ struct MDObject {
   std::vector<engine::Ref<engine::GameObject>> objectArray;
 };
 
+// The pool's kinds of piece.
+enum class PieceKind { BorderL, BorderR, Edge, SpecialEdge, Fence, Decoration };
+
+// Ready copies of one size class's templates: `perTemplate` of each, made with the scene.
+struct SpareCopies {
+  PieceKind kind = PieceKind::Edge;
+  int sizeClass = 0;
+  int perTemplate = 0;
+};
+
 class ObstacleManager : public engine::Component {
  public:
   static ObstacleManager* Instance;
@@ -78,6 +89,10 @@ class ObstacleManager : public engine::Component {
   std::vector<MDFence> fenceObjects;
   int obstacleCount = 20;
   int borderCount = 9;
+  // The classes that outgrow their obstacleCount copies on a location's road, with how far: a
+  // class that grows mid-drive takes the copy of the template it drew from these instead of
+  // copying then (a class with none left copies as before).
+  std::vector<SpareCopies> spareCopies;
 
   // ---- pools: size class -> pooled pieces ----
   std::map<int, std::vector<Obstacle>> bordersL, bordersR;
@@ -110,6 +125,10 @@ class ObstacleManager : public engine::Component {
   // Templates kept under the pool's own template follow the copy.
   void OnCloned(const engine::CloneMap& map) override;
 
+  // Ready copies left of one kind and class (every template of it), or of all.
+  int SpareCopiesLeft(PieceKind kind, int sizeClass) const;
+  int SpareCopiesLeft() const { return shelf_.Spare(); }
+
  private:
   // The kinds and size classes asked for that the pool lacks, each told once.
   std::vector<std::pair<const char*, int>> warnedClasses_;
@@ -126,4 +145,8 @@ class ObstacleManager : public engine::Component {
   bool CreateNewFence(int size);
   bool CreateNewDecoration(int size);
   engine::GameObject* CopyObject(const engine::GameObject* source);
+  // The templates of one kind and class, each as its scene object; empty for a class not held.
+  void TemplatesOf(PieceKind kind, int sizeClass, std::vector<const engine::GameObject*>& out) const;
+  void StockShelf();
+  roadpool::Shelf shelf_;
 };

@@ -3,6 +3,7 @@
 // reset puts every piece back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -583,6 +584,109 @@ TEST_F(RoadsidePoolsTest, ResetConesSwitchesThemOffWithTheirCollidersOn) {
     EXPECT_EQ(c->GetComponent<ConeFlying>(), nullptr) << "the flight is gone at once";
   }
   EXPECT_EQ(cones->GetNewCone(), laid[0]);
+}
+
+// ---- ready copies ------------------------------------------------------------------------------
+
+// Draws from the seeded generator each time it wakes, as the roadside's random pieces do.
+class DrawsWhenWoken : public engine::Component {
+ public:
+  static inline int wakes = 0;
+  static inline float drawn = 0;
+  void OnEnable() override {
+    ++wakes;
+    drawn += Random::Value();
+  }
+};
+
+struct FenceGrowth {
+  std::vector<std::string> grownFrom;  // the template of each copy the class grew by
+  int wakes = 0;
+  float drawn = 0;
+  float nextDraw = 0;
+  int spareAtStart = 0, spareLeft = 0;
+  bool sleptOnShelf = true;  // no ready copy woke before it was taken
+};
+
+// A fence class of three templates kept as the content keeps them (switched on under a switched-off
+// holder, each waking with a draw), filled, used up and grown by `growths` copies.
+FenceGrowth GrowFences(int perTemplate, int growths) {
+  FenceGrowth out;
+  Random::Seed(7);
+  DrawsWhenWoken::wakes = 0;
+  DrawsWhenWoken::drawn = 0;
+  GameObject* o = GameObject::Create("Obstacles");
+  o->SetActive(false);
+  GameObject* holder = GameObject::Create("Templates", &o->transform());
+  holder->SetActive(false);
+  auto* m = o->AddComponent<ObstacleManager>();
+  m->fenceObjects.resize(ObstacleManager::kFenceClasses);
+  for (int t = 0; t < 3; ++t) {
+    GameObject* piece = GameObject::Create("F" + std::to_string(t), &holder->transform());
+    piece->AddComponent<DrawsWhenWoken>();
+    Fence f;
+    f.obj = piece;
+    m->fenceObjects[0].fenceArray.push_back(f);
+  }
+  m->obstacleCount = 4;
+  if (perTemplate) m->spareCopies.push_back({PieceKind::Fence, 0, perTemplate});
+  o->SetActive(true);
+  out.spareAtStart = m->SpareCopiesLeft(PieceKind::Fence, 0);
+  const int wokenByFill = DrawsWhenWoken::wakes;
+  for (int i = 0; i < 4; ++i) m->GetNewFence(0).obj->SetActive(true);
+  for (int g = 0; g < growths; ++g) {
+    const int wakesBefore = DrawsWhenWoken::wakes;
+    GameObject* grown = m->GetNewFence(0).obj.Get();
+    if (!grown) break;
+    EXPECT_FALSE(grown->activeSelf());
+    EXPECT_EQ(grown->transform().parent(), &o->transform());
+    // A copy wakes once when it is made or taken, and no ready copy woke before.
+    EXPECT_EQ(DrawsWhenWoken::wakes, wakesBefore + 1) << g;
+    out.grownFrom.push_back(TemplateOf(grown));
+    grown->SetActive(true);
+  }
+  out.sleptOnShelf = wokenByFill == 4;  // the four copies of the fill, nothing else
+  out.wakes = DrawsWhenWoken::wakes;
+  out.drawn = DrawsWhenWoken::drawn;
+  out.nextDraw = Random::Value();
+  out.spareLeft = m->SpareCopiesLeft(PieceKind::Fence, 0);
+  EXPECT_EQ(m->fences[0].size(), static_cast<size_t>(4 + growths));
+  GameObject::Destroy(o);
+  return out;
+}
+
+TEST_F(RoadsidePoolsTest, AGrowingClassTakesReadyCopiesOfTheTemplatesItDrawsAndTheSameDrawsFollow) {
+  // Two ready copies of each template against none; ten growths use up some templates' copies,
+  // so the class goes on copying its templates as before once a template has none left.
+  const FenceGrowth none = GrowFences(0, 10);
+  const FenceGrowth ready = GrowFences(2, 10);
+  EXPECT_EQ(none.spareAtStart, 0);
+  EXPECT_EQ(ready.spareAtStart, 6);
+  EXPECT_TRUE(ready.sleptOnShelf) << "ready copies woke with the scene";
+  EXPECT_EQ(ready.grownFrom, none.grownFrom) << "the same templates are drawn";
+  int taken = 0;
+  for (const char* t : {"F0", "F1", "F2"}) {
+    const auto n = std::count(ready.grownFrom.begin(), ready.grownFrom.end(), t);
+    taken += static_cast<int>(std::min<long>(n, 2));
+  }
+  EXPECT_EQ(ready.spareLeft, 6 - taken) << "each growth takes its template's copy while one is left";
+  EXPECT_EQ(ready.wakes, none.wakes);
+  EXPECT_EQ(ready.drawn, none.drawn);
+  EXPECT_EQ(ready.nextDraw, none.nextDraw) << "the seeded generator was drawn differently";
+}
+
+TEST_F(RoadsidePoolsTest, ReadyCopiesForAClassThePoolHasNotAreRefusedWithALogLine) {
+  GameObject* o = GameObject::Create("Obstacles");
+  o->SetActive(false);
+  auto* m = o->AddComponent<ObstacleManager>();
+  m->edgeObjects = EdgeSets("E");
+  m->spareCopies = {{PieceKind::Edge, 2, 3}, {PieceKind::Edge, 6, 3}, {PieceKind::Fence, 0, 3},
+                    {PieceKind::Edge, 0, -1}, {PieceKind::BorderL, -1, 2}};
+  const int warnings = engine::Log::WarningCount();
+  o->SetActive(true);
+  EXPECT_EQ(m->SpareCopiesLeft(PieceKind::Edge, 2), 3);
+  EXPECT_EQ(m->SpareCopiesLeft(), 3) << "only the class that exists, with a count, is stocked";
+  EXPECT_GE(engine::Log::WarningCount(), warnings + 4);
 }
 
 }  // namespace
