@@ -8,6 +8,7 @@
 // frame with each of the run screen's panels (revive offer, pause, results) up over the run.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -22,7 +23,10 @@
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/net/http_client.h"
+#include "engine/core/game_object.h"
 #include "engine/render/gl_device.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/null_device.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
@@ -327,3 +331,103 @@ static void BM_RunFrameGlQuality(benchmark::State& state) {
   RunFrameGl(state, "scene_poland_day", Panel::None, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_RunFrameGlQuality)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+namespace {
+// FNV-1a over raw bytes: a digest of what the frames put out, to compare two builds by.
+struct Digest {
+  uint64_t value = 1469598103934665603ull;
+  void Bytes(const void* p, size_t n) {
+    const auto* c = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) value = (value ^ c[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void Value(const T& v) { Bytes(&v, sizeof v); }
+  template <class T>
+  void Span(const std::vector<T>& v) {
+    Value(v.size());
+    if (!v.empty()) Bytes(v.data(), v.size() * sizeof(T));
+  }
+};
+}  // namespace
+
+// What 10,000 headless frames on location `state.range(0)` drew and did, as digests printed to
+// stderr: the render system's stats, every draw record (mesh and its contents, material, queue,
+// instance range, model, the renderer's object), the interface's triangles, and the car's place.
+// A change meant to keep every output as it was must leave all of them equal. One location per
+// process (`--benchmark_filter='HeadlessOutputDigest/8/'`): what an earlier location left behind
+// (mesh numbers, stored settings) changes a later one's digests.
+static void BM_HeadlessOutputDigest(benchmark::State& state) {
+  for (auto _ : state) {
+    RunOnPoland run(std::make_unique<NullDevice>(), SceneArg(state.range(0)));
+    Digest stats, draws, canvas, game;
+    for (int frame = 0; frame < 10000; ++frame) {
+      run.Frame();
+      const RenderStats& s = run.render().stats();
+      stats.Value(s.cameras);
+      stats.Value(s.drawCalls);
+      stats.Value(s.triangles);
+      stats.Value(s.visible);
+      stats.Value(s.culled);
+      const Mesh* lastMesh = nullptr;
+      for (const DrawRecord& d : run.render().frameDraws()) {
+        const Mesh* mesh = d.command.mesh;
+        draws.Value(mesh ? mesh->id() : 0u);
+        draws.Value(d.command.material ? d.command.material->id() : 0u);
+        draws.Value(d.command.model);
+        draws.Value(d.command.fog);
+        draws.Value(d.command.firstInstance);
+        draws.Value(d.command.instanceCount);
+        draws.Value(d.queue);
+        draws.Value(d.camera != nullptr);
+        if (d.renderer && d.renderer->gameObject()) {
+          const std::string& name = d.renderer->gameObject()->name();
+          draws.Bytes(name.data(), name.size());
+        }
+        if (mesh && mesh != lastMesh && mesh->name() == "merged") {
+          // A merged cell's parts at the same distance from the camera go in the order of their
+          // renderers' addresses, which any change of the heap's layout may turn round: its
+          // triangles are summed as a set.
+          uint64_t sum = 0;
+          const auto& t = mesh->triangles();
+          for (size_t k = 0; k + 2 < t.size(); k += 3) {
+            Digest tri;
+            for (size_t v = k; v < k + 3; ++v) {
+              tri.Value(mesh->vertices()[t[v]]);
+              tri.Value(mesh->normals()[t[v]]);
+              tri.Value(mesh->uvs()[t[v]]);
+              tri.Value(mesh->colors()[t[v]]);
+            }
+            sum += tri.value;
+          }
+          draws.Value(sum);
+          draws.Value(mesh->vertices().size());
+        } else if (mesh && mesh != lastMesh) {
+          draws.Span(mesh->vertices());
+          draws.Span(mesh->normals());
+          draws.Span(mesh->uvs());
+          draws.Span(mesh->colors());
+          draws.Span(mesh->triangles());
+        }
+        lastMesh = mesh;
+      }
+      const Canvas2D& c = run.render().canvas();
+      canvas.Span(c.vertices());
+      canvas.Span(c.indices());
+      for (const Canvas2D::Batch& b : c.batches()) {
+        canvas.Value(b.mode);
+        canvas.Value(b.clip);
+        if (b.clip) canvas.Value(b.clipRect);
+        canvas.Value(b.firstIndex);
+        canvas.Value(b.indexCount);
+        canvas.Value(b.texture != nullptr);
+      }
+      if (const CarMovement* car = CarMovement::Instance) game.Value(car->transform().position());
+      game.Value(run.restarts());
+    }
+    std::fprintf(stderr, "%s stats %016llx draws %016llx canvas %016llx game %016llx\n",
+                 std::string(SceneArg(state.range(0))).c_str(), static_cast<unsigned long long>(stats.value),
+                 static_cast<unsigned long long>(draws.value), static_cast<unsigned long long>(canvas.value),
+                 static_cast<unsigned long long>(game.value));
+  }
+}
+BENCHMARK(BM_HeadlessOutputDigest)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -406,6 +406,64 @@ TEST_F(RenderTest, MergedCellsKeepPiecesOutOfViewAndFollowThePools) {
   EXPECT_EQ(cell->triangleCount(), threeParts);
 }
 
+// A cell rebuilt because a piece left copies the pieces that stayed from its old mesh: whatever
+// mix of rebuilds and pieces joining at the end came before, the cell holds each of its pieces
+// where its transform puts it, and nothing of the ones gone.
+TEST_F(RenderTest, ARebuiltCellHoldsEachPieceWhereItStands) {
+  MakeCamera("cam");
+  auto parts = Mat("Kalvero/Lit", "parts");
+  std::vector<std::shared_ptr<Mesh>> meshes = {MakeBoxMesh(Vec3(0.5f)), MakeBoxMesh(Vec3(0.7f)), MakeBoxMesh(Vec3(0.9f)),
+                                               MakeBoxMesh(Vec3(0.3f))};
+  std::vector<GameObject*> pieces;
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    GameObject* o = GameObject::Create("piece");
+    o->transform().SetPosition({1.0f + 2.0f * static_cast<float>(i), 1, 10.0f + static_cast<float>(i)});
+    o->AddComponent<MeshRenderer>(meshes[i], parts);
+    pieces.push_back(o);
+  }
+  auto byPosition = [](std::vector<Vec3>& v) {
+    std::sort(v.begin(), v.end(), [](const Vec3& a, const Vec3& b) {
+      return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
+    });
+  };
+  auto check = [&](const char* when) {
+    Mesh* cell = nullptr;
+    for (const DrawRecord& r : system->frameDraws())
+      if (r.command.mesh->name() == "merged") cell = r.command.mesh;
+    ASSERT_NE(cell, nullptr) << when;
+    std::vector<Vec3> expected;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      if (!pieces[i]->activeSelf()) continue;
+      const Mat4 model = pieces[i]->transform().localToWorldMatrix();
+      for (const Vec3& v : meshes[i]->vertices()) expected.push_back(Vec3(model * Vec4(v, 1)));
+    }
+    std::vector<Vec3> held = cell->vertices();
+    byPosition(expected);
+    byPosition(held);
+    ASSERT_EQ(held.size(), expected.size()) << when;
+    for (size_t k = 0; k < held.size(); ++k) EXPECT_LT(Distance(held[k], expected[k]), 1e-4f) << when << ", vertex " << k;
+    for (uint32_t index : cell->triangles()) ASSERT_LT(index, held.size()) << when;
+  };
+  Settle();
+  check("all four merged");
+  pieces[1]->SetActive(false);
+  Frame();
+  check("the second put away: rebuilt from the other three");
+  // The third moves: the cell is rebuilt without it, and it joins again at the end once settled.
+  pieces[2]->transform().SetPosition({20, 1, 30});
+  Frame();
+  Settle();
+  check("the third joined again where it now stands");
+  pieces[0]->SetActive(false);
+  Frame();
+  check("the first put away: the joined third copied from where it was appended");
+  pieces[1]->SetActive(true);
+  Settle();
+  pieces[3]->SetActive(false);
+  Frame();
+  check("the second back, the fourth put away");
+}
+
 // Each camera keeps the merged cells of what it sees: two cameras with different culling masks over
 // one cell, frame after frame, each draw only their own pieces; a piece standing still but given
 // another material leaves its cell for the other material's at once, for both cameras.
