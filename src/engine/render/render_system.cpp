@@ -156,13 +156,6 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : device_(std::
   byRank_.reserve(1024);
   mergedIndices_.reserve(kMergedVertices * 2);
   partOrder_.reserve(256);
-  oldParts_.reserve(256);
-  oldSpans_.reserve(256);
-  reuse_.reserve(256);
-  mergedVertices_.reserve(kMergedVertices);
-  mergedNormals_.reserve(kMergedVertices);
-  mergedUVs_.reserve(kMergedVertices);
-  mergedColors_.reserve(kMergedVertices);
   itemCells_.reserve(1024);
   frameDraws_.reserve(1024);
   pending_.reserve(256);
@@ -597,10 +590,9 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
     for (Merged& m : merged_)
       if (m.usedFrame + 1 < frame && (!slot || m.usedFrame < slot->usedFrame)) slot = &m;
   if (!slot) {
-    Merged& made = merged_.emplace_back();
-    made.mesh = std::make_unique<Mesh>("merged");
+    merged_.push_back({std::make_unique<Mesh>("merged"), {}, nullptr, {}, 0});
+    Merged& made = merged_.back();
     made.parts.reserve(256);
-    made.spans.reserve(256);
     Mesh& m = *made.mesh;
     m.MarkDynamic();
     m.mutableVertices().reserve(kMergedVertices);
@@ -616,10 +608,7 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
     slot->usedFrame = frame;
     return &out;  // the camera's list has not changed since this cell was found up to date
   }
-  if (slot->camera != &cam || !(slot->key == key)) {  // another cell's: rebuilt below, keeping nothing
-    slot->parts.clear();
-    slot->spans.clear();
-  }
+  if (slot->camera != &cam || !(slot->key == key)) slot->parts.clear();  // another cell's: rebuilt below
   slot->camera = &cam;
   slot->key = key;
   slot->usedFrame = frame;
@@ -647,29 +636,11 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
     }
   }
   onlyJoined = onlyJoined && kept == slot->parts.size();
-  // A rebuild keeps what it had: a piece still in the cell at the same placement gets the same
-  // world-space vertices, copied from the old mesh instead of transformed again (a cell in view is
-  // rebuilt every ten frames or so as pools put pieces away behind the car, most of it unchanged).
-  oldParts_.assign(slot->parts.begin(), slot->parts.end());
-  oldSpans_.assign(slot->spans.begin(), slot->spans.end());
   slot->parts.clear();
   for (auto c = range.first; c != range.second; ++c) slot->parts.push_back(c->part);
-  slot->spans.resize(slot->parts.size());
-  reuse_.assign(slot->parts.size(), -1);
   if (!onlyJoined) {
     partOrder_.clear();
     for (uint32_t i = 0; i < slot->parts.size(); ++i) partOrder_.push_back(i);
-  }
-  // Both lists are by renderer: walked side by side, each kept piece finds where it lies. Appended
-  // to, the mesh keeps them where they are; rebuilt, it copies them.
-  for (size_t i = 0, old = 0; i < slot->parts.size(); ++i) {
-    const MergedPart& now = slot->parts[i];
-    while (old < oldParts_.size() && std::less<const Renderer*>()(oldParts_[old].renderer, now.renderer)) ++old;
-    if (old < oldParts_.size() && oldParts_[old] == now && oldSpans_[old].vertexCount == now.mesh->vertices().size() &&
-        oldSpans_[old].firstVertex + oldSpans_[old].vertexCount <= out.vertices().size()) {
-      if (onlyJoined) slot->spans[i] = oldSpans_[old];
-      else reuse_[i] = static_cast<int>(old);
-    }
   }
   // The parts go in near-to-far order from the camera building the cell: a software rasteriser
   // then shades the far parts' hidden fragments less often, and as the camera drives on along the
@@ -680,16 +651,10 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
     const float da = away(slot->parts[a]), db = away(slot->parts[b]);
     return da != db ? da < db : a < b;
   });
-  // Joined pieces are appended in place; a rebuild writes the other set of arrays and swaps them in,
-  // reading the old ones for what it keeps.
-  std::vector<Vec3>& p = onlyJoined ? out.mutableVertices() : mergedVertices_;
-  std::vector<Vec3>& n = onlyJoined ? out.mutableNormals() : mergedNormals_;
-  std::vector<Vec2>& uv = onlyJoined ? out.mutableUVs() : mergedUVs_;
-  std::vector<Color>& c = onlyJoined ? out.mutableColors() : mergedColors_;
-  const std::vector<Vec3>& oldP = out.vertices();
-  const std::vector<Vec3>& oldN = out.normals();
-  const std::vector<Vec2>& oldUV = out.uvs();
-  const std::vector<Color>& oldC = out.colors();
+  std::vector<Vec3>& p = out.mutableVertices();
+  std::vector<Vec3>& n = out.mutableNormals();
+  std::vector<Vec2>& uv = out.mutableUVs();
+  std::vector<Color>& c = out.mutableColors();
   size_t base = onlyJoined ? p.size() : 0;
   size_t at = 0;
   if (onlyJoined) mergedIndices_.assign(out.triangles().begin(), out.triangles().end());
@@ -721,29 +686,20 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
     const MergedPart& part = slot->parts[which];
     const Mesh& m = *part.mesh;
     const Mat4& model = part.model;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const auto& mp = m.vertices();
+    const auto& mn = m.normals();
+    const auto& muv = m.uvs();
+    const auto& mc = m.colors();
     const size_t count = mp.size();
-    slot->spans[which] = {static_cast<uint32_t>(base), static_cast<uint32_t>(count)};
-    if (const int from = reuse_[which]; from >= 0) {
-      const size_t first = oldSpans_[static_cast<size_t>(from)].firstVertex;
-      std::copy_n(oldP.begin() + static_cast<std::ptrdiff_t>(first), count, p.begin() + static_cast<std::ptrdiff_t>(base));
-      std::copy_n(oldN.begin() + static_cast<std::ptrdiff_t>(first), count, n.begin() + static_cast<std::ptrdiff_t>(base));
-      std::copy_n(oldUV.begin() + static_cast<std::ptrdiff_t>(first), count, uv.begin() + static_cast<std::ptrdiff_t>(base));
-      std::copy_n(oldC.begin() + static_cast<std::ptrdiff_t>(first), count, c.begin() + static_cast<std::ptrdiff_t>(base));
+    for (size_t v = 0; v < count; ++v) p[base + v] = Vec3(model * Vec4(mp[v], 1));
+    if (mn.size() >= count) {
+      for (size_t v = 0; v < count; ++v) n[base + v] = normalMatrix * mn[v];
     } else {
-      const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-      const auto& mn = m.normals();
-      const auto& muv = m.uvs();
-      const auto& mc = m.colors();
-      for (size_t v = 0; v < count; ++v) p[base + v] = Vec3(model * Vec4(mp[v], 1));
-      if (mn.size() >= count) {
-        for (size_t v = 0; v < count; ++v) n[base + v] = normalMatrix * mn[v];
-      } else {
-        for (size_t v = 0; v < count; ++v) n[base + v] = normalMatrix * (v < mn.size() ? mn[v] : Vec3(0, 1, 0));
-      }
-      for (size_t v = 0; v < count; ++v) uv[base + v] = v < muv.size() ? muv[v] : Vec2(0);
-      for (size_t v = 0; v < count; ++v) c[base + v] = v < mc.size() ? mc[v] : colors::kWhite;
+      for (size_t v = 0; v < count; ++v) n[base + v] = normalMatrix * (v < mn.size() ? mn[v] : Vec3(0, 1, 0));
     }
+    for (size_t v = 0; v < count; ++v) uv[base + v] = v < muv.size() ? muv[v] : Vec2(0);
+    for (size_t v = 0; v < count; ++v) c[base + v] = v < mc.size() ? mc[v] : colors::kWhite;
     // In world space a mirrored piece's triangles are wound the other way: turn them back.
     const auto& tris = m.triangles();
     const bool flip = key.mirrored;
@@ -754,12 +710,6 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
       mergedIndices_[at++] = b + tris[flip ? t + 1 : t + 2];
     }
     base += count;
-  }
-  if (!onlyJoined) {
-    out.mutableVertices().swap(mergedVertices_);
-    out.mutableNormals().swap(mergedNormals_);
-    out.mutableUVs().swap(mergedUVs_);
-    out.mutableColors().swap(mergedColors_);
   }
   out.SetTriangles(mergedIndices_);
   out.MarkChanged();

@@ -156,13 +156,9 @@ class RenderSystem : public EngineSystem {
     uint64_t candidateStamp = 0;      // the stamp its candidates' ranks in sorted were written with
   };
   CameraCandidates& CandidatesOf(const Camera& cam, uint64_t frame);
-  struct PartSpan {
-    uint32_t firstVertex = 0, vertexCount = 0;
-  };
   struct Merged {
     std::unique_ptr<Mesh> mesh;
     std::vector<MergedPart> parts;  // what the mesh holds, by renderer
-    std::vector<PartSpan> spans;    // where each part's vertices lie in the mesh
     const Camera* camera = nullptr;
     CellKey key{};
     uint64_t usedFrame = 0;   // framesRendered_ + 1 of the frame that last drew it
@@ -220,14 +216,6 @@ class RenderSystem : public EngineSystem {
   // at least this much room, so each grows about once instead of at every larger cell it meets.
   size_t mergedVertexHigh_ = 0, mergedIndexHigh_ = 0;
   std::vector<uint32_t> partOrder_;  // a cell's parts in the order its mesh is built
-  // A rebuild's scratch: the cell's parts before it, and the arrays it writes and then swaps in
-  // (the mesh's old arrays come back, so both sets keep their room).
-  std::vector<MergedPart> oldParts_;
-  std::vector<PartSpan> oldSpans_;
-  std::vector<int> reuse_;  // per part: its place in oldParts_ when its vertices are copied, else -1
-  std::vector<Vec3> mergedVertices_, mergedNormals_;
-  std::vector<Vec2> mergedUVs_;
-  std::vector<Color> mergedColors_;
   std::vector<CellKey> runCells_;
   std::vector<int> itemCells_;  // each run item's place in runCells_ (-1: not merged)
   std::vector<uint32_t> cellStarts_;  // where each run cell's items begin in cellItems_
