@@ -38,7 +38,12 @@ constexpr size_t kMergedVertices = 4096;
 // The side of a merging cell: a few road planes, so that placing or putting away one plane's pieces
 // rebuilds one or two cells, and a view down the road is a handful of draws per material.
 constexpr float kCellSize = 40;
-int CellIndex(float v) { return static_cast<int>(std::floor(v / kCellSize)); }
+// Clamped, so that a piece placed absurdly far (or at no place at all) still gets a cell.
+int CellIndex(float v) {
+  const float cell = std::floor(v / kCellSize);
+  if (!(cell > -1e9f)) return -1000000000;
+  return cell < 1e9f ? static_cast<int>(cell) : 1000000000;
+}
 
 struct Plane {
   Vec3 n;
@@ -313,7 +318,9 @@ void RenderSystem::DrawCamera(Camera& cam, RenderTexture* target, int tw, int th
     }
     float depth = glm::dot(b.center - camPos, camFwd);
     float limit = layerCull[static_cast<size_t>(layer & 31)];
-    if ((limit > 0 && depth - glm::length(b.extents) > limit) || BoxOutside(planes, b)) {
+    // A piece at no real place (a NaN or infinite position) cannot be drawn anywhere, and its
+    // distance would break the draw order's sort.
+    if (!std::isfinite(depth) || (limit > 0 && depth - glm::length(b.extents) > limit) || BoxOutside(planes, b)) {
       ++stats_.culled;
       continue;
     }

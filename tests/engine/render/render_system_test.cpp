@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <string>
-
-#include <unistd.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -181,6 +179,25 @@ TEST_F(RenderTest, FrustumMaskAndLayerDistancesCull) {
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"ahead"}));
   EXPECT_EQ(system->stats().culled, 4);
   EXPECT_EQ(system->stats().visible, 1);
+}
+
+TEST_F(RenderTest, APieceAtNoRealPlaceIsCulledAndTheOthersKeepTheirOrder) {
+  // Enough draws of their own that the sort goes past its small-list path, with pieces whose
+  // position is NaN or infinite among them.
+  MakeCamera("cam");
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  std::vector<std::string> expected;
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = "box " + std::to_string(i);
+    MakeBox(name, {0, 0, 5.0f + static_cast<float>(i)}, Mat("Kalvero/Lit", name.c_str()));
+    expected.push_back(name);
+    if (i % 8 == 3) MakeBox("nan " + name, {nan, 0, 10}, Mat("Kalvero/Lit", ("nan " + name).c_str()));
+    if (i % 8 == 5) MakeBox("inf " + name, {0, 0, inf}, Mat("Kalvero/Lit", ("inf " + name).c_str()));
+  }
+  for (int frame = 0; frame < 12; ++frame) {  // settled pieces are merged per cell after a few frames
+    Frame();
+    EXPECT_EQ(Drawn(), expected) << "frame " << frame;
+  }
 }
 
 TEST_F(RenderTest, LayerWithoutDistanceDrawsToTheFarPlane) {
