@@ -163,6 +163,22 @@ void HoldOnTheLane(CarMovement& car) {
   car.transform().SetPositionAndRotation(p - f.right() * (side - 1.5f), f.rotation());
 }
 
+// Drives `seconds` game seconds held on the lane, calling `look(second)` every `every` seconds;
+// stops early when the run ends (a failure) or at the first failure `look` finds.
+template <class Look>
+void DriveOnTheLane(GameHarness& game, CarMovement& car, int seconds, int every, Look&& look) {
+  for (int second = 1; second <= seconds; ++second) {
+    for (int f = 0; f < 60; ++f) {
+      HoldOnTheLane(car);
+      game.Frame();
+    }
+    ASSERT_FALSE(car.gameEnded) << "the run ended at second " << second;
+    if (second % every) continue;
+    look(second);
+    if (::testing::Test::HasFailure()) return;
+  }
+}
+
 // One run on Poland for four minutes, some 3.8 km along the road: every ten seconds the ground lies
 // round the strip where the car is, and its arrays are the ones the first strip was laid in. A
 // restart lays it round the new run's strip, in the same arrays again.
@@ -189,18 +205,12 @@ TEST(RoadGround, FollowsTheRoadInPlaceOnALongRunAndARestart) {
   };
 
   const int firstPlane = road->planeNumber, firstRebuilds = ground->rebuilds();
-  for (int second = 1; second <= 240; ++second) {
-    for (int f = 0; f < 60; ++f) {
-      HoldOnTheLane(*car);
-      game.Frame();
-    }
-    ASSERT_FALSE(car->gameEnded) << "the run ended at second " << second;
-    if (second % 10) continue;
+  DriveOnTheLane(game, *car, 240, 10, [&](int second) {
     const std::string when = "second " + std::to_string(second) + ", plane " + std::to_string(road->planeNumber);
     ExpectGroundRoundStrip(*ground, *road, Eye(), when);
     expectSameArrays(when);
-    if (HasFatalFailure()) return;
-  }
+  });
+  if (HasFatalFailure()) return;
   const float driven = static_cast<float>(road->planeNumber - firstPlane) * road->planeLength;
   EXPECT_GT(driven, 3500) << "the run went well past 2 km";
   EXPECT_GE(ground->rebuilds() - firstRebuilds, road->planeNumber - firstPlane) << "one rebuild per plane laid";
@@ -224,16 +234,10 @@ TEST(RoadGround, StaysOffTheRoadsideThroughEveryLocationsTurns) {
     ASSERT_NE(car, nullptr);
     RoadGround* ground = SceneGround();
     ASSERT_NE(ground, nullptr);
-    for (int second = 1; second <= 120; ++second) {
-      for (int f = 0; f < 60; ++f) {
-        HoldOnTheLane(*car);
-        game.Frame();
-      }
-      ASSERT_FALSE(car->gameEnded) << "the run ended at second " << second;
-      if (second % 2) continue;
+    DriveOnTheLane(game, *car, 120, 2, [&](int second) {
       ExpectGroundRoundStrip(*ground, *RoadManager::Instance, Eye(), "second " + std::to_string(second));
-      if (HasFailure()) return;
-    }
+    });
+    if (HasFailure()) return;
   }
 }
 

@@ -110,11 +110,7 @@ View MainView() {
 void MakeRoom(Mesh& m, size_t quads, size_t most) {
   if (m.vertices().capacity() >= quads * 4 && m.triangles().capacity() >= quads * 6) return;
   const size_t room = std::max(quads, std::min(quads * 2, most));
-  m.mutableVertices().reserve(room * 4);
-  m.mutableNormals().reserve(room * 4);
-  m.mutableUVs().reserve(room * 4);
-  m.mutableColors().reserve(room * 4);
-  m.ReserveTriangles(room * 6);
+  m.Reserve(room * 4, room * 6);
 }
 
 void Build(const ParticleSystem& ps, const View& view, Mesh& m) {

@@ -35,6 +35,15 @@ class Mesh {
   bool SetTriangles(std::span<const uint32_t> indices);
   // Room for `indices` indices, so triangles set later up to that many reuse it.
   void ReserveTriangles(size_t indices) { indices_.reserve(indices); }
+  // Room for `vertices` of every vertex array (positions, normals, UVs, colours) and `indices`
+  // indices, for a mesh rewritten in place that must not grow while it is drawn.
+  void Reserve(size_t vertices, size_t indices) {
+    positions_.reserve(vertices);
+    normals_.reserve(vertices);
+    uvs_.reserve(vertices);
+    colors_.reserve(vertices);
+    indices_.reserve(indices);
+  }
 
   const std::vector<Vec3>& vertices() const { return positions_; }
   const std::vector<Vec3>& normals() const { return normals_; }

@@ -602,11 +602,7 @@ Mesh* RenderSystem::MergedCell(const Camera& cam, const CellKey& key) {
     made.parts.reserve(256);
     Mesh& m = *made.mesh;
     m.MarkDynamic();
-    m.mutableVertices().reserve(kMergedVertices);
-    m.mutableNormals().reserve(kMergedVertices);
-    m.mutableUVs().reserve(kMergedVertices);
-    m.mutableColors().reserve(kMergedVertices);
-    m.ReserveTriangles(kMergedVertices * 2);
+    m.Reserve(kMergedVertices, kMergedVertices * 2);
     slot = &made;
   }
   Mesh& out = *slot->mesh;

@@ -215,12 +215,10 @@ void LabelLayout::BreakLines(const LabelSettings& s, float maxWidth) {
 }
 
 void LabelLayout::Build(std::string_view source, const LabelSettings& s, const Rect& rect, const FontMetrics& m) {
-  // A label's first layout makes room for a short text at once, so that a count or a name that
-  // changes while driving (distances, scores, rivals' names) does not grow its buffers step by step.
+  // A label's first layout makes room for a short text at once.
   if (glyphs_.capacity() == 0) {
-    constexpr size_t kShortText = 32;
-    display_.reserve(kShortText);
-    glyphs_.reserve(kShortText);
+    display_.reserve(kShortTextRoom);
+    glyphs_.reserve(kShortTextRoom);
     lines_.reserve(2);
     runs_.reserve(4);
     styles_.reserve(2);

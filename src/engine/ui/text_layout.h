@@ -52,6 +52,10 @@ struct TextRun {
   float width = 0;
 };
 
+// Room a text's buffers take at its first layout: a count or a name that changes while driving
+// (distances, scores, rivals' names) then does not grow them step by step.
+inline constexpr size_t kShortTextRoom = 32;
+
 class LabelLayout {
  public:
   void Build(std::string_view source, const LabelSettings& settings, const Rect& rect, const FontMetrics& metrics);

@@ -183,11 +183,10 @@ void UiSystem::LaidOutRun::Refresh(std::string_view newText, float newSize, cons
   // A box whose top sits one ascent above the run's baseline.
   const float ascent = newFont.Ascent(newSize);
   newFont.Layout(newText, style, {newOrigin.x, newOrigin.y + ascent - newSize * 4, 0, newSize * 4}, scratch);
-  // Room for a short run at once (see LabelLayout::Build).
+  // Room for a short run at once.
   if (corners.capacity() == 0) {
-    constexpr size_t kShortText = 32;
-    corners.reserve(4 * kShortText);
-    text.reserve(kShortText);
+    corners.reserve(4 * kShortTextRoom);
+    text.reserve(kShortTextRoom);
   }
   corners.clear();
   Canvas2D::AppendGlyphCorners(scratch, corners);

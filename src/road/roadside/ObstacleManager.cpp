@@ -147,21 +147,19 @@ void ObstacleManager::StockShelf() {
     for (const GameObject* source : sources) shelf_.Stock(transform(), source, spare.perTemplate);
     shelved += spare.perTemplate * static_cast<int>(sources.size());
     // The class's list takes them in without moving.
-    std::vector<Obstacle>* borders = nullptr;
     const size_t k = static_cast<size_t>(spare.sizeClass);
     const size_t more = static_cast<size_t>(spare.perTemplate) * sources.size();
     auto grow = [more](auto* list) {
       if (list) list->reserve(std::max(list->capacity(), list->size()) + more);
     };
     switch (spare.kind) {
-      case PieceKind::BorderL: borders = obstacleLLists[k]; break;
-      case PieceKind::BorderR: borders = obstacleRLists[k]; break;
+      case PieceKind::BorderL: grow(obstacleLLists[k]); break;
+      case PieceKind::BorderR: grow(obstacleRLists[k]); break;
       case PieceKind::Edge: grow(edgesLists[k]); break;
       case PieceKind::SpecialEdge: grow(specEdgesLists[k]); break;
       case PieceKind::Fence: grow(fenceLists[k]); break;
       case PieceKind::Decoration: if (k < decorationsLists.size()) grow(decorationsLists[k]); break;
     }
-    grow(borders);
   }
   // Taken copies join the pool's own children.
   transform().ReserveChildren(static_cast<size_t>(shelved));
